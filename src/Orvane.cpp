@@ -1,0 +1,12 @@
+#include <QApplication>
+
+#include "Unit1.h"
+
+int main(int argc, char* argv[]) {
+  QApplication application(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Orvane + Stub 75 Ohms"));
+  TFormDeltaLoop fenetre;
+  FormDeltaLoop = &fenetre;
+  fenetre.show();
+  return QApplication::exec();
+}

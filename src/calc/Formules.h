@@ -1,0 +1,14 @@
+#pragma once
+
+#include "calc/Etat.h"
+
+// Index 0 of the polarisation list is horizontal; every other index, none included, is vertical.
+void CalculerDeltaLoop(TEtatCalcul& etat, int indexPolarisation);
+void CalculerStub75Ohms(TEtatCalcul& etat);
+
+// Figures every reader derives from the state at the moment it shows them.
+double ZIdeal(const TEtatCalcul& etat);
+double Surface(const TEtatCalcul& etat);
+double BPPercent(const TEtatCalcul& etat);
+double BandePassanteKHz(const TEtatCalcul& etat);
+double VelocitePourcent(const TEtatCalcul& etat);

@@ -1,0 +1,64 @@
+#include "calc/NombresRegionaux.h"
+
+#include <charconv>
+#include <limits>
+#include <string>
+
+#include <QLocale>
+
+QChar SeparateurDecimalSysteme() {
+  const QString point = QLocale::system().decimalPoint();
+  return point.isEmpty() ? QChar(u'.') : point.front();
+}
+
+QString FormaterFixe(double valeur, int decimales, QChar ds) {
+  // Large enough for the widest double in fixed notation (309 digits) and its decimals.
+  char tampon[400];
+  const auto [fin, erreur] =
+      std::to_chars(tampon, tampon + sizeof tampon, valeur, std::chars_format::fixed, decimales);
+  QString texte = QString::fromLatin1(tampon, erreur == std::errc{} ? fin - tampon : 0);
+  return texte.replace(u'.', ds);
+}
+
+QString NormaliserSeparateurs(QString texte, QChar ds) {
+  return texte.replace(u'.', ds).replace(u',', ds);
+}
+
+std::optional<double> ConvertirNombre(QStringView texte, QChar ds) {
+  std::string ascii;
+  ascii.reserve(texte.size());
+  qsizetype i = 0;
+  bool negatif = false;
+  if (!texte.isEmpty() && (texte[0] == u'+' || texte[0] == u'-')) {
+    negatif = texte[0] == u'-';
+    i = 1;
+  }
+  bool chiffre = false;
+  bool separateur = false;
+  bool partieEntiereNonNulle = false;
+  for (; i < texte.size(); ++i) {
+    const QChar c = texte[i];
+    if (c >= u'0' && c <= u'9') {
+      chiffre = true;
+      partieEntiereNonNulle = partieEntiereNonNulle || (!separateur && c != u'0');
+      ascii += char(c.unicode());
+    } else if (c == ds && !separateur) {
+      separateur = true;
+      ascii += '.';
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (!chiffre) {
+    return std::nullopt;
+  }
+  double valeur = 0;
+  const auto [fin, erreur] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), valeur,
+                                             std::chars_format::fixed);
+  if (erreur == std::errc::result_out_of_range) {
+    valeur = partieEntiereNonNulle ? std::numeric_limits<double>::max() : 0.0;
+  } else if (erreur != std::errc{} || fin != ascii.data() + ascii.size()) {
+    return std::nullopt;
+  }
+  return negatif ? -valeur : valeur;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+
+#include <QChar>
+#include <QString>
+#include <QStringView>
+
+// The decimal separator of the user's regional settings. The program reads it once, at start-up,
+// and never changes it.
+QChar SeparateurDecimalSysteme();
+
+// Fixed notation with exactly `decimales` decimals, `ds` as separator, no digit grouping. Exact
+// halves of the binary value round to even, as printf does.
+QString FormaterFixe(double valeur, int decimales, QChar ds);
+
+// Full stops and commas both become `ds`, in that order; nothing else changes.
+QString NormaliserSeparateurs(QString texte, QChar ds);
+
+// Strict reading of a typed number: an optional leading + or -, ASCII digits, at most one `ds`,
+// at least one digit, nothing else (no blanks, exponent, or words). Never yields NaN or infinity:
+// a number too large for a double reads as the largest double, one too small as zero.
+std::optional<double> ConvertirNombre(QStringView texte, QChar ds);

@@ -1,0 +1,104 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "calc/Validation.h"
+
+using namespace Qt::StringLiterals;
+using testing::_;
+using testing::InSequence;
+using testing::NiceMock;
+using testing::Return;
+
+namespace {
+
+class FenetreFactice : public IFenetreEntrees {
+ public:
+  MOCK_METHOD(QString, TexteEntree, (TEntree), (const, override));
+  MOCK_METHOD(void, AfficherErreur, (const QString&, const QString&), (override));
+  MOCK_METHOD(void, DonnerFocus, (TEntree), (override));
+};
+
+const QString F1 = u"Fréquence invalide !\r\nEntrez une valeur numérique (ex: 14.175)"_s;
+const QString F2 = u"La fréquence doit être entre 0.1 et 5000 MHz."_s;
+const QString V1 =
+    u"Coefficient de vélocité invalide !\r\nValeurs courantes : 0.66 (RG-59), 0.75 (RG-6)"_s;
+const QString V2 =
+    u"Le coefficient de vélocité doit être entre 0.01 et 1.00\r\n\r\nValeurs courantes :\r\n"
+    u"  \u2022 RG-59 / RG-11  = 0.66\r\n  \u2022 RG-6            = 0.75\r\n"
+    u"  \u2022 RG-6 Quad       = 0.82"_s;
+
+struct CasValidation {
+  const char* nom;
+  const char16_t* frequence;
+  const char16_t* velocite;
+  const char16_t* conducteur;
+  const QString* message;  // null: accepted
+  TEntree focus;
+  double frequenceLue, velociteLue, diametreLu;
+};
+
+const CasValidation CAS[] = {
+    {"bornes_basses_acceptees", u"0.1", u"0.01", u"2.0", nullptr, {}, 0.1, 0.01, 2.0},
+    {"bornes_hautes_acceptees", u"5000", u"1", u"25", nullptr, {}, 5000, 1, 25},
+    {"virgules_lues_comme_points", u"14,175", u"0,66", u"1,5", nullptr, {}, 14.175, 0.66, 1.5},
+    {"frequence_vide", u"", u"0.66", u"2.0", &F1, TEntree::Frequence},
+    {"frequence_deux_separateurs", u"1.2.3", u"0.66", u"2.0", &F1, TEntree::Frequence},
+    {"frequence_trop_basse", u"0.09", u"0.66", u"2.0", &F2, TEntree::Frequence},
+    {"frequence_trop_haute", u"5000.5", u"0.66", u"2.0", &F2, TEntree::Frequence},
+    {"frequence_nulle", u"0", u"0.66", u"2.0", &F2, TEntree::Frequence},
+    {"frequence_negative_collee", u"-14", u"0.66", u"2.0", &F2, TEntree::Frequence},
+    {"velocite_collee_illisible", u"14.175", u"abc", u"2.0", &V1, TEntree::Velocite},
+    {"velocite_nulle", u"14.175", u"0", u"2.0", &V2, TEntree::Velocite},
+    {"velocite_trop_grande", u"14.175", u"1.5", u"2.0", &V2, TEntree::Velocite},
+    {"frequence_avant_velocite", u"abc", u"abc", u"2.0", &F1, TEntree::Frequence},
+    {"frequence_hors_limites_avant_velocite", u"0", u"9", u"2.0", &F2, TEntree::Frequence},
+    {"diametre_vide_remplace", u"14.175", u"0.66", u"", nullptr, {}, 14.175, 0.66, 2.0},
+    {"diametre_illisible_remplace", u"14.175", u"0.66", u"1.2.3", nullptr, {}, 14.175, 0.66, 2.0},
+    {"diametre_nul_releve", u"14.175", u"0.66", u"0", nullptr, {}, 14.175, 0.66, 0.1},
+    {"diametre_trop_fin_releve", u"14.175", u"0.66", u"0.05", nullptr, {}, 14.175, 0.66, 0.1},
+};
+
+class Validation : public testing::TestWithParam<std::tuple<CasValidation, char16_t>> {};
+
+TEST_P(Validation, LitOuRefuseAvecUnSeulMessage) {
+  const auto& [c, ds] = GetParam();
+  NiceMock<FenetreFactice> fenetre;
+  ON_CALL(fenetre, TexteEntree(TEntree::Frequence)).WillByDefault(Return(QString::fromUtf16(c.frequence)));
+  ON_CALL(fenetre, TexteEntree(TEntree::Velocite)).WillByDefault(Return(QString::fromUtf16(c.velocite)));
+  ON_CALL(fenetre, TexteEntree(TEntree::Conducteur))
+      .WillByDefault(Return(QString::fromUtf16(c.conducteur)));
+
+  TEtatCalcul etat;
+  etat.FCote = 7.346;
+  etat.FCalculValide = true;
+
+  if (c.message) {
+    InSequence ordre;
+    EXPECT_CALL(fenetre, AfficherErreur(u"Erreur"_s, *c.message)).Times(1);
+    EXPECT_CALL(fenetre, DonnerFocus(c.focus)).Times(1);
+  } else {
+    EXPECT_CALL(fenetre, AfficherErreur(_, _)).Times(0);
+    EXPECT_CALL(fenetre, DonnerFocus(_)).Times(0);
+  }
+
+  const bool accepte = ValiderEntrees(etat, fenetre, QChar(ds));
+
+  EXPECT_EQ(accepte, c.message == nullptr);
+  if (accepte) {
+    EXPECT_DOUBLE_EQ(etat.FFrequence, c.frequenceLue);
+    EXPECT_DOUBLE_EQ(etat.FVelocite, c.velociteLue);
+    EXPECT_DOUBLE_EQ(etat.FDiametreFil, c.diametreLu);
+  }
+  // Validation touches neither the results nor the flag.
+  EXPECT_EQ(etat.FCote, 7.346);
+  EXPECT_TRUE(etat.FCalculValide);
+}
+
+INSTANTIATE_TEST_SUITE_P(Entrees, Validation,
+                         testing::Combine(testing::ValuesIn(CAS), testing::Values(u'.', u',')),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).nom) +
+                                  (std::get<1>(info.param) == u'.' ? "_point" : "_virgule");
+                         });
+
+}  // namespace

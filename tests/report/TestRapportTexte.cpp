@@ -1,0 +1,131 @@
+#include <QFile>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include "calc/Constantes.h"
+#include "calc/Formules.h"
+#include "calc/Presets.h"
+#include "report/RapportTexte.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Entrees {
+  double frequence = 14.175;
+  double velocite = 0.66;
+  int polarisation = 0;
+  double diametre = 2.0;
+  int cable = 0;
+  char16_t ds = u'.';
+};
+
+QString Rapport(const Entrees& e) {
+  TEtatCalcul etat;
+  etat.FFrequence = e.frequence;
+  etat.FVelocite = e.velocite;
+  etat.FDiametreFil = e.diametre;
+  CalculerDeltaLoop(etat, e.polarisation);
+  CalculerStub75Ohms(etat);
+  return GenererRapportTexte(etat, CableNoms[e.cable].toString(),
+                             PolarisationNoms[e.polarisation].toString(),
+                             QChar(e.ds));
+}
+
+QStringList Lignes(const QString& rapport) {
+  QStringList lignes = rapport.split(u"\r\n"_s);
+  lignes.removeLast();  // after the CR LF of the last line
+  return lignes;
+}
+
+TEST(RapportTexte, ExempleDeReferenceOctetPourOctet) {
+  QFile fichier(QStringLiteral(ORVANE_FIXTURES "/rapport_14175_horizontal.txt"));
+  ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
+  const QByteArray attendu = fichier.readAll().replace("{TOOLKIT}", NOM_TOOLKIT);
+
+  EXPECT_EQ(Rapport({}).toUtf8(), attendu);
+}
+
+struct CasLigne {
+  const char* nom;
+  Entrees entrees;
+  int ligne;
+  const char16_t* texte;
+};
+
+const CasLigne LIGNES[] = {
+    {"verticale_polarisation", {.polarisation = 1}, 11,
+     u"  Polarisation           : Verticale (alim. côté)"},
+    {"verticale_impedance", {.polarisation = 1}, 21, u"  Impédance boucle       : 105.0 Ω"},
+    {"verticale_transfo", {.polarisation = 1}, 25,
+     u"  Impédance transfo idéale : 72.5 Ω  (75Ω utilisé)"},
+    {"verticale_sortie", {.polarisation = 1}, 28,
+     u"  Impédance de sortie      : 53.6 Ω  (cible: 50Ω)"},
+    {"verticale_swr", {.polarisation = 1}, 29, u"  SWR résiduel             : 1.07 : 1"},
+    {"verticale_note", {.polarisation = 1}, 53, u"NOTE: Z_out = 75² / 105.0 = 53.6Ω ≈ 50Ω"},
+    {"verticale_dimensions_inchangees", {.polarisation = 1}, 18,
+     u"  Côté triangle          : 7.346 m"},
+    {"virgule_frequence", {.ds = u','}, 8, u"  Fréquence              : 14,175 MHz"},
+    {"virgule_velocite_garde_le_point_de_coeff", {.ds = u','}, 9,
+     u"  Coeff. vélocité Vf     : 0,660  (66,0%)"},
+    {"virgule_gain", {.ds = u','}, 33, u"  Gain                     : 2,1 dBd  /  4,2 dBi"},
+    {"virgule_schema", {.ds = u','}, 43, u"         / 7,3m \\        1 longueur d'onde"},
+    {"virgule_texte_fixe_du_schema", {.ds = u','}, 49, u"       | (λ/4×Vf)|"},
+    {"virgule_longueur_stub", {.ds = u','}, 48, u"       | Stub 75Ω |   L = 3,490 m"},
+    {"virgule_note", {.ds = u','}, 53, u"NOTE: Z_out = 75² / 120,0 = 46,9Ω ≈ 50Ω"},
+    {"personnalise_cable", {.velocite = 0.7, .cable = 5}, 10,
+     u"  Câble coaxial          : Personnalisé"},
+    {"personnalise_velocite_de_l_etat", {.velocite = 0.7, .cable = 5}, 9,
+     u"  Coeff. vélocité Vf     : 0.700  (70.0%)"},
+    {"diametre_releve", {.diametre = 0.1}, 12, u"  Diamètre conducteur    : 0.1 mm"},
+    {"limite_basse_longueur_onde", {.frequence = 0.1}, 16,
+     u"  Longueur d'onde λ      : 2997.925 m"},
+    {"limite_basse_schema_elargi", {.frequence = 0.1}, 43,
+     u"         / 1041.3m \\        1 longueur d'onde"},
+    {"limite_haute_longueur_onde", {.frequence = 5000}, 16, u"  Longueur d'onde λ      : 0.060 m"},
+};
+
+class LigneDuRapport : public testing::TestWithParam<CasLigne> {};
+
+TEST_P(LigneDuRapport, Lit) {
+  const CasLigne& c = GetParam();
+  const QStringList lignes = Lignes(Rapport(c.entrees));
+  ASSERT_EQ(lignes.size(), 54);
+  EXPECT_EQ(lignes[c.ligne - 1], QString::fromUtf16(c.texte));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rapport, LigneDuRapport, testing::ValuesIn(LIGNES),
+                         [](const auto& info) { return std::string(info.param.nom); });
+
+class FormeDuRapport : public testing::TestWithParam<CasLigne> {};
+
+TEST_P(FormeDuRapport, CinquanteQuatreLignesTermineesParCRLF) {
+  const QByteArray octets = Rapport(GetParam().entrees).toUtf8();
+  EXPECT_EQ(octets.count("\r\n"), 54);
+  EXPECT_EQ(octets.count('\n'), 54);
+  EXPECT_EQ(octets.count('\r'), 54);
+  EXPECT_TRUE(octets.endsWith(u"═══════════════════════════════════════════════════════════\r\n"_s
+                                  .toUtf8()));
+  EXPECT_FALSE(octets.endsWith("\r\n\r\n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rapport, FormeDuRapport, testing::ValuesIn(LIGNES),
+                         [](const auto& info) { return std::string(info.param.nom); });
+
+TEST(RapportTexte, OctetsUtf8DesCaracteresDuCadreEtDeLOmega) {
+  const QByteArray octets = Rapport({}).toUtf8();
+  EXPECT_TRUE(octets.startsWith("\xE2\x95\x94\xE2\x95\x90"));  // U+2554, U+2550
+  EXPECT_TRUE(octets.contains("75\xCE\xA9"));                  // U+03A9
+  EXPECT_FALSE(octets.contains("\xE2\x84\xA6"));               // U+2126, the ohm sign
+  EXPECT_FALSE(octets.startsWith("\xEF\xBB\xBF"));             // no byte-order mark
+}
+
+TEST(RapportTexte, LaLigneDuToolkitNommeQt) {
+  const QStringList lignes = Lignes(Rapport({}));
+  EXPECT_EQ(lignes[2], u"║     Généré par Orvane — "_s + QLatin1String(NOM_TOOLKIT) +
+                           u"           ║"_s);
+  EXPECT_TRUE(lignes[2].contains(u"— Qt 6."_s));
+}
+
+}  // namespace
