@@ -36,6 +36,8 @@ bool Refuser(IFenetreEntrees& fenetre, const QString& texte, TEntree entree) {
 
 }  // namespace
 
+// The three numbers enter the state together, once all of them are accepted: a rejected input
+// never leaves the report, the file name or the schematic a frequency that was not calculated.
 bool ValiderEntrees(TEtatCalcul& etat, IFenetreEntrees& fenetre, QChar ds) {
   const auto lire = [&](TEntree entree) {
     return ConvertirNombre(NormaliserSeparateurs(fenetre.TexteEntree(entree), ds), ds);
@@ -45,8 +47,7 @@ bool ValiderEntrees(TEtatCalcul& etat, IFenetreEntrees& fenetre, QChar ds) {
   if (!frequence) {
     return Refuser(fenetre, MSG_FREQUENCE_INVALIDE, TEntree::Frequence);
   }
-  etat.FFrequence = *frequence;
-  if (etat.FFrequence < FREQUENCE_MIN || etat.FFrequence > FREQUENCE_MAX) {
+  if (*frequence < FREQUENCE_MIN || *frequence > FREQUENCE_MAX) {
     return Refuser(fenetre, MSG_FREQUENCE_HORS_LIMITES, TEntree::Frequence);
   }
 
@@ -54,14 +55,17 @@ bool ValiderEntrees(TEtatCalcul& etat, IFenetreEntrees& fenetre, QChar ds) {
   if (!velocite) {
     return Refuser(fenetre, MSG_VELOCITE_INVALIDE, TEntree::Velocite);
   }
-  etat.FVelocite = *velocite;
-  if (etat.FVelocite < VELOCITE_MIN || etat.FVelocite > VELOCITE_MAX) {
+  if (*velocite < VELOCITE_MIN || *velocite > VELOCITE_MAX) {
     return Refuser(fenetre, MSG_VELOCITE_HORS_LIMITES, TEntree::Velocite);
   }
 
-  etat.FDiametreFil = lire(TEntree::Conducteur).value_or(DIAMETRE_PAR_DEFAUT);
-  if (etat.FDiametreFil < DIAMETRE_MIN) {
-    etat.FDiametreFil = DIAMETRE_MIN;
+  double diametre = lire(TEntree::Conducteur).value_or(DIAMETRE_PAR_DEFAUT);
+  if (diametre < DIAMETRE_MIN) {
+    diametre = DIAMETRE_MIN;
   }
+
+  etat.FFrequence = *frequence;
+  etat.FVelocite = *velocite;
+  etat.FDiametreFil = diametre;
   return true;
 }

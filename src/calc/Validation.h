@@ -17,6 +17,7 @@ class IFenetreEntrees {
   virtual void DonnerFocus(TEntree entree) = 0;
 };
 
-// Reads the three typed texts into the state, or shows one error and moves the focus to the input
-// in fault. Never rewrites an input's text. `ds` is the regional decimal separator.
+// Reads the three typed texts into the state, or shows one error, moves the focus to the input in
+// fault and leaves the state as it was. Never rewrites an input's text. `ds` is the regional
+// decimal separator.
 bool ValiderEntrees(TEtatCalcul& etat, IFenetreEntrees& fenetre, QChar ds);

@@ -69,7 +69,10 @@ TEST_P(Validation, LitOuRefuseAvecUnSeulMessage) {
       .WillByDefault(Return(QString::fromUtf16(c.conducteur)));
 
   TEtatCalcul etat;
-  etat.FCote = 7.346;
+  etat.FFrequence = 7.1;
+  etat.FVelocite = 0.82;
+  etat.FDiametreFil = 3;
+  etat.FCote = 14.666;
   etat.FCalculValide = true;
 
   if (c.message) {
@@ -88,9 +91,14 @@ TEST_P(Validation, LitOuRefuseAvecUnSeulMessage) {
     EXPECT_DOUBLE_EQ(etat.FFrequence, c.frequenceLue);
     EXPECT_DOUBLE_EQ(etat.FVelocite, c.velociteLue);
     EXPECT_DOUBLE_EQ(etat.FDiametreFil, c.diametreLu);
+  } else {
+    // A rejection leaves the inputs of the last calculation in the state.
+    EXPECT_EQ(etat.FFrequence, 7.1);
+    EXPECT_EQ(etat.FVelocite, 0.82);
+    EXPECT_EQ(etat.FDiametreFil, 3);
   }
   // Validation touches neither the results nor the flag.
-  EXPECT_EQ(etat.FCote, 7.346);
+  EXPECT_EQ(etat.FCote, 14.666);
   EXPECT_TRUE(etat.FCalculValide);
 }
 

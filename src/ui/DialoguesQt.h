@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QWidget>
+
+#include "report/ServiceDialogues.h"
+
+// The real message boxes and save dialog, modal to `proprietaire`.
+class TDialoguesQt : public IServiceDialogues {
+ public:
+  explicit TDialoguesQt(QWidget* proprietaire) : FProprietaire(proprietaire) {}
+
+  void Message(TIconeMessage icone, const QString& titre, const QString& texte) override;
+  std::optional<QString> DemanderCheminSauvegarde(const TDemandeSauvegarde& demande) override;
+
+ private:
+  QWidget* FProprietaire;
+};
