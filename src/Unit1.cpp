@@ -37,7 +37,9 @@ TFormDeltaLoop::TFormDeltaLoop(IServiceDialogues* dialogues)
   FormCreate(this);
 }
 
-TFormDeltaLoop::~TFormDeltaLoop() { FormDestroy(this); }
+TFormDeltaLoop::~TFormDeltaLoop() {
+  FormDestroy(this);
+}
 
 void TFormDeltaLoop::FormCreate(QObject* /*Sender*/) {
   setWindowTitle(u"Orvane + Stub 75Ω — "_s + QLatin1String(NOM_TOOLKIT));
@@ -156,10 +158,14 @@ QLineEdit* TFormDeltaLoop::EditDe(TEntree entree) const {
   return EditConducteur;
 }
 
-QString TFormDeltaLoop::TexteEntree(TEntree entree) const { return EditDe(entree)->text(); }
+QString TFormDeltaLoop::TexteEntree(TEntree entree) const {
+  return EditDe(entree)->text();
+}
 
 void TFormDeltaLoop::AfficherErreur(const QString& titre, const QString& texte) {
   FDialogues->Message(TIconeMessage::Erreur, titre, texte);
 }
 
-void TFormDeltaLoop::DonnerFocus(TEntree entree) { EditDe(entree)->setFocus(); }
+void TFormDeltaLoop::DonnerFocus(TEntree entree) {
+  EditDe(entree)->setFocus();
+}

@@ -52,8 +52,7 @@ class TFormDeltaLoop : public QWidget, private IFenetreEntrees {
   void CreerBarreStatut();
   QLabel* CreerLabel(QWidget* AParent, int ALeft, int ATop, const QString& ACaption, bool ABold,
                      TCouleur AColor);
-  QLineEdit* CreerEditResult(QWidget* AParent, int ALeft, int ATop, int AWidth,
-                             TCouleur ABgColor);
+  QLineEdit* CreerEditResult(QWidget* AParent, int ALeft, int ATop, int AWidth, TCouleur ABgColor);
 
   // One row of a result group: a caption and, to its right, its read-only field.
   struct TLigneResultat {

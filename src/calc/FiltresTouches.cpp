@@ -6,7 +6,9 @@ bool EstChiffreOuSeparateur(QChar touche) {
   return (touche >= u'0' && touche <= u'9') || touche == u'.' || touche == u',';
 }
 
-QChar VirguleEnPoint(QChar touche) { return touche == u',' ? QChar(u'.') : touche; }
+QChar VirguleEnPoint(QChar touche) {
+  return touche == u',' ? QChar(u'.') : touche;
+}
 
 }  // namespace
 

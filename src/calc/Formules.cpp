@@ -24,12 +24,22 @@ void CalculerStub75Ohms(TEtatCalcul& etat) {
   etat.FSWRResiduel = Ratio;
 }
 
-double ZIdeal(const TEtatCalcul& etat) { return std::sqrt(etat.FImpedanceLoop * IMP_SORTIE); }
+double ZIdeal(const TEtatCalcul& etat) {
+  return std::sqrt(etat.FImpedanceLoop * IMP_SORTIE);
+}
 
-double Surface(const TEtatCalcul& etat) { return (RACINE_3_SUR_4 * etat.FCote) * etat.FCote; }
+double Surface(const TEtatCalcul& etat) {
+  return (RACINE_3_SUR_4 * etat.FCote) * etat.FCote;
+}
 
-double BPPercent(const TEtatCalcul& etat) { return etat.FFrequence * 0.1; }
+double BPPercent(const TEtatCalcul& etat) {
+  return etat.FFrequence * 0.1;
+}
 
-double BandePassanteKHz(const TEtatCalcul& etat) { return BPPercent(etat) * 1000; }
+double BandePassanteKHz(const TEtatCalcul& etat) {
+  return BPPercent(etat) * 1000;
+}
 
-double VelocitePourcent(const TEtatCalcul& etat) { return etat.FVelocite * 100; }
+double VelocitePourcent(const TEtatCalcul& etat) {
+  return etat.FVelocite * 100;
+}

@@ -53,8 +53,8 @@ std::optional<double> ConvertirNombre(QStringView texte, QChar ds) {
     return std::nullopt;
   }
   double valeur = 0;
-  const auto [fin, erreur] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), valeur,
-                                             std::chars_format::fixed);
+  const auto [fin, erreur] =
+      std::from_chars(ascii.data(), ascii.data() + ascii.size(), valeur, std::chars_format::fixed);
   if (erreur == std::errc::result_out_of_range) {
     valeur = partieEntiereNonNulle ? std::numeric_limits<double>::max() : 0.0;
   } else if (erreur != std::errc{} || fin != ascii.data() + ascii.size()) {

@@ -11,20 +11,11 @@
 // dashes and the omegas belong to the texts.
 
 inline constexpr std::array<QStringView, 14> BandeNoms = {
-    u"-- Sélectionner une bande --",
-    u"160m  —  1.850 MHz",
-    u"80m   —  3.650 MHz",
-    u"60m   —  5.355 MHz",
-    u"40m   —  7.100 MHz",
-    u"30m   — 10.125 MHz",
-    u"20m   — 14.175 MHz",
-    u"17m   — 18.118 MHz",
-    u"15m   — 21.225 MHz",
-    u"12m   — 24.940 MHz",
-    u"10m   — 28.500 MHz",
-    u"6m    — 50.150 MHz",
-    u"2m    — 145.000 MHz",
-    u"70cm  — 435.000 MHz",
+    u"-- Sélectionner une bande --", u"160m  —  1.850 MHz",  u"80m   —  3.650 MHz",
+    u"60m   —  5.355 MHz",           u"40m   —  7.100 MHz",  u"30m   — 10.125 MHz",
+    u"20m   — 14.175 MHz",           u"17m   — 18.118 MHz",  u"15m   — 21.225 MHz",
+    u"12m   — 24.940 MHz",           u"10m   — 28.500 MHz",  u"6m    — 50.150 MHz",
+    u"2m    — 145.000 MHz",          u"70cm  — 435.000 MHz",
 };
 
 // Entry 0 is the prompt; its frequency is never written.
@@ -33,8 +24,8 @@ inline constexpr std::array<double, 14> BandeFreqs = {
 };
 
 inline constexpr std::array<QStringView, 6> CableNoms = {
-    u"RG-11   75Ω  Vf=0.66",  u"RG-59   75Ω  Vf=0.66",  u"RG-6    75Ω  Vf=0.75",
-    u"RG-179  75Ω  Vf=0.67",  u"RG-6 Quad 75Ω Vf=0.82", u"Personnalisé",
+    u"RG-11   75Ω  Vf=0.66", u"RG-59   75Ω  Vf=0.66",  u"RG-6    75Ω  Vf=0.75",
+    u"RG-179  75Ω  Vf=0.67", u"RG-6 Quad 75Ω Vf=0.82", u"Personnalisé",
 };
 
 // Entry 5 is the custom choice; its value is never written.

@@ -8,13 +8,17 @@
 #include "calc/Formules.h"
 #include "calc/Presets.h"
 
-bool TFormDeltaLoop::ValiderEntrees() { return ::ValiderEntrees(FEtat, *this, FSeparateurDecimal); }
+bool TFormDeltaLoop::ValiderEntrees() {
+  return ::ValiderEntrees(FEtat, *this, FSeparateurDecimal);
+}
 
 void TFormDeltaLoop::CalculerDeltaLoop() {
   ::CalculerDeltaLoop(FEtat, ComboBoxPolarisation->currentIndex());
 }
 
-void TFormDeltaLoop::CalculerStub75Ohms() { ::CalculerStub75Ohms(FEtat); }
+void TFormDeltaLoop::CalculerStub75Ohms() {
+  ::CalculerStub75Ohms(FEtat);
+}
 
 void TFormDeltaLoop::OnComboBoxBandeChange(QObject* /*Sender*/) {
   if (const auto texte = TexteBandeChoisie(ComboBoxBande->currentIndex(), FSeparateurDecimal)) {

@@ -52,9 +52,9 @@ void TFormDeltaLoop::OnBtnExporterClick(QObject* /*Sender*/) {
   }
   const QString cheminAffiche = QDir::toNativeSeparators(*chemin);
   if (const auto erreur = EcrireFichier(*chemin, GenererRapportTexte().toUtf8())) {
-    FDialogues->Message(TIconeMessage::Erreur, u"Erreur"_s,
-                        u"Impossible d'enregistrer le fichier :\r\n"_s + cheminAffiche +
-                            u"\r\n"_s + *erreur);
+    FDialogues->Message(
+        TIconeMessage::Erreur, u"Erreur"_s,
+        u"Impossible d'enregistrer le fichier :\r\n"_s + cheminAffiche + u"\r\n"_s + *erreur);
     return;
   }
   DefinirPanneauStatut(2, u" ✓ Exporté: "_s + QFileInfo(*chemin).fileName());
@@ -62,4 +62,6 @@ void TFormDeltaLoop::OnBtnExporterClick(QObject* /*Sender*/) {
                       u"Fichier sauvegardé :\r\n"_s + cheminAffiche);
 }
 
-void TFormDeltaLoop::OnBtnQuitterClick(QObject* /*Sender*/) { close(); }
+void TFormDeltaLoop::OnBtnQuitterClick(QObject* /*Sender*/) {
+  close();
+}

@@ -19,12 +19,12 @@ void TFormDeltaLoop::OnBtnCalculerClick(QObject* /*Sender*/) {
 }
 
 std::array<QLineEdit*, NB_RESULTATS> TFormDeltaLoop::ChampsResultats() const {
-  return {EditResLongueurOnde,     EditResPerimetre,        EditResCoteTriangle,
-          EditResHauteur,          EditResBase,             EditResImpedance,
-          EditResStubType,         EditResStubImpedance,    EditResStubVelocite,
-          EditResStubLongueurElec, EditResStubLongueurPhys, EditResStubSWR,
-          EditResGain,             EditResAngleOuverture,   EditResBandePassante,
-          EditResLongueurFil,      EditResSurface};
+  return {
+      EditResLongueurOnde, EditResPerimetre,        EditResCoteTriangle,     EditResHauteur,
+      EditResBase,         EditResImpedance,        EditResStubType,         EditResStubImpedance,
+      EditResStubVelocite, EditResStubLongueurElec, EditResStubLongueurPhys, EditResStubSWR,
+      EditResGain,         EditResAngleOuverture,   EditResBandePassante,    EditResLongueurFil,
+      EditResSurface};
 }
 
 void TFormDeltaLoop::AfficherResultats() {

@@ -140,11 +140,11 @@ void TFormDeltaLoop::CreerGroupeEntree() {
   LabelConducteur = CreerLabel(GroupBoxEntree, 12, 162, u"Ø conducteur :"_s, false, clNoir);
   EditConducteur = CreerSaisie(GroupBoxEntree, 140, 158, 105, u"2.0"_s);
   LabelConducteurUnit = CreerLabel(GroupBoxEntree, 252, 162, u"mm"_s, false, clGris);
-  BtnCalculer = CreerBouton(GroupBoxEntree, {12, 198, 140, 32}, u"⚡  CALCULER"_s,
-                            PoliceStyle(true, 11));
+  BtnCalculer =
+      CreerBouton(GroupBoxEntree, {12, 198, 140, 32}, u"⚡  CALCULER"_s, PoliceStyle(true, 11));
   DefinirCouleur(BtnCalculer, {QPalette::ButtonText}, clVert);
-  BtnEffacer = CreerBouton(GroupBoxEntree, {162, 198, 136, 32}, u"🗑  Effacer"_s,
-                           PoliceStyle(false, 10));
+  BtnEffacer =
+      CreerBouton(GroupBoxEntree, {162, 198, 136, 32}, u"🗑  Effacer"_s, PoliceStyle(false, 10));
 
   for (QWidget* saisie : {EditFreq, EditVelocite, EditConducteur}) {
     saisie->installEventFilter(this);
@@ -205,8 +205,8 @@ void TFormDeltaLoop::CreerGroupeResultatsStub() {
 void TFormDeltaLoop::CreerGroupeGain() {
   GroupBoxGain = CreerGroupe(this, {328, 320, 310, 128}, u" Performances estimées "_s, clMarron);
   static const TLigneResultat lignes[] = {
-      {&TFormDeltaLoop::LabelResGain, &TFormDeltaLoop::EditResGain, 22, u"Gain estimé :",
-       clDefault, false},
+      {&TFormDeltaLoop::LabelResGain, &TFormDeltaLoop::EditResGain, 22, u"Gain estimé :", clDefault,
+       false},
       {&TFormDeltaLoop::LabelResAngleOuverture, &TFormDeltaLoop::EditResAngleOuverture, 54,
        u"Ouverture -3dB :", clDefault, false},
       {&TFormDeltaLoop::LabelResBandePassante, &TFormDeltaLoop::EditResBandePassante, 86,
@@ -221,8 +221,8 @@ void TFormDeltaLoop::CreerGroupeFil() {
   static const TLigneResultat lignes[] = {
       {&TFormDeltaLoop::LabelResLongueurFil, &TFormDeltaLoop::EditResLongueurFil, 22,
        u"Longueur fil totale :", clDefault, false},
-      {&TFormDeltaLoop::LabelResSurface, &TFormDeltaLoop::EditResSurface, 54,
-       u"Surface boucle :", clDefault, false},
+      {&TFormDeltaLoop::LabelResSurface, &TFormDeltaLoop::EditResSurface, 54, u"Surface boucle :",
+       clDefault, false},
   };
   CreerLignesResultats(GroupBoxFil, 160, 138, lignes);
 }
@@ -230,10 +230,11 @@ void TFormDeltaLoop::CreerGroupeFil() {
 void TFormDeltaLoop::CreerLignesResultats(QGroupBox* groupe, int gaucheChamp, int largeurChamp,
                                           std::span<const TLigneResultat> lignes) {
   for (const TLigneResultat& ligne : lignes) {
-    this->*ligne.label = CreerLabel(groupe, 12, ligne.hautChamp + 4, QString::fromUtf16(ligne.legende),
-                                    ligne.important, ligne.important ? clRouge : clNoir);
-    this->*ligne.champ = CreerEditResult(groupe, gaucheChamp, ligne.hautChamp, largeurChamp,
-                                         ligne.fond);
+    this->*ligne.label =
+        CreerLabel(groupe, 12, ligne.hautChamp + 4, QString::fromUtf16(ligne.legende),
+                   ligne.important, ligne.important ? clRouge : clNoir);
+    this->*ligne.champ =
+        CreerEditResult(groupe, gaucheChamp, ligne.hautChamp, largeurChamp, ligne.fond);
   }
 }
 

@@ -6,6 +6,7 @@
 
 void TFormDeltaLoop::OnPaintBoxAntennePaint(QObject* /*Sender*/) {
   QPainter peintre(PaintBoxAntenne);
-  DessinerSchema(peintre, PaintBoxAntenne->width(), PaintBoxAntenne->height(), FEtat,
-                 [this] { return ComboBoxPolarisation->currentIndex(); }, FSeparateurDecimal);
+  DessinerSchema(
+      peintre, PaintBoxAntenne->width(), PaintBoxAntenne->height(), FEtat,
+      [this] { return ComboBoxPolarisation->currentIndex(); }, FSeparateurDecimal);
 }

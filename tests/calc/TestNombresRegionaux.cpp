@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ImpressionQt.h"
+
 #include "calc/NombresRegionaux.h"
 
 using namespace Qt::StringLiterals;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ImpressionQt.h"
+
 #include "calc/FiltresTouches.h"
 #include "calc/NombresRegionaux.h"
 #include "calc/Presets.h"

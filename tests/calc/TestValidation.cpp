@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "ImpressionQt.h"
+
 #include "calc/Validation.h"
 
 using namespace Qt::StringLiterals;
@@ -63,8 +65,10 @@ class Validation : public testing::TestWithParam<std::tuple<CasValidation, char1
 TEST_P(Validation, LitOuRefuseAvecUnSeulMessage) {
   const auto& [c, ds] = GetParam();
   NiceMock<FenetreFactice> fenetre;
-  ON_CALL(fenetre, TexteEntree(TEntree::Frequence)).WillByDefault(Return(QString::fromUtf16(c.frequence)));
-  ON_CALL(fenetre, TexteEntree(TEntree::Velocite)).WillByDefault(Return(QString::fromUtf16(c.velocite)));
+  ON_CALL(fenetre, TexteEntree(TEntree::Frequence))
+      .WillByDefault(Return(QString::fromUtf16(c.frequence)));
+  ON_CALL(fenetre, TexteEntree(TEntree::Velocite))
+      .WillByDefault(Return(QString::fromUtf16(c.velocite)));
   ON_CALL(fenetre, TexteEntree(TEntree::Conducteur))
       .WillByDefault(Return(QString::fromUtf16(c.conducteur)));
 

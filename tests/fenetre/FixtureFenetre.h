@@ -5,6 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include "ImpressionQt.h"
+
+inline void PrintTo(const QColor& c, std::ostream* os) {
+  *os << c.name().toStdString();
+}
+
 #include "AccesFenetre.h"
 #include "DialoguesFactices.h"
 

@@ -114,10 +114,17 @@ TEST_F(Clavier, EntreeSurUnBoutonLePresse) {
 }
 
 TEST_F(Clavier, TabulationDansLOrdreDesControles) {
-  const QList<QWidget*> ordre = {a.ComboBoxBande(), a.EditFreq(),       a.EditVelocite(),
-                                 a.ComboBoxCable(), a.ComboBoxPolarisation(),
-                                 a.EditConducteur(), a.BtnCalculer(),   a.BtnEffacer(),
-                                 a.BtnCopier(),     a.BtnExporter(),    a.BtnQuitter()};
+  const QList<QWidget*> ordre = {a.ComboBoxBande(),
+                                 a.EditFreq(),
+                                 a.EditVelocite(),
+                                 a.ComboBoxCable(),
+                                 a.ComboBoxPolarisation(),
+                                 a.EditConducteur(),
+                                 a.BtnCalculer(),
+                                 a.BtnEffacer(),
+                                 a.BtnCopier(),
+                                 a.BtnExporter(),
+                                 a.BtnQuitter()};
   a.ComboBoxBande()->setFocus();
   for (int tour = 0; tour < 2; ++tour) {
     for (QWidget* attendu : ordre) {

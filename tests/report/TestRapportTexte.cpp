@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ImpressionQt.h"
+
 #include "calc/Constantes.h"
 #include "calc/Formules.h"
 #include "calc/Presets.h"
@@ -29,8 +31,7 @@ QString Rapport(const Entrees& e) {
   CalculerDeltaLoop(etat, e.polarisation);
   CalculerStub75Ohms(etat);
   return GenererRapportTexte(etat, CableNoms[e.cable].toString(),
-                             PolarisationNoms[e.polarisation].toString(),
-                             QChar(e.ds));
+                             PolarisationNoms[e.polarisation].toString(), QChar(e.ds));
 }
 
 QStringList Lignes(const QString& rapport) {
@@ -55,33 +56,51 @@ struct CasLigne {
 };
 
 const CasLigne LIGNES[] = {
-    {"verticale_polarisation", {.polarisation = 1}, 11,
+    {"verticale_polarisation",
+     {.polarisation = 1},
+     11,
      u"  Polarisation           : Verticale (alim. côté)"},
     {"verticale_impedance", {.polarisation = 1}, 21, u"  Impédance boucle       : 105.0 Ω"},
-    {"verticale_transfo", {.polarisation = 1}, 25,
+    {"verticale_transfo",
+     {.polarisation = 1},
+     25,
      u"  Impédance transfo idéale : 72.5 Ω  (75Ω utilisé)"},
-    {"verticale_sortie", {.polarisation = 1}, 28,
+    {"verticale_sortie",
+     {.polarisation = 1},
+     28,
      u"  Impédance de sortie      : 53.6 Ω  (cible: 50Ω)"},
     {"verticale_swr", {.polarisation = 1}, 29, u"  SWR résiduel             : 1.07 : 1"},
     {"verticale_note", {.polarisation = 1}, 53, u"NOTE: Z_out = 75² / 105.0 = 53.6Ω ≈ 50Ω"},
-    {"verticale_dimensions_inchangees", {.polarisation = 1}, 18,
+    {"verticale_dimensions_inchangees",
+     {.polarisation = 1},
+     18,
      u"  Côté triangle          : 7.346 m"},
     {"virgule_frequence", {.ds = u','}, 8, u"  Fréquence              : 14,175 MHz"},
-    {"virgule_velocite_garde_le_point_de_coeff", {.ds = u','}, 9,
+    {"virgule_velocite_garde_le_point_de_coeff",
+     {.ds = u','},
+     9,
      u"  Coeff. vélocité Vf     : 0,660  (66,0%)"},
     {"virgule_gain", {.ds = u','}, 33, u"  Gain                     : 2,1 dBd  /  4,2 dBi"},
     {"virgule_schema", {.ds = u','}, 43, u"         / 7,3m \\        1 longueur d'onde"},
     {"virgule_texte_fixe_du_schema", {.ds = u','}, 49, u"       | (λ/4×Vf)|"},
     {"virgule_longueur_stub", {.ds = u','}, 48, u"       | Stub 75Ω |   L = 3,490 m"},
     {"virgule_note", {.ds = u','}, 53, u"NOTE: Z_out = 75² / 120,0 = 46,9Ω ≈ 50Ω"},
-    {"personnalise_cable", {.velocite = 0.7, .cable = 5}, 10,
+    {"personnalise_cable",
+     {.velocite = 0.7, .cable = 5},
+     10,
      u"  Câble coaxial          : Personnalisé"},
-    {"personnalise_velocite_de_l_etat", {.velocite = 0.7, .cable = 5}, 9,
+    {"personnalise_velocite_de_l_etat",
+     {.velocite = 0.7, .cable = 5},
+     9,
      u"  Coeff. vélocité Vf     : 0.700  (70.0%)"},
     {"diametre_releve", {.diametre = 0.1}, 12, u"  Diamètre conducteur    : 0.1 mm"},
-    {"limite_basse_longueur_onde", {.frequence = 0.1}, 16,
+    {"limite_basse_longueur_onde",
+     {.frequence = 0.1},
+     16,
      u"  Longueur d'onde λ      : 2997.925 m"},
-    {"limite_basse_schema_elargi", {.frequence = 0.1}, 43,
+    {"limite_basse_schema_elargi",
+     {.frequence = 0.1},
+     43,
      u"         / 1041.3m \\        1 longueur d'onde"},
     {"limite_haute_longueur_onde", {.frequence = 5000}, 16, u"  Longueur d'onde λ      : 0.060 m"},
 };
@@ -105,8 +124,8 @@ TEST_P(FormeDuRapport, CinquanteQuatreLignesTermineesParCRLF) {
   EXPECT_EQ(octets.count("\r\n"), 54);
   EXPECT_EQ(octets.count('\n'), 54);
   EXPECT_EQ(octets.count('\r'), 54);
-  EXPECT_TRUE(octets.endsWith(u"═══════════════════════════════════════════════════════════\r\n"_s
-                                  .toUtf8()));
+  EXPECT_TRUE(octets.endsWith(
+      u"═══════════════════════════════════════════════════════════\r\n"_s.toUtf8()));
   EXPECT_FALSE(octets.endsWith("\r\n\r\n"));
 }
 
@@ -123,8 +142,8 @@ TEST(RapportTexte, OctetsUtf8DesCaracteresDuCadreEtDeLOmega) {
 
 TEST(RapportTexte, LaLigneDuToolkitNommeQt) {
   const QStringList lignes = Lignes(Rapport({}));
-  EXPECT_EQ(lignes[2], u"║     Généré par Orvane — "_s + QLatin1String(NOM_TOOLKIT) +
-                           u"           ║"_s);
+  EXPECT_EQ(lignes[2],
+            u"║     Généré par Orvane — "_s + QLatin1String(NOM_TOOLKIT) + u"           ║"_s);
   EXPECT_TRUE(lignes[2].contains(u"— Qt 6."_s));
 }
 
