@@ -21,11 +21,26 @@ QString NomFichierPropose(double frequenceMHz) {
 
 namespace {
 
+// Unbuffered, a short write (a full disk) shows at once; writing the rest then fails with the
+// system's reason. Buffered, the short write would only happen inside QSaveFile::commit(), which
+// then still replaces the file with the truncated one.
+bool EcrireTout(QFileDevice& fichier, const QByteArray& octets) {
+  qint64 ecrits = 0;
+  while (ecrits < octets.size()) {
+    const qint64 n = fichier.write(octets.constData() + ecrits, octets.size() - ecrits);
+    if (n <= 0) {
+      return false;
+    }
+    ecrits += n;
+  }
+  return true;
+}
+
 // A device or a pipe cannot be replaced by a renamed file, nor should it be: it is written to.
 std::optional<QString> EcrireDirectement(const QString& chemin, const QByteArray& octets) {
   QFile fichier(chemin);
-  if (!fichier.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-      fichier.write(octets) != octets.size() || !fichier.flush()) {
+  if (!fichier.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered) ||
+      !EcrireTout(fichier, octets)) {
     return fichier.errorString();
   }
   return std::nullopt;
@@ -39,7 +54,7 @@ std::optional<QString> EcrireFichier(const QString& chemin, const QByteArray& oc
     return EcrireDirectement(chemin, octets);
   }
   QSaveFile fichier(chemin);
-  if (!fichier.open(QIODevice::WriteOnly) || fichier.write(octets) != octets.size() ||
+  if (!fichier.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !EcrireTout(fichier, octets) ||
       !fichier.commit()) {
     return fichier.errorString();
   }
