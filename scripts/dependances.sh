@@ -4,7 +4,8 @@ PAQUETS_CONSTRUCTION=(g++ cmake ninja-build qt6-base-dev qt6-qpa-plugins libgtes
 # Segoe UI does not exist on Linux: Open Sans stands in with close metrics, and the button
 # pictographs need a colour emoji face.
 PAQUETS_EXECUTION=(fonts-open-sans fonts-noto-color-emoji fonts-dejavu-core fontconfig)
-PAQUETS_TESTS=(locales)
+# A real X server for the end-to-end tests, and the checkers of the desktop files and the package.
+PAQUETS_TESTS=(locales xvfb xdotool xclip desktop-file-utils appstream dpkg-dev)
 
 installer_paquets() {
   local manquants=()
