@@ -21,6 +21,7 @@ struct AccesFenetre {
   const TEtatCalcul& Etat() const { return fenetre.FEtat; }
   std::array<QLineEdit*, 17> ChampsResultats() const { return fenetre.ChampsResultats(); }
   QString Rapport() const { return fenetre.GenererRapportTexte(); }
+  void AfficherResultats() const { fenetre.AfficherResultats(); }
 
   QFrame* PanelTitre() const { return fenetre.PanelTitre; }
   QLabel* LabelTitre() const { return fenetre.LabelTitre; }
