@@ -6,6 +6,8 @@ PAQUETS_CONSTRUCTION=(g++ cmake ninja-build qt6-base-dev qt6-qpa-plugins libgtes
 PAQUETS_EXECUTION=(fonts-open-sans fonts-noto-color-emoji fonts-dejavu-core fontconfig)
 # A real X server for the end-to-end tests, and the checkers of the desktop files and the package.
 PAQUETS_TESTS=(locales xvfb xdotool xclip desktop-file-utils appstream dpkg-dev)
+# libFuzzer and its sanitizer runtimes, for the gates only CI runs.
+PAQUETS_FUZZ=(clang-14 libclang-rt-14-dev)
 
 installer_paquets() {
   local manquants=()
@@ -36,8 +38,12 @@ installer_locale_francaise() {
 DOSSIER_SOURCES="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 DOSSIER_CONSTRUCTION="${ORVANE_BUILD_DIR:-$DOSSIER_SOURCES/build}"
 
-construire() {
-  cmake -S "$DOSSIER_SOURCES" -B "$DOSSIER_CONSTRUCTION" -G Ninja \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-  cmake --build "$DOSSIER_CONSTRUCTION" --parallel "$(nproc)"
+construire() {  # [-B FOLDER] CMAKE_OPTIONS...
+  local dossier="$DOSSIER_CONSTRUCTION"
+  if [ "${1:-}" = "-B" ]; then
+    dossier="$2"
+    shift 2
+  fi
+  cmake -S "$DOSSIER_SOURCES" -B "$dossier" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+  cmake --build "$dossier" --parallel "$(nproc)"
 }

@@ -9,6 +9,12 @@
 #include <QTimer>
 
 #include "FixtureFenetre.h"
+
+#ifdef Q_OS_LINUX
+#include <signal.h>
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
 #include "calc/Constantes.h"
 
 using namespace Qt::StringLiterals;
@@ -163,6 +169,58 @@ TEST_P(EchecExport, UneErreurEtAucunSucces) {
 
 INSTANTIATE_TEST_SUITE_P(Commandes, EchecExport, testing::ValuesIn(ECHECS),
                          [](const auto& info) { return std::string(info.param.nom); });
+
+#ifdef Q_OS_LINUX
+// A target that cannot be written: a read-only file for a user, a kernel file for root, who may
+// write any file of the disk. It keeps its bytes and no success is shown.
+TEST_F(Commandes, UneCibleEnLectureSeuleGardeSesOctets) {
+  Calculer();
+  QString chemin = u"/proc/version"_s;
+  if (geteuid() != 0) {
+    chemin = dossier.filePath(u"lecture_seule.txt"_s);
+    QFile fichier(chemin);
+    ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
+    fichier.write("ancien contenu");
+    fichier.close();
+    fichier.setPermissions(QFileDevice::ReadOwner);
+  }
+  const QByteArray avant = Lire(chemin);
+  dialogues.reponseSauvegarde = chemin;
+  a.BtnExporter()->click();
+  ASSERT_EQ(dialogues.messages.size(), 1u);
+  EXPECT_EQ(dialogues.messages[0].icone, TIconeMessage::Erreur);
+  EXPECT_EQ(Lire(chemin), avant);
+  EXPECT_EQ(a.Statut(2), u" ✓ Calcul OK"_s);
+}
+
+// The disk fills while the report is written (here: no file may grow past 1 KiB): the existing
+// file keeps its old bytes, and the reason reaches the user.
+TEST_F(Commandes, UnDisquePleinGardeLAncienFichier) {
+  Calculer();
+  const QString chemin = dossier.filePath(u"rapport.txt"_s);
+  QFile ancien(chemin);
+  ASSERT_TRUE(ancien.open(QIODevice::WriteOnly));
+  ancien.write("ancien contenu");
+  ancien.close();
+  dialogues.reponseSauvegarde = chemin;
+
+  rlimit limite{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limite), 0);
+  const auto ancienSignal = signal(SIGXFSZ, SIG_IGN);
+  rlimit bornee = limite;
+  bornee.rlim_cur = 1024;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &bornee), 0);
+  a.BtnExporter()->click();
+  setrlimit(RLIMIT_FSIZE, &limite);
+  signal(SIGXFSZ, ancienSignal);
+
+  ASSERT_EQ(dialogues.messages.size(), 1u);
+  EXPECT_EQ(dialogues.messages[0].titre, u"Erreur"_s);
+  EXPECT_TRUE(dialogues.messages[0].texte.endsWith(u"File too large"_s));
+  EXPECT_EQ(Lire(chemin), QByteArray("ancien contenu"));
+  EXPECT_EQ(QDir(dossier.path()).entryList(QDir::Files), QStringList{u"rapport.txt"_s});
+}
+#endif
 
 // Closing the last window ends the program's event loop; the end-to-end test sees it exit.
 TEST_F(Commandes, QuitterFermeLaFenetre) {
