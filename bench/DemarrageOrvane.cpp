@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "AccesFenetre.h"
+#include "ui/Application.h"
 
 namespace {
 
@@ -21,8 +22,7 @@ class QuitterApresPeinture : public QObject {
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Orvane + Stub 75 Ohms"));
-  QGuiApplication::setDesktopFileName(QStringLiteral("org.orvane.Orvane"));
+  DeclarerApplication();
   TFormDeltaLoop fenetre;
   FormDeltaLoop = &fenetre;
   QuitterApresPeinture quitter;

@@ -1,11 +1,11 @@
 #include <QApplication>
 
 #include "Unit1.h"
+#include "ui/Application.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Orvane + Stub 75 Ohms"));
-  QGuiApplication::setDesktopFileName(QStringLiteral("org.orvane.Orvane"));
+  DeclarerApplication();
   TFormDeltaLoop fenetre;
   FormDeltaLoop = &fenetre;
   fenetre.show();

@@ -10,9 +10,9 @@
 
 #include "FixtureFenetre.h"
 
+#include "LimiteTailleFichier.h"
+
 #ifdef Q_OS_LINUX
-#include <signal.h>
-#include <sys/resource.h>
 #include <unistd.h>
 #endif
 #include "calc/Constantes.h"
@@ -204,15 +204,10 @@ TEST_F(Commandes, UnDisquePleinGardeLAncienFichier) {
   ancien.close();
   dialogues.reponseSauvegarde = chemin;
 
-  rlimit limite{};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limite), 0);
-  const auto ancienSignal = signal(SIGXFSZ, SIG_IGN);
-  rlimit bornee = limite;
-  bornee.rlim_cur = 1024;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &bornee), 0);
-  a.BtnExporter()->click();
-  setrlimit(RLIMIT_FSIZE, &limite);
-  signal(SIGXFSZ, ancienSignal);
+  {
+    const LimiteTailleFichier limite(1024);
+    a.BtnExporter()->click();
+  }
 
   ASSERT_EQ(dialogues.messages.size(), 1u);
   EXPECT_EQ(dialogues.messages[0].titre, u"Erreur"_s);

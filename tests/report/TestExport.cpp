@@ -8,9 +8,9 @@
 #include "ImpressionQt.h"
 #include "report/Export.h"
 
+#include "LimiteTailleFichier.h"
+
 #ifdef Q_OS_LINUX
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #endif
 
@@ -108,15 +108,11 @@ TEST_F(EcrireFichierTest, UnEchecGardeLAncienContenu) {
   const QString chemin = Chemin(u"rapport.txt"_s);
   Ecrire(chemin, "ancien contenu");
 
-  rlimit ancienne{};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &ancienne), 0);
-  const auto ancienSignal = signal(SIGXFSZ, SIG_IGN);
-  rlimit bornee = ancienne;
-  bornee.rlim_cur = 1024;
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &bornee), 0);
-  const auto erreur = EcrireFichier(chemin, RAPPORT.repeated(10));
-  setrlimit(RLIMIT_FSIZE, &ancienne);
-  signal(SIGXFSZ, ancienSignal);
+  std::optional<QString> erreur;
+  {
+    const LimiteTailleFichier limite(1024);
+    erreur = EcrireFichier(chemin, RAPPORT.repeated(10));
+  }
 
   ASSERT_TRUE(erreur);
   EXPECT_EQ(*erreur, u"File too large"_s);
