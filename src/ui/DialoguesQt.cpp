@@ -34,6 +34,8 @@ std::optional<QString> TDialoguesQt::DemanderCheminSauvegarde(const TDemandeSauv
   dialogue.setFileMode(QFileDialog::AnyFile);
   dialogue.setNameFilters(demande.filtres);
   dialogue.setDefaultSuffix(demande.suffixeParDefaut);
+  // Choosing an existing file replaces it without a question.
+  dialogue.setOption(QFileDialog::DontConfirmOverwrite);
   dialogue.selectFile(demande.nomPropose);
   if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty()) {
     return std::nullopt;

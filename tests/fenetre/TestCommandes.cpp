@@ -248,14 +248,40 @@ void QuandModal(std::function<void(T*)> action) {
   attente->start(20);
 }
 
-// The real dialogs of the program: Qt's own save dialog, then the confirmation box.
+// Closes whatever modal widget is still open after ten seconds: a dialog nobody answers fails
+// the test instead of hanging it.
+class GardeModaux {
+ public:
+  GardeModaux() {
+    FMinuterie.setInterval(10000);
+    QObject::connect(&FMinuterie, &QTimer::timeout, [] {
+      for (int i = 0; i < 5 && QApplication::activeModalWidget(); ++i) {
+        QWidget* modal = QApplication::activeModalWidget();
+        ADD_FAILURE() << "boîte restée ouverte : " << modal->windowTitle().toStdString();
+        modal->close();
+      }
+    });
+    FMinuterie.start();
+  }
+
+ private:
+  QTimer FMinuterie;
+};
+
+// The real dialogs of the program: Qt's own save dialog, then the confirmation box. The file
+// typed already exists: it is replaced without a question.
 TEST(ExportReel, LeDialogueProposeLeNomEtAjouteLExtension) {
   QTemporaryDir dossier;
+  QFile existant(dossier.filePath(u"rapport.txt"_s));
+  ASSERT_TRUE(existant.open(QIODevice::WriteOnly));
+  existant.write("ancien contenu");
+  existant.close();
   TFormDeltaLoop fenetre;
   AccesFenetre a(fenetre);
   fenetre.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
   a.BtnCalculer()->click();
+  const GardeModaux garde;
 
   QString nomPropose;
   QString titreBoite;
@@ -272,7 +298,12 @@ TEST(ExportReel, LeDialogueProposeLeNomEtAjouteLExtension) {
     QuandModal<QMessageBox>([&](QMessageBox* boite) {
       titreBoite = boite->windowTitle();
       texteBoite = boite->text();
-      boite->button(QMessageBox::Ok)->click();
+      if (QAbstractButton* ok = boite->button(QMessageBox::Ok)) {
+        ok->click();
+      } else {
+        ADD_FAILURE() << "question inattendue : " << texteBoite.toStdString();
+        boite->reject();
+      }
     });
     QTest::keyClick(nom, Qt::Key_Return);
   });
