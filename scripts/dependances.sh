@@ -6,8 +6,8 @@ PAQUETS_CONSTRUCTION=(g++ cmake ninja-build qt6-base-dev qt6-qpa-plugins libgtes
 PAQUETS_EXECUTION=(fonts-open-sans fonts-noto-color-emoji fonts-dejavu-core fontconfig)
 # A real X server for the end-to-end tests, and the checkers of the desktop files and the package.
 PAQUETS_TESTS=(locales xvfb xdotool xclip desktop-file-utils appstream dpkg-dev)
-# libFuzzer and its sanitizer runtimes, for the gates only CI runs.
-PAQUETS_FUZZ=(clang-14 libclang-rt-14-dev)
+# libFuzzer and its sanitizer runtimes, and the formatter, for the gates only CI runs.
+PAQUETS_FUZZ=(clang-14 libclang-rt-14-dev clang-format)
 
 installer_paquets() {
   local manquants=()
