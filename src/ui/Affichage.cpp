@@ -32,9 +32,7 @@ void TFormDeltaLoop::AfficherResultats() {
   const auto champs = ChampsResultats();
   for (size_t i = 0; i < champs.size(); ++i) {
     if (champs[i] == EditResStubSWR) {
-      QPalette palette = EditResStubSWR->palette();
-      palette.setColor(QPalette::Text, CouleurQt(CouleurSWR(FEtat.FSWRResiduel)));
-      EditResStubSWR->setPalette(palette);
+      DefinirCouleur(EditResStubSWR, {QPalette::Text}, CouleurSWR(FEtat.FSWRResiduel));
     }
     champs[i]->setText(textes[i]);
     // A text wider than its field shows its beginning, not its end.

@@ -20,15 +20,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-void DefinirCouleur(QWidget* controle, std::initializer_list<QPalette::ColorRole> roles,
-                    TCouleur couleur) {
-  QPalette palette = controle->palette();
-  for (const QPalette::ColorRole role : roles) {
-    palette.setColor(role, CouleurQt(couleur));
-  }
-  controle->setPalette(palette);
-}
-
 // A container's caption colour is also the text colour of what it holds, unless a control sets
 // its own.
 QGroupBox* CreerGroupe(QWidget* parent, QRect geometrie, const QString& legende,
