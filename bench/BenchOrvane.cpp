@@ -10,43 +10,22 @@
 #include "AccesFenetre.h"
 #include "calc/Formules.h"
 #include "calc/Presets.h"
+#include "calc/Validation.h"
 #include "report/RapportTexte.h"
 #include "ui/Schema.h"
 
+using namespace Qt::StringLiterals;
+using namespace Noyau;
+
 namespace {
 
-class EntreesFixes : public IFenetreEntrees {
- public:
-  QString TexteEntree(TEntree entree) const override {
-    switch (entree) {
-      case TEntree::Frequence:
-        return QStringLiteral("14,175");
-      case TEntree::Velocite:
-        return QStringLiteral("0.66");
-      case TEntree::Conducteur:
-        break;
-    }
-    return QStringLiteral("2.0");
-  }
-  void AfficherErreur(const QString&, const QString&) override {}
-  void DonnerFocus(TEntree) override {}
-};
-
-TEtatCalcul EtatCalcule() {
-  EntreesFixes entrees;
-  TEtatCalcul etat;
-  ValiderEntrees(etat, entrees, u'.');
-  CalculerDeltaLoop(etat, 0);
-  CalculerStub75Ohms(etat);
-  etat.FCalculValide = true;
-  return etat;
-}
+const TTextesEntrees ENTREES = {u"14,175"_s, u"0.66"_s, u"2.0"_s};
 
 void Calcul(benchmark::State& state) {
-  EntreesFixes entrees;
   TEtatCalcul etat;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(ValiderEntrees(etat, entrees, u'.'));
+    const TVerdict verdict = ValiderEntrees(ENTREES, u'.');
+    RetenirEntrees(etat, std::get<TEntreesLues>(verdict));
     CalculerDeltaLoop(etat, 0);
     CalculerStub75Ohms(etat);
     benchmark::DoNotOptimize(etat);
@@ -55,7 +34,7 @@ void Calcul(benchmark::State& state) {
 BENCHMARK(Calcul);
 
 void Rapport(benchmark::State& state) {
-  const TEtatCalcul etat = EtatCalcule();
+  const TEtatCalcul etat = EtatCalcule(14.175, 0.66, 2, 0);
   const QString cable = CableNoms[0].toString();
   const QString polarisation = PolarisationNoms[0].toString();
   for (auto _ : state) {
@@ -75,12 +54,11 @@ void AffichageResultats(benchmark::State& state) {
 BENCHMARK(AffichageResultats);
 
 void PeintureSchema(benchmark::State& state) {
-  const TEtatCalcul etat = EtatCalcule();
+  const TEtatCalcul etat = EtatCalcule(14.175, 0.66, 2, 0);
   QImage image(314, 418, QImage::Format_ARGB32_Premultiplied);
   for (auto _ : state) {
     QPainter peintre(&image);
-    DessinerSchema(
-        peintre, image.width(), image.height(), etat, [] { return 0; }, u'.');
+    DessinerSchema(peintre, image.width(), image.height(), etat, 0, u'.');
   }
 }
 BENCHMARK(PeintureSchema)->Unit(benchmark::kMicrosecond);

@@ -24,7 +24,6 @@ int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   DeclarerApplication();
   TFormDeltaLoop fenetre;
-  FormDeltaLoop = &fenetre;
   QuitterApresPeinture quitter;
   AccesFenetre(fenetre).PaintBoxAntenne()->installEventFilter(&quitter);
   fenetre.show();

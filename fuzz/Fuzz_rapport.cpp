@@ -2,24 +2,25 @@
 // UTF-8 of exactly 54 lines, each ended by CR LF, and every result text is one line.
 
 #include "FenetreFuzz.h"
+#include "Unit1.h"
 #include "calc/Formules.h"
 #include "calc/Presets.h"
 #include "report/RapportTexte.h"
-#include "ui/TextesResultats.h"
+
+using namespace Noyau;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
   FuzzedDataProvider fdp(donnees, taille);
   const QChar ds = fdp.ConsumeBool() ? QChar(u',') : QChar(u'.');
   const int cable = fdp.ConsumeIntegralInRange<int>(0, int(CableNoms.size()) - 1);
   const int polarisation = fdp.ConsumeIntegralInRange<int>(0, int(PolarisationNoms.size()) - 1);
-  FenetreFuzz fenetre(fdp);
-
-  TEtatCalcul etat = EtatPrecedent();
-  if (!ValiderEntrees(etat, fenetre, ds)) {
+  const TVerdict verdict = ValiderEntrees(TextesFuzz(fdp), ds);
+  const auto* lues = std::get_if<TEntreesLues>(&verdict);
+  if (!lues) {
     return 0;
   }
-  CalculerDeltaLoop(etat, polarisation);
-  CalculerStub75Ohms(etat);
+  const TEtatCalcul etat =
+      EtatCalcule(lues->frequence, lues->velocite, lues->diametre, polarisation);
 
   const QByteArray rapport = GenererRapportTexte(etat, CableNoms[cable].toString(),
                                                  PolarisationNoms[polarisation].toString(), ds)
@@ -29,7 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
   EXIGER(rapport.count('\n') == 54 && rapport.count('\r') == 54);
   EXIGER(rapport.endsWith("═\r\n"));
 
-  for (const QString& texte : TextesResultats(etat, ds)) {
+  for (const TFormDeltaLoop::TChampResultat& ligne : TFormDeltaLoop::ChampsResultats) {
+    const QString texte = ligne.texte(etat, TFormateur{ds});
     EXIGER(!texte.isEmpty() && !texte.contains(u'\n') && !texte.contains(u'\r'));
   }
   return 0;

@@ -1,9 +1,11 @@
 // Any three input texts, under either separator: validation accepts only numbers in range,
-// shows at most one message, and never lets a NaN or an infinity into the state.
+// refuses with a message naming the input in fault, and never lets a NaN or an infinity through.
 
 #include "FenetreFuzz.h"
 #include "calc/Formules.h"
 #include "calc/NombresRegionaux.h"
+
+using namespace Noyau;
 
 namespace {
 
@@ -29,31 +31,27 @@ bool SuitLaGrammaire(const QString& texte, QChar ds) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* donnees, size_t taille) {
   FuzzedDataProvider fdp(donnees, taille);
   const QChar ds = fdp.ConsumeBool() ? QChar(u',') : QChar(u'.');
-  FenetreFuzz fenetre(fdp);
+  const TTextesEntrees textes = TextesFuzz(fdp);
 
-  for (const QString& texte : fenetre.textes) {
+  for (const QString& texte : {textes.frequence, textes.velocite, textes.conducteur}) {
     const QString normalise = NormaliserSeparateurs(texte, ds);
     const auto valeur = ConvertirNombre(normalise, ds);
     EXIGER(valeur.has_value() == SuitLaGrammaire(normalise, ds));
     EXIGER(!valeur || std::isfinite(*valeur));
   }
 
-  TEtatCalcul etat = EtatPrecedent();
-  const bool accepte = ValiderEntrees(etat, fenetre, ds);
-  EXIGER(fenetre.messages <= 1);
-  EXIGER(accepte == (fenetre.messages == 0));
-  EXIGER(fenetre.focus == fenetre.messages);
-  EXIGER(EtatFini(etat));
-  if (accepte) {
-    EXIGER(etat.FFrequence >= 0.1 && etat.FFrequence <= 5000);
-    EXIGER(etat.FVelocite >= 0.01 && etat.FVelocite <= 1);
-    EXIGER(etat.FDiametreFil >= 0.1);
-    CalculerDeltaLoop(etat, 0);
-    CalculerStub75Ohms(etat);
-    EXIGER(EtatFini(etat));
-    EXIGER(etat.FSWRResiduel >= 1);
-  } else {
-    EXIGER(etat.FFrequence == 14.175 && etat.FVelocite == 0.66 && etat.FDiametreFil == 2);
+  const TVerdict verdict = ValiderEntrees(textes, ds);
+  if (const auto* refus = std::get_if<TRefus>(&verdict)) {
+    EXIGER(refus->titre == QStringLiteral("Erreur") && !refus->texte.isEmpty());
+    EXIGER(refus->focus != TEntree::Conducteur);
+    return 0;
   }
+  const TEntreesLues& lues = std::get<TEntreesLues>(verdict);
+  EXIGER(lues.frequence >= 0.1 && lues.frequence <= 5000);
+  EXIGER(lues.velocite >= 0.01 && lues.velocite <= 1);
+  EXIGER(lues.diametre >= 0.1 && std::isfinite(lues.diametre));
+  const TEtatCalcul etat = EtatCalcule(lues.frequence, lues.velocite, lues.diametre, 0);
+  EXIGER(EtatFini(etat));
+  EXIGER(etat.FSWRResiduel >= 1);
   return 0;
 }

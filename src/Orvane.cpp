@@ -7,7 +7,6 @@ int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   DeclarerApplication();
   TFormDeltaLoop fenetre;
-  FormDeltaLoop = &fenetre;
   fenetre.show();
   return QApplication::exec();
 }

@@ -9,14 +9,12 @@
 #include <QScreen>
 #include <QStatusBar>
 
-#include "calc/Constantes.h"
-#include "calc/NombresRegionaux.h"
+#include "Version.h"
 #include "ui/DialoguesQt.h"
 #include "ui/Polices.h"
 
 using namespace Qt::StringLiterals;
-
-TFormDeltaLoop* FormDeltaLoop = nullptr;
+using namespace Noyau;
 
 namespace {
 
@@ -37,9 +35,7 @@ TFormDeltaLoop::TFormDeltaLoop(IServiceDialogues* dialogues)
   FormCreate(this);
 }
 
-TFormDeltaLoop::~TFormDeltaLoop() {
-  FormDestroy(this);
-}
+TFormDeltaLoop::~TFormDeltaLoop() = default;
 
 void TFormDeltaLoop::FormCreate(QObject* /*Sender*/) {
   setWindowTitle(u"Orvane + Stub 75Ω — "_s + QLatin1String(NOM_TOOLKIT));
@@ -53,39 +49,47 @@ void TFormDeltaLoop::FormCreate(QObject* /*Sender*/) {
   CreerInterface();
 }
 
-void TFormDeltaLoop::FormDestroy(QObject* /*Sender*/) {}
+// The window filters the keys of its inputs, its lists and its result fields: the controls where
+// Enter calculates, and the three numeric edits whose typed characters go through the key
+// filters. The buttons are left alone: Enter presses them.
+void TFormDeltaLoop::InstallerFiltreClavier() {
+  for (QWidget* controle :
+       std::initializer_list<QWidget*>{EditFreq, EditVelocite, EditConducteur, ComboBoxBande,
+                                       ComboBoxCable, ComboBoxPolarisation}) {
+    controle->installEventFilter(this);
+  }
+  for (const TChampResultat& ligne : ChampsResultats) {
+    (this->*ligne.champ)->installEventFilter(this);
+  }
+}
 
 bool TFormDeltaLoop::eventFilter(QObject* objet, QEvent* evenement) {
-  switch (evenement->type()) {
-    case QEvent::Paint:
-      if (objet == PaintBoxAntenne) {
-        OnPaintBoxAntennePaint(PaintBoxAntenne);
-        return true;
-      }
-      break;
-    case QEvent::KeyPress:
-    case QEvent::KeyRelease: {
-      auto* touche = static_cast<QKeyEvent*>(evenement);
-      if (SuivreToucheEntree(objet, touche)) {
-        return true;
-      }
-      if (evenement->type() == QEvent::KeyPress &&
-          (objet == EditFreq || objet == EditVelocite || objet == EditConducteur)) {
-        return FiltrerCaracteresTapes(static_cast<QLineEdit*>(objet), touche);
-      }
-      break;
-    }
-    default:
-      break;
+  if (evenement->type() != QEvent::KeyPress && evenement->type() != QEvent::KeyRelease) {
+    return QWidget::eventFilter(objet, evenement);
   }
-  return QWidget::eventFilter(objet, evenement);
+  auto* touche = static_cast<QKeyEvent*>(evenement);
+  if (SuivreToucheEntree(objet, touche)) {
+    return true;
+  }
+  if (evenement->type() == QEvent::KeyPress &&
+      (objet == EditFreq || objet == EditVelocite || objet == EditConducteur)) {
+    return FiltrerCaracteresTapes(static_cast<QLineEdit*>(objet), touche);
+  }
+  return false;
 }
 
 // Calculate is the window's default button: Enter, released without modifiers in the edit or
 // closed list where it went down, runs it once. The frequency input runs it from its own key
-// filter when Enter is typed, so it is left out here: one calculation per press.
+// filter when Enter is typed, so it is left out here; but a held Enter would type it again at
+// every repeat, so the repeats stop here: one calculation per press.
 bool TFormDeltaLoop::SuivreToucheEntree(QObject* objet, QKeyEvent* touche) {
-  if (!EstEntreeSansModificateur(touche) || touche->isAutoRepeat() || objet == EditFreq) {
+  if (!EstEntreeSansModificateur(touche)) {
+    return false;
+  }
+  if (touche->isAutoRepeat()) {
+    return objet == EditFreq;
+  }
+  if (objet == EditFreq) {
     return false;
   }
   if (touche->type() == QEvent::KeyPress) {
@@ -156,16 +160,4 @@ QLineEdit* TFormDeltaLoop::EditDe(TEntree entree) const {
       break;
   }
   return EditConducteur;
-}
-
-QString TFormDeltaLoop::TexteEntree(TEntree entree) const {
-  return EditDe(entree)->text();
-}
-
-void TFormDeltaLoop::AfficherErreur(const QString& titre, const QString& texte) {
-  FDialogues->Message(TIconeMessage::Erreur, titre, texte);
-}
-
-void TFormDeltaLoop::DonnerFocus(TEntree entree) {
-  EditDe(entree)->setFocus();
 }

@@ -7,9 +7,11 @@
 #include <QWidget>
 
 #include "calc/Etat.h"
+#include "calc/NombresRegionaux.h"
 #include "calc/Validation.h"
-#include "report/ServiceDialogues.h"
 #include "ui/Couleurs.h"
+#include "ui/ServiceDialogues.h"
+#include "ui/TextesResultats.h"
 
 class QComboBox;
 class QFrame;
@@ -19,9 +21,17 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QStatusBar;
+class TBoiteSchema;
 
 // The one window of the program: it owns every control and the calculation state.
-class TFormDeltaLoop : public QWidget, private IFenetreEntrees {
+//
+// Its methods live in the files named after it:
+//   Unit1.cpp              creation, the keyboard filter, anchors, status panels;
+//   Unit1Construction.cpp  every control, built in code (the Creer… methods);
+//   Unit1Saisie.cpp        validation, the two calculation steps, presets, key filters;
+//   Unit1Affichage.cpp     Calculate and Clear, and the table of the result fields;
+//   Unit1Commandes.cpp     the report, Copy, Export and Quit.
+class TFormDeltaLoop : public QWidget {
   Q_OBJECT
 
  public:
@@ -30,7 +40,15 @@ class TFormDeltaLoop : public QWidget, private IFenetreEntrees {
   ~TFormDeltaLoop() override;
 
   void FormCreate(QObject* Sender);
-  void FormDestroy(QObject* Sender);
+
+  // One result field: where it is, what it shows, and the colour of its text where that depends
+  // on the result.
+  struct TChampResultat {
+    QLineEdit* TFormDeltaLoop::*champ;
+    QString (*texte)(const Noyau::TEtatCalcul& etat, Noyau::TFormateur f);
+    TCouleur (*couleur)(const Noyau::TEtatCalcul& etat) = nullptr;
+  };
+  static const std::array<TChampResultat, NB_RESULTATS> ChampsResultats;
 
  protected:
   bool eventFilter(QObject* objet, QEvent* evenement) override;
@@ -50,6 +68,7 @@ class TFormDeltaLoop : public QWidget, private IFenetreEntrees {
   void CreerPanneauDessin();
   void CreerBoutonsBas();
   void CreerBarreStatut();
+  void InstallerFiltreClavier();
   QLabel* CreerLabel(QWidget* AParent, int ALeft, int ATop, const QString& ACaption, bool ABold,
                      TCouleur AColor);
   QLineEdit* CreerEditResult(QWidget* AParent, int ALeft, int ATop, int AWidth, TCouleur ABgColor);
@@ -65,7 +84,6 @@ class TFormDeltaLoop : public QWidget, private IFenetreEntrees {
   };
   void CreerLignesResultats(QGroupBox* groupe, int gaucheChamp, int largeurChamp,
                             std::span<const TLigneResultat> lignes);
-  std::array<QLineEdit*, 17> ChampsResultats() const;
 
   void CalculerDeltaLoop();
   void CalculerStub75Ohms();
@@ -82,7 +100,6 @@ class TFormDeltaLoop : public QWidget, private IFenetreEntrees {
   void OnComboBoxCableChange(QObject* Sender);
   void OnEditFreqKeyPress(QObject* Sender, QChar& Key);
   void OnEditNumericKeyPress(QObject* Sender, QChar& Key);
-  void OnPaintBoxAntennePaint(QObject* Sender);
 
   QString GenererRapportTexte() const;
   // Copy and Export need a calculation behind them: otherwise they say so and stop.
@@ -94,12 +111,7 @@ class TFormDeltaLoop : public QWidget, private IFenetreEntrees {
   bool SuivreToucheEntree(QObject* objet, QKeyEvent* touche);
   void DefinirPanneauStatut(int index, const QString& texte);
   void AppliquerAncrages();
-  QLineEdit* EditDe(TEntree entree) const;
-
-  // IFenetreEntrees
-  QString TexteEntree(TEntree entree) const override;
-  void AfficherErreur(const QString& titre, const QString& texte) override;
-  void DonnerFocus(TEntree entree) override;
+  QLineEdit* EditDe(Noyau::TEntree entree) const;
 
   QFrame* PanelTitre = nullptr;
   QLabel* LabelTitre = nullptr;
@@ -168,14 +180,14 @@ class TFormDeltaLoop : public QWidget, private IFenetreEntrees {
   QLineEdit* EditResSurface = nullptr;
 
   QFrame* PanelDessin = nullptr;
-  QWidget* PaintBoxAntenne = nullptr;
+  TBoiteSchema* PaintBoxAntenne = nullptr;
 
   QPushButton* BtnCopier = nullptr;
   QPushButton* BtnExporter = nullptr;
   QPushButton* BtnQuitter = nullptr;
   QStatusBar* StatusBar1 = nullptr;
 
-  TEtatCalcul FEtat;
+  Noyau::TEtatCalcul FEtat;
 
   // The regional decimal separator, read once when the window is created.
   QChar FSeparateurDecimal;
@@ -185,5 +197,3 @@ class TFormDeltaLoop : public QWidget, private IFenetreEntrees {
   // Where the Enter key went down, so that only its release in the same control calculates.
   QObject* FEntreeEnfonceeDans = nullptr;
 };
-
-extern TFormDeltaLoop* FormDeltaLoop;

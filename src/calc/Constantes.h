@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QtGlobal>
+namespace Noyau {
 
 // Speed of light in m·MHz: wavelength in m = C_LUMIERE / frequency in MHz.
 inline constexpr double C_LUMIERE = 299.792458;
@@ -16,14 +16,4 @@ inline constexpr double GAIN_DBI = 4.2;
 inline constexpr double RACINE_3 = 1.7320508075688772;
 inline constexpr double RACINE_3_SUR_4 = 0.4330127018922193;
 
-// Named wherever the program says what it is built with.
-inline constexpr char NOM_TOOLKIT[] = "Qt " QT_VERSION_STR;
-#if defined(__clang__)
-inline constexpr char NOM_COMPILATEUR[] = "Clang " __clang_version__;
-#elif defined(__GNUC__)
-inline constexpr char NOM_COMPILATEUR[] = "GCC " __VERSION__;
-#elif defined(_MSC_VER)
-inline constexpr char NOM_COMPILATEUR[] = "MSVC";
-#else
-inline constexpr char NOM_COMPILATEUR[] = "C++";
-#endif
+}  // namespace Noyau

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace Noyau {
+
 // What a calculation takes and gives. The window owns one; every number starts at 0 and is only
 // ever overwritten, never reset, so a rejected Calculate leaves the last results in place.
 struct TEtatCalcul {
@@ -18,3 +20,5 @@ struct TEtatCalcul {
   double FZSortie = 0;           // impedance at the transmitter end of the stub, ohm
   bool FCalculValide = false;    // results on display belong to a completed calculation
 };
+
+}  // namespace Noyau

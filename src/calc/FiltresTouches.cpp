@@ -1,5 +1,7 @@
 #include "calc/FiltresTouches.h"
 
+namespace Noyau {
+
 namespace {
 
 bool EstChiffreOuSeparateur(QChar touche) {
@@ -30,3 +32,5 @@ TResultatTouche FiltrerToucheNumerique(QChar touche) {
   }
   return {VirguleEnPoint(touche), false};
 }
+
+}  // namespace Noyau

@@ -2,6 +2,8 @@
 
 #include <QChar>
 
+namespace Noyau {
+
 // What a typed character becomes in a numeric input: the character to insert (null: nothing)
 // and whether the Calculate command must run.
 struct TResultatTouche {
@@ -19,3 +21,5 @@ TResultatTouche FiltrerToucheFrequence(QChar touche);
 
 // The velocity and diameter inputs: Enter is dropped.
 TResultatTouche FiltrerToucheNumerique(QChar touche);
+
+}  // namespace Noyau

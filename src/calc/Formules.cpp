@@ -4,6 +4,8 @@
 
 #include "calc/Constantes.h"
 
+namespace Noyau {
+
 // The order of every product below is part of the result: it fixes the last bit.
 
 void CalculerDeltaLoop(TEtatCalcul& etat, int indexPolarisation) {
@@ -22,6 +24,17 @@ void CalculerStub75Ohms(TEtatCalcul& etat) {
   const double Ratio =
       etat.FZSortie > IMP_SORTIE ? etat.FZSortie / IMP_SORTIE : IMP_SORTIE / etat.FZSortie;
   etat.FSWRResiduel = Ratio;
+}
+
+TEtatCalcul EtatCalcule(double frequence, double velocite, double diametre, int indexPolarisation) {
+  TEtatCalcul etat;
+  etat.FFrequence = frequence;
+  etat.FVelocite = velocite;
+  etat.FDiametreFil = diametre;
+  CalculerDeltaLoop(etat, indexPolarisation);
+  CalculerStub75Ohms(etat);
+  etat.FCalculValide = true;
+  return etat;
 }
 
 double ZIdeal(const TEtatCalcul& etat) {
@@ -43,3 +56,5 @@ double BandePassanteKHz(const TEtatCalcul& etat) {
 double VelocitePourcent(const TEtatCalcul& etat) {
   return etat.FVelocite * 100;
 }
+
+}  // namespace Noyau

@@ -6,6 +6,8 @@
 
 #include <QLocale>
 
+namespace Noyau {
+
 QChar SeparateurDecimalSysteme() {
   const QString point = QLocale::system().decimalPoint();
   return point.isEmpty() ? QChar(u'.') : point.front();
@@ -62,3 +64,5 @@ std::optional<double> ConvertirNombre(QStringView texte, QChar ds) {
   }
   return negatif ? -valeur : valeur;
 }
+
+}  // namespace Noyau

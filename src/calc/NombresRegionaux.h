@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringView>
 
+namespace Noyau {
+
 // The decimal separator of the user's regional settings. The program reads it once, at start-up,
 // and never changes it.
 QChar SeparateurDecimalSysteme();
@@ -14,6 +16,14 @@ QChar SeparateurDecimalSysteme();
 // halves of the binary value round to even, as printf does.
 QString FormaterFixe(double valeur, int decimales, QChar ds);
 
+// FormaterFixe with the separator given once: what every writer of numbers holds.
+struct TFormateur {
+  QChar ds;
+  QString operator()(double valeur, int decimales) const {
+    return FormaterFixe(valeur, decimales, ds);
+  }
+};
+
 // Full stops and commas both become `ds`, in that order; nothing else changes.
 QString NormaliserSeparateurs(QString texte, QChar ds);
 
@@ -21,3 +31,5 @@ QString NormaliserSeparateurs(QString texte, QChar ds);
 // at least one digit, nothing else (no blanks, exponent, or words). Never yields NaN or infinity:
 // a number too large for a double reads as the largest double, one too small as zero.
 std::optional<double> ConvertirNombre(QStringView texte, QChar ds);
+
+}  // namespace Noyau

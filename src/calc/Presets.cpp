@@ -2,6 +2,8 @@
 
 #include "calc/NombresRegionaux.h"
 
+namespace Noyau {
+
 std::optional<QString> TexteBandeChoisie(int index, QChar ds) {
   if (index <= 0 || index >= int(BandeFreqs.size())) {
     return std::nullopt;
@@ -15,3 +17,5 @@ std::optional<QString> TexteCableChoisi(int index, QChar ds) {
   }
   return FormaterFixe(VelocitesCable[index], 2, ds);
 }
+
+}  // namespace Noyau

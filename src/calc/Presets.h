@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringView>
 
+namespace Noyau {
+
 // Item texts and values of the three drop-down lists, aligned by index. Runs of spaces, the em
 // dashes and the omegas belong to the texts.
 
@@ -36,8 +38,15 @@ inline constexpr std::array<QStringView, 2> PolarisationNoms = {
     u"Verticale (alim. côté)",
 };
 
+// What the three inputs hold at start-up and after Clear.
+inline constexpr QStringView FREQUENCE_INITIALE = u"14.175";
+inline constexpr QStringView VELOCITE_INITIALE = u"0.66";
+inline constexpr QStringView CONDUCTEUR_INITIAL = u"2.0";
+
 // The text a band choice writes into the frequency input, or nothing for the prompt.
 std::optional<QString> TexteBandeChoisie(int index, QChar ds);
 
 // The text a cable choice writes into the velocity input, or nothing for the custom choice.
 std::optional<QString> TexteCableChoisi(int index, QChar ds);
+
+}  // namespace Noyau

@@ -1,6 +1,10 @@
 #include "calc/Validation.h"
 
+#include <algorithm>
+
 #include "calc/NombresRegionaux.h"
+
+namespace Noyau {
 
 namespace {
 
@@ -28,44 +32,37 @@ constexpr double VELOCITE_MAX = 1;
 constexpr double DIAMETRE_PAR_DEFAUT = 2.0;
 constexpr double DIAMETRE_MIN = 0.1;
 
-bool Refuser(IFenetreEntrees& fenetre, const QString& texte, TEntree entree) {
-  fenetre.AfficherErreur(TITRE_ERREUR, texte);
-  fenetre.DonnerFocus(entree);
-  return false;
-}
-
 }  // namespace
 
-// The three numbers enter the state together, once all of them are accepted: a rejected input
-// never leaves the report, the file name or the schematic a frequency that was not calculated.
-bool ValiderEntrees(TEtatCalcul& etat, IFenetreEntrees& fenetre, QChar ds) {
-  const auto lire = [&](TEntree entree) {
-    return ConvertirNombre(NormaliserSeparateurs(fenetre.TexteEntree(entree), ds), ds);
+TVerdict ValiderEntrees(const TTextesEntrees& textes, QChar ds) {
+  const auto lire = [ds](const QString& texte) {
+    return ConvertirNombre(NormaliserSeparateurs(texte, ds), ds);
   };
 
-  const auto frequence = lire(TEntree::Frequence);
+  const auto frequence = lire(textes.frequence);
   if (!frequence) {
-    return Refuser(fenetre, MSG_FREQUENCE_INVALIDE, TEntree::Frequence);
+    return TRefus{TITRE_ERREUR, MSG_FREQUENCE_INVALIDE, TEntree::Frequence};
   }
   if (*frequence < FREQUENCE_MIN || *frequence > FREQUENCE_MAX) {
-    return Refuser(fenetre, MSG_FREQUENCE_HORS_LIMITES, TEntree::Frequence);
+    return TRefus{TITRE_ERREUR, MSG_FREQUENCE_HORS_LIMITES, TEntree::Frequence};
   }
 
-  const auto velocite = lire(TEntree::Velocite);
+  const auto velocite = lire(textes.velocite);
   if (!velocite) {
-    return Refuser(fenetre, MSG_VELOCITE_INVALIDE, TEntree::Velocite);
+    return TRefus{TITRE_ERREUR, MSG_VELOCITE_INVALIDE, TEntree::Velocite};
   }
   if (*velocite < VELOCITE_MIN || *velocite > VELOCITE_MAX) {
-    return Refuser(fenetre, MSG_VELOCITE_HORS_LIMITES, TEntree::Velocite);
+    return TRefus{TITRE_ERREUR, MSG_VELOCITE_HORS_LIMITES, TEntree::Velocite};
   }
 
-  double diametre = lire(TEntree::Conducteur).value_or(DIAMETRE_PAR_DEFAUT);
-  if (diametre < DIAMETRE_MIN) {
-    diametre = DIAMETRE_MIN;
-  }
-
-  etat.FFrequence = *frequence;
-  etat.FVelocite = *velocite;
-  etat.FDiametreFil = diametre;
-  return true;
+  const double diametre = lire(textes.conducteur).value_or(DIAMETRE_PAR_DEFAUT);
+  return TEntreesLues{*frequence, *velocite, std::max(diametre, DIAMETRE_MIN)};
 }
+
+void RetenirEntrees(TEtatCalcul& etat, const TEntreesLues& entrees) {
+  etat.FFrequence = entrees.frequence;
+  etat.FVelocite = entrees.velocite;
+  etat.FDiametreFil = entrees.diametre;
+}
+
+}  // namespace Noyau

@@ -1,23 +1,45 @@
 #pragma once
 
+#include <variant>
+
 #include <QChar>
 #include <QString>
 
 #include "calc/Etat.h"
 
+namespace Noyau {
+
 enum class TEntree { Frequence, Velocite, Conducteur };
 
-// The window operations validation needs, so that it runs without a window.
-class IFenetreEntrees {
- public:
-  virtual ~IFenetreEntrees() = default;
-  virtual QString TexteEntree(TEntree entree) const = 0;
-  // Modal: returns once the user has closed the message.
-  virtual void AfficherErreur(const QString& titre, const QString& texte) = 0;
-  virtual void DonnerFocus(TEntree entree) = 0;
+// The three inputs as typed.
+struct TTextesEntrees {
+  QString frequence;
+  QString velocite;
+  QString conducteur;
 };
 
-// Reads the three typed texts into the state, or shows one error, moves the focus to the input in
-// fault and leaves the state as it was. Never rewrites an input's text. `ds` is the regional
-// decimal separator.
-bool ValiderEntrees(TEtatCalcul& etat, IFenetreEntrees& fenetre, QChar ds);
+// The three numbers a calculation starts from, once all of them are accepted.
+struct TEntreesLues {
+  double frequence = 0;  // MHz
+  double velocite = 0;
+  double diametre = 0;  // mm
+};
+
+// Why the inputs were refused: the message to show, and the input that gets the focus.
+struct TRefus {
+  QString titre;
+  QString texte;
+  TEntree focus;
+};
+
+using TVerdict = std::variant<TEntreesLues, TRefus>;
+
+// Reads the three typed texts, `ds` being the regional decimal separator; the first input in
+// fault gives the refusal.
+TVerdict ValiderEntrees(const TTextesEntrees& textes, QChar ds);
+
+// The three numbers enter the state together, so that a refused input never leaves the report,
+// the file name or the schematic a frequency that was not calculated.
+void RetenirEntrees(TEtatCalcul& etat, const TEntreesLues& entrees);
+
+}  // namespace Noyau

@@ -8,6 +8,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace Noyau {
+
 QString NomFichierPropose(double frequenceMHz) {
   QString mhz = FormaterFixe(frequenceMHz, 3, u'.');
   while (mhz.endsWith(u'0')) {
@@ -60,3 +62,5 @@ std::optional<QString> EcrireFichier(const QString& chemin, const QByteArray& oc
   }
   return std::nullopt;
 }
+
+}  // namespace Noyau

@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
+namespace Noyau {
+
 // "DeltaLoop_14.175MHz.txt": the frequency in megahertz, up to three decimals, no trailing zero,
 // always with a full stop.
 QString NomFichierPropose(double frequenceMHz);
@@ -13,3 +15,5 @@ QString NomFichierPropose(double frequenceMHz);
 // content is safely on disk, so a failure leaves an existing file as it was. Returns the system's
 // reason on failure.
 std::optional<QString> EcrireFichier(const QString& chemin, const QByteArray& octets);
+
+}  // namespace Noyau

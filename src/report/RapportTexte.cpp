@@ -2,16 +2,19 @@
 
 #include <QStringList>
 
+#include "Version.h"
 #include "calc/Constantes.h"
 #include "calc/Formules.h"
 #include "calc/NombresRegionaux.h"
 
 using namespace Qt::StringLiterals;
 
+namespace Noyau {
+
 QString GenererRapportTexte(const TEtatCalcul& etat, const QString& texteCable,
                             const QString& textePolarisation, QChar ds) {
   const double zIdeal = ZIdeal(etat);
-  const auto f = [ds](double valeur, int decimales) { return FormaterFixe(valeur, decimales, ds); };
+  const TFormateur f{ds};
 
   QStringList S;
   S.reserve(54);
@@ -59,3 +62,5 @@ QString GenererRapportTexte(const TEtatCalcul& etat, const QString& texteCable,
   static const QString CRLF = QStringLiteral("\r\n");
   return S.join(CRLF) + CRLF;
 }
+
+}  // namespace Noyau

@@ -2,7 +2,7 @@
 
 #include <QWidget>
 
-#include "report/ServiceDialogues.h"
+#include "ui/ServiceDialogues.h"
 
 // The real message boxes and save dialog, modal to `proprietaire`.
 class TDialoguesQt : public IServiceDialogues {

@@ -15,14 +15,14 @@ QFont PoliceSegoeUI(int points) {
   return police;
 }
 
-QFont PoliceStyle(bool gras) {
+QFont PoliceHeritee(bool gras) {
   QFont police;
   police.setBold(gras);
   return police;
 }
 
-QFont PoliceStyle(bool gras, int points) {
-  QFont police = PoliceStyle(gras);
+QFont PoliceHeritee(bool gras, int points) {
+  QFont police = PoliceHeritee(gras);
   police.setPointSize(points);
   return police;
 }

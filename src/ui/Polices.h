@@ -6,5 +6,5 @@
 QFont PoliceSegoeUI(int points);
 
 // A font that sets only these attributes and takes the others from its container.
-QFont PoliceStyle(bool gras);
-QFont PoliceStyle(bool gras, int points);
+QFont PoliceHeritee(bool gras);
+QFont PoliceHeritee(bool gras, int points);

@@ -9,6 +9,7 @@
 #include "ui/CanevasQt.h"
 
 using namespace Qt::StringLiterals;
+using namespace Noyau;
 
 namespace {
 
@@ -37,9 +38,9 @@ void DessinerAttente(TCanevas& Cv, int W, int H) {
   Cv.Pen.style = TStylePlume::Continu;
 }
 
-void DessinerAntenne(TCanevas& Cv, int W, int H, const TEtatCalcul& etat,
-                     const std::function<int()>& indexPolarisation, QChar ds) {
-  const auto f = [ds](double valeur, int decimales) { return FormaterFixe(valeur, decimales, ds); };
+void DessinerAntenne(TCanevas& Cv, int W, int H, const TEtatCalcul& etat, int indexPolarisation,
+                     QChar ds) {
+  const TFormateur f{ds};
   const TGeometrieSchema g = GeometrieSchema(W, H);
 
   Cv.Brush = {clBleuClair, true};
@@ -52,7 +53,7 @@ void DessinerAntenne(TCanevas& Cv, int W, int H, const TEtatCalcul& etat,
     Cv.Ellipse(coin.x() - 6, coin.y() - 6, coin.x() + 6, coin.y() + 6);
   }
 
-  const QPoint alim = PointAlimentation(g, indexPolarisation());
+  const QPoint alim = PointAlimentation(g, indexPolarisation);
   const int AlimX = alim.x();
   const int AlimY = alim.y();
   Cv.Brush.couleur = clCitron;
@@ -61,7 +62,7 @@ void DessinerAntenne(TCanevas& Cv, int W, int H, const TEtatCalcul& etat,
 
   // On a lime cell: the brush is still the feed marker's.
   ChoisirPolice(Cv, 7, true, clVert);
-  if (indexPolarisation() == 0) {
+  if (indexPolarisation == 0) {
     Cv.Texte(AlimX + 14, AlimY - 8, u"ALIM"_s);
   } else {
     Cv.Texte(AlimX - 45, AlimY - 5, u"ALIM"_s);
@@ -109,7 +110,7 @@ void DessinerAntenne(TCanevas& Cv, int W, int H, const TEtatCalcul& etat,
   Cv.Texte(10, H - 51, u"Z idéal = "_s + f(ZIdeal(etat), 1) + u"Ω (75Ω)"_s);
   Cv.Texte(10, H - 34, u"SWR = "_s + f(etat.FSWRResiduel, 2) + u" : 1"_s);
   ChoisirPolice(Cv, 7, true, clPourpre);
-  Cv.Texte(10, H - 17, indexPolarisation() == 0 ? u"Pol: Horizontale"_s : u"Pol: Verticale"_s);
+  Cv.Texte(10, H - 17, indexPolarisation == 0 ? u"Pol: Horizontale"_s : u"Pol: Verticale"_s);
 
   ChoisirPolice(Cv, 6, false, clGris);
   const int legendeX = W - 110;
@@ -145,8 +146,8 @@ QPoint PointAlimentation(const TGeometrieSchema& g, int indexPolarisation) {
   return {(g.P1.x() + g.P2.x()) / 2, (g.P1.y() + g.P2.y()) / 2};
 }
 
-void DessinerSchema(TCanevas& Cv, int W, int H, const TEtatCalcul& etat,
-                    const std::function<int()>& indexPolarisation, QChar ds) {
+void DessinerSchema(TCanevas& Cv, int W, int H, const TEtatCalcul& etat, int indexPolarisation,
+                    QChar ds) {
   Cv.Brush = {clBlanc, true};
   Cv.RemplirRectangle(QRect(0, 0, W, H));
   ChoisirPlume(Cv, clArgent, 1);
@@ -163,8 +164,8 @@ void DessinerSchema(TCanevas& Cv, int W, int H, const TEtatCalcul& etat,
   }
 }
 
-void DessinerSchema(QPainter& peintre, int W, int H, const TEtatCalcul& etat,
-                    const std::function<int()>& indexPolarisation, QChar ds) {
+void DessinerSchema(QPainter& peintre, int W, int H, const TEtatCalcul& etat, int indexPolarisation,
+                    QChar ds) {
   TCanevasQt Cv(peintre);
   DessinerSchema(Cv, W, H, etat, indexPolarisation, ds);
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include <QChar>
 #include <QPoint>
 
@@ -22,8 +20,8 @@ TGeometrieSchema GeometrieSchema(int W, int H);
 QPoint PointAlimentation(const TGeometrieSchema& g, int indexPolarisation);
 
 // The placeholder while `etat.FCalculValide` is false, the schematic otherwise. The polarisation
-// is asked for each time it matters, as the list holds it at paint time.
-void DessinerSchema(TCanevas& Cv, int W, int H, const TEtatCalcul& etat,
-                    const std::function<int()>& indexPolarisation, QChar ds);
-void DessinerSchema(QPainter& peintre, int W, int H, const TEtatCalcul& etat,
-                    const std::function<int()>& indexPolarisation, QChar ds);
+// is the one shown now, which may differ from the one calculated.
+void DessinerSchema(TCanevas& Cv, int W, int H, const Noyau::TEtatCalcul& etat,
+                    int indexPolarisation, QChar ds);
+void DessinerSchema(QPainter& peintre, int W, int H, const Noyau::TEtatCalcul& etat,
+                    int indexPolarisation, QChar ds);

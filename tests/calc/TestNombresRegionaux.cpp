@@ -9,6 +9,7 @@
 #include "calc/NombresRegionaux.h"
 
 using namespace Qt::StringLiterals;
+using namespace Noyau;
 using namespace std::literals;
 
 namespace {

@@ -9,6 +9,7 @@
 #include "calc/Presets.h"
 
 using namespace Qt::StringLiterals;
+using namespace Noyau;
 
 namespace {
 

@@ -1,4 +1,3 @@
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "ImpressionQt.h"
@@ -6,19 +5,9 @@
 #include "calc/Validation.h"
 
 using namespace Qt::StringLiterals;
-using testing::_;
-using testing::InSequence;
-using testing::NiceMock;
-using testing::Return;
+using namespace Noyau;
 
 namespace {
-
-class FenetreFactice : public IFenetreEntrees {
- public:
-  MOCK_METHOD(QString, TexteEntree, (TEntree), (const, override));
-  MOCK_METHOD(void, AfficherErreur, (const QString&, const QString&), (override));
-  MOCK_METHOD(void, DonnerFocus, (TEntree), (override));
-};
 
 const QString F1 = u"Fréquence invalide !\r\nEntrez une valeur numérique (ex: 14.175)"_s;
 const QString F2 = u"La fréquence doit être entre 0.1 et 5000 MHz."_s;
@@ -58,52 +47,31 @@ const CasValidation CAS[] = {
     {"diametre_illisible_remplace", u"14.175", u"0.66", u"1.2.3", nullptr, {}, 14.175, 0.66, 2.0},
     {"diametre_nul_releve", u"14.175", u"0.66", u"0", nullptr, {}, 14.175, 0.66, 0.1},
     {"diametre_trop_fin_releve", u"14.175", u"0.66", u"0.05", nullptr, {}, 14.175, 0.66, 0.1},
+    {"diametre_negatif_releve", u"14.175", u"0.66", u"-3", nullptr, {}, 14.175, 0.66, 0.1},
 };
 
 class Validation : public testing::TestWithParam<std::tuple<CasValidation, char16_t>> {};
 
 TEST_P(Validation, LitOuRefuseAvecUnSeulMessage) {
   const auto& [c, ds] = GetParam();
-  NiceMock<FenetreFactice> fenetre;
-  ON_CALL(fenetre, TexteEntree(TEntree::Frequence))
-      .WillByDefault(Return(QString::fromUtf16(c.frequence)));
-  ON_CALL(fenetre, TexteEntree(TEntree::Velocite))
-      .WillByDefault(Return(QString::fromUtf16(c.velocite)));
-  ON_CALL(fenetre, TexteEntree(TEntree::Conducteur))
-      .WillByDefault(Return(QString::fromUtf16(c.conducteur)));
-
-  TEtatCalcul etat;
-  etat.FFrequence = 7.1;
-  etat.FVelocite = 0.82;
-  etat.FDiametreFil = 3;
-  etat.FCote = 14.666;
-  etat.FCalculValide = true;
+  const TVerdict verdict =
+      ValiderEntrees({QString::fromUtf16(c.frequence), QString::fromUtf16(c.velocite),
+                      QString::fromUtf16(c.conducteur)},
+                     QChar(ds));
 
   if (c.message) {
-    InSequence ordre;
-    EXPECT_CALL(fenetre, AfficherErreur(u"Erreur"_s, *c.message)).Times(1);
-    EXPECT_CALL(fenetre, DonnerFocus(c.focus)).Times(1);
+    const auto* refus = std::get_if<TRefus>(&verdict);
+    ASSERT_NE(refus, nullptr);
+    EXPECT_EQ(refus->titre, u"Erreur"_s);
+    EXPECT_EQ(refus->texte, *c.message);
+    EXPECT_EQ(refus->focus, c.focus);
   } else {
-    EXPECT_CALL(fenetre, AfficherErreur(_, _)).Times(0);
-    EXPECT_CALL(fenetre, DonnerFocus(_)).Times(0);
+    const auto* lues = std::get_if<TEntreesLues>(&verdict);
+    ASSERT_NE(lues, nullptr);
+    EXPECT_DOUBLE_EQ(lues->frequence, c.frequenceLue);
+    EXPECT_DOUBLE_EQ(lues->velocite, c.velociteLue);
+    EXPECT_DOUBLE_EQ(lues->diametre, c.diametreLu);
   }
-
-  const bool accepte = ValiderEntrees(etat, fenetre, QChar(ds));
-
-  EXPECT_EQ(accepte, c.message == nullptr);
-  if (accepte) {
-    EXPECT_DOUBLE_EQ(etat.FFrequence, c.frequenceLue);
-    EXPECT_DOUBLE_EQ(etat.FVelocite, c.velociteLue);
-    EXPECT_DOUBLE_EQ(etat.FDiametreFil, c.diametreLu);
-  } else {
-    // A rejection leaves the inputs of the last calculation in the state.
-    EXPECT_EQ(etat.FFrequence, 7.1);
-    EXPECT_EQ(etat.FVelocite, 0.82);
-    EXPECT_EQ(etat.FDiametreFil, 3);
-  }
-  // Validation touches neither the results nor the flag.
-  EXPECT_EQ(etat.FCote, 14.666);
-  EXPECT_TRUE(etat.FCalculValide);
 }
 
 INSTANTIATE_TEST_SUITE_P(Entrees, Validation,

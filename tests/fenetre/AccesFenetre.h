@@ -9,6 +9,7 @@
 #include <QStatusBar>
 
 #include "Unit1.h"
+#include "ui/BoiteSchema.h"
 
 // What the tests reach inside the window.
 struct AccesFenetre {
@@ -18,8 +19,15 @@ struct AccesFenetre {
 
   QString Statut(int index) const { return fenetre.FPanneauxStatut[index]->text(); }
   QLabel* PanneauStatut(int index) const { return fenetre.FPanneauxStatut[index]; }
-  const TEtatCalcul& Etat() const { return fenetre.FEtat; }
-  std::array<QLineEdit*, 17> ChampsResultats() const { return fenetre.ChampsResultats(); }
+  const Noyau::TEtatCalcul& Etat() const { return fenetre.FEtat; }
+  std::array<QLineEdit*, NB_RESULTATS> ChampsResultats() const {
+    std::array<QLineEdit*, NB_RESULTATS> champs{};
+    for (size_t i = 0; i < champs.size(); ++i) {
+      champs[i] = fenetre.*TFormDeltaLoop::ChampsResultats[i].champ;
+    }
+    return champs;
+  }
+  static constexpr auto ChampSWR() { return &TFormDeltaLoop::EditResStubSWR; }
   QString Rapport() const { return fenetre.GenererRapportTexte(); }
   void AfficherResultats() const { fenetre.AfficherResultats(); }
 
@@ -32,7 +40,7 @@ struct AccesFenetre {
   QGroupBox* GroupBoxGain() const { return fenetre.GroupBoxGain; }
   QGroupBox* GroupBoxFil() const { return fenetre.GroupBoxFil; }
   QFrame* PanelDessin() const { return fenetre.PanelDessin; }
-  QWidget* PaintBoxAntenne() const { return fenetre.PaintBoxAntenne; }
+  TBoiteSchema* PaintBoxAntenne() const { return fenetre.PaintBoxAntenne; }
   QStatusBar* StatusBar1() const { return fenetre.StatusBar1; }
 
   QComboBox* ComboBoxBande() const { return fenetre.ComboBoxBande; }

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "report/ServiceDialogues.h"
+#include "ui/ServiceDialogues.h"
 
 // Answers the window's dialogs at once and remembers what they showed.
 class TDialoguesFactices : public IServiceDialogues {

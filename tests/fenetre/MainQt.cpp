@@ -1,9 +1,9 @@
 #include <QApplication>
 
-#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
-  testing::InitGoogleMock(&argc, argv);
+  testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

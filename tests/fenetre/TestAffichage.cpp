@@ -1,9 +1,13 @@
 #include <QSignalSpy>
 
+#include <cmath>
+#include <limits>
+
 #include "FixtureFenetre.h"
-#include "calc/Constantes.h"
+#include "Version.h"
 
 using namespace Qt::StringLiterals;
+using namespace Noyau;
 
 namespace {
 
@@ -122,5 +126,37 @@ TEST_F(Affichage, EffacerSansCalculEstSansEffetDeBord) {
   EXPECT_EQ(a.Statut(2), u" En attente…"_s);
   EXPECT_TRUE(dialogues.messages.empty());
 }
+
+struct CasCouleurSWR {
+  const char* nom;
+  double swr;
+  TCouleur couleur;
+};
+
+const CasCouleurSWR COULEURS_SWR[] = {
+    {"adaptation_parfaite", 1.0, clVert},
+    {"juste_sous_1_1", std::nextafter(1.1, 0.0), clVert},
+    {"a_1_1", 1.1, clOrange},
+    {"juste_sous_1_5", std::nextafter(1.5, 0.0), clOrange},
+    {"a_1_5", 1.5, clRouge},
+    {"non_nombre", std::numeric_limits<double>::quiet_NaN(), clRouge},
+};
+
+class CouleurDuSWR : public testing::TestWithParam<CasCouleurSWR> {};
+
+// Through the row of the result table that colours the SWR field.
+TEST_P(CouleurDuSWR, VertOrangeRouge) {
+  const auto ligne =
+      std::find_if(TFormDeltaLoop::ChampsResultats.begin(), TFormDeltaLoop::ChampsResultats.end(),
+                   [](const auto& l) { return l.champ == AccesFenetre::ChampSWR(); });
+  ASSERT_NE(ligne, TFormDeltaLoop::ChampsResultats.end());
+  ASSERT_NE(ligne->couleur, nullptr);
+  TEtatCalcul etat;
+  etat.FSWRResiduel = GetParam().swr;
+  EXPECT_EQ(ligne->couleur(etat), GetParam().couleur);
+}
+
+INSTANTIATE_TEST_SUITE_P(Affichage, CouleurDuSWR, testing::ValuesIn(COULEURS_SWR),
+                         [](const auto& info) { return std::string(info.param.nom); });
 
 }  // namespace

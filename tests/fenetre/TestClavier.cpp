@@ -4,6 +4,7 @@
 #include "FixtureFenetre.h"
 
 using namespace Qt::StringLiterals;
+using namespace Noyau;
 
 namespace {
 
@@ -86,6 +87,53 @@ TEST_F(Clavier, EntreeRelacheeDansLeMemeControleCalcule) {
     QTest::keyPress(controle, Qt::Key_Return);
     EXPECT_EQ(MessagesErreur(), attendus) << "au relâchement seulement";
     QTest::keyRelease(controle, Qt::Key_Return);
+    EXPECT_EQ(MessagesErreur(), ++attendus) << controle->metaObject()->className();
+  }
+}
+
+TEST_F(Clavier, EntreeRelacheeDansUnChampDeResultatCalcule) {
+  a.EditFreq()->setText(u"0"_s);
+  QLineEdit* champ = a.EditResLongueurOnde();
+  QTest::mouseClick(champ, Qt::LeftButton);
+  QTest::keyPress(champ, Qt::Key_Return);
+  EXPECT_EQ(MessagesErreur(), 0);
+  QTest::keyRelease(champ, Qt::Key_Return);
+  EXPECT_EQ(MessagesErreur(), 1);
+}
+
+TEST_F(Clavier, EntreeDuPaveNumeriqueCalculeDansChaqueEntree) {
+  a.EditFreq()->setText(u"0"_s);
+  const QList<QWidget*> controles = {
+      a.EditFreq(),      a.EditVelocite(),         a.EditConducteur(),     a.ComboBoxBande(),
+      a.ComboBoxCable(), a.ComboBoxPolarisation(), a.EditResLongueurOnde()};
+  int attendus = 0;
+  for (QWidget* controle : controles) {
+    controle->setFocus();
+    QTest::keyClick(controle, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(MessagesErreur(), ++attendus)
+        << controle->objectName().toStdString() << controle->metaObject()->className();
+  }
+}
+
+// Held down, Enter repeats as press and release pairs marked auto-repeat, then ends with a real
+// release: one calculation per press of the key.
+TEST_F(Clavier, UneEntreeMaintenueCalculeUneFois) {
+  a.EditFreq()->setText(u"0"_s);
+  const QList<QWidget*> controles = {a.EditFreq(), a.EditVelocite(), a.ComboBoxCable(),
+                                     a.EditResLongueurOnde()};
+  int attendus = 0;
+  for (QWidget* controle : controles) {
+    controle->setFocus();
+    const auto envoyer = [controle](QEvent::Type type, bool repetee) {
+      QKeyEvent touche(type, Qt::Key_Return, Qt::NoModifier, u"\r"_s, repetee);
+      QApplication::sendEvent(controle, &touche);
+    };
+    envoyer(QEvent::KeyPress, false);
+    for (int repetition = 0; repetition < 3; ++repetition) {
+      envoyer(QEvent::KeyRelease, true);
+      envoyer(QEvent::KeyPress, true);
+    }
+    envoyer(QEvent::KeyRelease, false);
     EXPECT_EQ(MessagesErreur(), ++attendus) << controle->metaObject()->className();
   }
 }

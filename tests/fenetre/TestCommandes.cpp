@@ -15,9 +15,10 @@
 #ifdef Q_OS_LINUX
 #include <unistd.h>
 #endif
-#include "calc/Constantes.h"
+#include "Version.h"
 
 using namespace Qt::StringLiterals;
+using namespace Noyau;
 
 namespace {
 
@@ -39,43 +40,47 @@ class Commandes : public FixtureFenetre {
     QGuiApplication::clipboard()->setText(u"avant"_s);
   }
 
-  void ExpectRefus() {
-    ASSERT_EQ(dialogues.messages.size(), 1u);
-    EXPECT_EQ(dialogues.messages[0].icone, TIconeMessage::Avertissement);
-    EXPECT_EQ(dialogues.messages[0].titre, u"Information"_s);
-    EXPECT_EQ(dialogues.messages[0].texte, u"Effectuez d'abord un calcul !"_s);
-    EXPECT_TRUE(dialogues.demandes.empty());
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), u"avant"_s);
-  }
-
   QTemporaryDir dossier;
 };
 
-TEST_F(Commandes, CopierRefuseAvantToutCalcul) {
-  const QString statut = a.Statut(2);
-  a.BtnCopier()->click();
-  ExpectRefus();
-  EXPECT_EQ(a.Statut(2), statut);
-}
+struct CasRefus {
+  const char* nom;
+  QPushButton* (AccesFenetre::*bouton)() const;
+  bool apresEffacer;
+};
 
-TEST_F(Commandes, ExporterRefuseAvantToutCalcul) {
+const CasRefus REFUS[] = {
+    {"copier_avant_tout_calcul", &AccesFenetre::BtnCopier, false},
+    {"exporter_avant_tout_calcul", &AccesFenetre::BtnExporter, false},
+    {"copier_apres_effacer", &AccesFenetre::BtnCopier, true},
+    {"exporter_apres_effacer", &AccesFenetre::BtnExporter, true},
+};
+
+class RefusSansCalcul : public Commandes, public testing::WithParamInterface<CasRefus> {};
+
+TEST_P(RefusSansCalcul, AvertitEtNeFaitRien) {
+  const CasRefus& c = GetParam();
+  if (c.apresEffacer) {
+    Calculer();
+    a.BtnEffacer()->click();
+  }
   const QString statut = a.Statut(2);
   dialogues.reponseSauvegarde = dossier.filePath(u"rapport.txt"_s);
-  a.BtnExporter()->click();
-  ExpectRefus();
+
+  (a.*c.bouton)()->click();
+
+  ASSERT_EQ(dialogues.messages.size(), 1u);
+  EXPECT_EQ(dialogues.messages[0].icone, TIconeMessage::Avertissement);
+  EXPECT_EQ(dialogues.messages[0].titre, u"Information"_s);
+  EXPECT_EQ(dialogues.messages[0].texte, u"Effectuez d'abord un calcul !"_s);
+  EXPECT_TRUE(dialogues.demandes.empty());
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), u"avant"_s);
   EXPECT_EQ(a.Statut(2), statut);
   EXPECT_TRUE(QDir(dossier.path()).isEmpty());
 }
 
-TEST_F(Commandes, CopierEtExporterRefusentApresEffacer) {
-  Calculer();
-  a.BtnEffacer()->click();
-  a.BtnCopier()->click();
-  ExpectRefus();
-  dialogues.messages.clear();
-  a.BtnExporter()->click();
-  ExpectRefus();
-}
+INSTANTIATE_TEST_SUITE_P(Commandes, RefusSansCalcul, testing::ValuesIn(REFUS),
+                         [](const auto& info) { return std::string(info.param.nom); });
 
 TEST_F(Commandes, CopierMetLeRapportDansLePressePapiers) {
   Calculer();

@@ -5,9 +5,10 @@
 #include <QImage>
 
 #include "FixtureFenetre.h"
-#include "calc/Constantes.h"
+#include "Version.h"
 
 using namespace Qt::StringLiterals;
+using namespace Noyau;
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "FixtureFenetre.h"
 
 using namespace Qt::StringLiterals;
+using namespace Noyau;
 
 namespace {
 

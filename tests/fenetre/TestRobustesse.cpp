@@ -7,6 +7,7 @@
 #include "FixtureFenetre.h"
 
 using namespace Qt::StringLiterals;
+using namespace Noyau;
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "ui/Schema.h"
 
 using namespace Qt::StringLiterals;
+using namespace Noyau;
 
 namespace {
 
@@ -43,6 +44,17 @@ const CasGeometrie GEOMETRIES[] = {
      {214, 150},
      {157, 150},
      {128, 100}},
+    {"hauteur_arrondie_au_plus_proche",
+     270,
+     418,
+     135,
+     190,
+     165,
+     215,
+     {40, 215},
+     {230, 215},
+     {135, 215},
+     {87, 132}},
     {"boite_minuscule_inversee", 60, 150, 30, -58, -50, 0, {59, 0}, {1, 0}, {30, 0}, {44, 25}},
     {"division_tronquee_vers_zero",
      21,
@@ -114,20 +126,12 @@ class CanevasEnregistreur : public TCanevas {
 };
 
 TEtatCalcul EtatCalcule(int polarisation) {
-  TEtatCalcul etat;
-  etat.FFrequence = 14.175;
-  etat.FVelocite = 0.66;
-  etat.FDiametreFil = 2;
-  CalculerDeltaLoop(etat, polarisation);
-  CalculerStub75Ohms(etat);
-  etat.FCalculValide = true;
-  return etat;
+  return Noyau::EtatCalcule(14.175, 0.66, 2, polarisation);
 }
 
 std::vector<TexteDessine> Textes(const TEtatCalcul& etat, int polarisation, QChar ds = u'.') {
   CanevasEnregistreur Cv;
-  DessinerSchema(
-      Cv, 314, 418, etat, [=] { return polarisation; }, ds);
+  DessinerSchema(Cv, 314, 418, etat, polarisation, ds);
   return Cv.textes;
 }
 
@@ -206,8 +210,7 @@ TEST(TextesDuSchema, AttenteAvantToutCalcul) {
   TEtatCalcul etat = EtatCalcule(0);
   etat.FCalculValide = false;
   CanevasEnregistreur Cv;
-  DessinerSchema(
-      Cv, 314, 418, etat, [] { return 0; }, u'.');
+  DessinerSchema(Cv, 314, 418, etat, 0, u'.');
   ASSERT_EQ(Cv.textes.size(), 3u);
   ExpectTexte(Cv.textes, 1, {77, 179}, u"Cliquez sur CALCULER"_s, 9, false, clGris, clBlanc);
   ExpectTexte(Cv.textes, 2, {77, 199}, u"pour afficher le schéma."_s, 9, false, clGris, clBlanc);
@@ -230,8 +233,7 @@ QImage Peindre(const TEtatCalcul& etat, int polarisation, QSize taille = {314, 4
   QImage image(taille, QImage::Format_RGB32);
   image.fill(Qt::black);
   QPainter peintre(&image);
-  DessinerSchema(
-      peintre, taille.width(), taille.height(), etat, [=] { return polarisation; }, u'.');
+  DessinerSchema(peintre, taille.width(), taille.height(), etat, polarisation, u'.');
   return image;
 }
 
@@ -289,7 +291,32 @@ TEST(PixelsDuSchema, BoitesTropPetitesSePeignentSansErreur) {
 
 // ---- In the window ----------------------------------------------------------------------------
 
+// Counts the paint events the box receives from the event loop.
+class CompteurPeintures : public QObject {
+ public:
+  explicit CompteurPeintures(QWidget* boite) { boite->installEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* evenement) override {
+    peintures += evenement->type() == QEvent::Paint ? 1 : 0;
+    return false;
+  }
+  int peintures = 0;
+};
+
 class SchemaFenetre : public FixtureFenetre {};
+
+TEST_F(SchemaFenetre, CalculerEtEffacerDemandentUneRepeinte) {
+  CompteurPeintures compteur(a.PaintBoxAntenne());
+  QApplication::processEvents();
+  compteur.peintures = 0;
+
+  Calculer();
+  EXPECT_EQ(compteur.peintures, 0) << "repeinte demandée, pas forcée";
+  EXPECT_TRUE(QTest::qWaitFor([&] { return compteur.peintures > 0; }, 1000));
+
+  compteur.peintures = 0;
+  a.BtnEffacer()->click();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return compteur.peintures > 0; }, 1000));
+}
 
 TEST_F(SchemaFenetre, LaBoiteRemplitLePanneauEtSuitLeCalculPuisEffacer) {
   EXPECT_EQ(a.PaintBoxAntenne()->size(), QSize(314, 418));

@@ -17,6 +17,7 @@ ATTENDUS=(
   usr/share/applications/org.orvane.Orvane.desktop
   usr/share/icons/hicolor/scalable/apps/org.orvane.Orvane.svg
   usr/share/metainfo/org.orvane.Orvane.metainfo.xml
+  usr/share/doc/orvane/copyright
 )
 for fichier in "${ATTENDUS[@]}"; do
   [ -f "$RACINE/$fichier" ] || echec "manque /$fichier"

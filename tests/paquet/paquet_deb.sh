@@ -24,6 +24,9 @@ echo "ok: dépendances déclarées"
 dpkg-deb -x "$DEB" "$TEMP/racine"
 PROGRAMME="$TEMP/racine/usr/bin/Orvane"
 [ -x "$PROGRAMME" ] || echec "le paquet ne contient pas /usr/bin/Orvane"
+grep -q "^License: GPL-3.0-or-later" "$TEMP/racine/usr/share/doc/orvane/copyright" 2>/dev/null ||
+  echec "le paquet ne porte pas sa licence dans /usr/share/doc/orvane/copyright"
+echo "ok: licence GPL-3.0-or-later déclarée"
 
 demarrer_xvfb
 "$PROGRAMME" >"$TEMP/orvane.log" 2>&1 &
@@ -41,4 +44,4 @@ echo "ok: le programme du paquet peint sa fenêtre"
 cliquer "$FENETRE" 914 494
 attendre_fin "$PID" 0
 echo "ok: il se ferme avec le statut 0"
-echo "2 passed, 0 failed"
+echo "3 passed, 0 failed"

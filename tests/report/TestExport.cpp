@@ -15,6 +15,7 @@
 #endif
 
 using namespace Qt::StringLiterals;
+using namespace Noyau;
 
 namespace {
 

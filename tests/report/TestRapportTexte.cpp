@@ -5,12 +5,14 @@
 
 #include "ImpressionQt.h"
 
+#include "Version.h"
 #include "calc/Constantes.h"
 #include "calc/Formules.h"
 #include "calc/Presets.h"
 #include "report/RapportTexte.h"
 
 using namespace Qt::StringLiterals;
+using namespace Noyau;
 
 namespace {
 
@@ -40,13 +42,23 @@ QStringList Lignes(const QString& rapport) {
   return lignes;
 }
 
-TEST(RapportTexte, ExempleDeReferenceOctetPourOctet) {
-  QFile fichier(QStringLiteral(ORVANE_FIXTURES "/rapport_14175_horizontal.txt"));
+class ExempleDeReference : public testing::TestWithParam<std::pair<const char*, int>> {};
+
+TEST_P(ExempleDeReference, OctetPourOctet) {
+  const auto& [fixture, polarisation] = GetParam();
+  QFile fichier(QStringLiteral(ORVANE_FIXTURES "/") + QLatin1String(fixture));
   ASSERT_TRUE(fichier.open(QIODevice::ReadOnly));
   const QByteArray attendu = fichier.readAll().replace("{TOOLKIT}", NOM_TOOLKIT);
 
-  EXPECT_EQ(Rapport({}).toUtf8(), attendu);
+  EXPECT_EQ(Rapport({.polarisation = polarisation}).toUtf8(), attendu);
 }
+
+INSTANTIATE_TEST_SUITE_P(RapportTexte, ExempleDeReference,
+                         testing::Values(std::pair{"rapport_14175_horizontal.txt", 0},
+                                         std::pair{"rapport_14175_vertical.txt", 1}),
+                         [](const auto& info) {
+                           return std::string(info.param.second == 0 ? "horizontal" : "vertical");
+                         });
 
 struct CasLigne {
   const char* nom;
@@ -56,25 +68,6 @@ struct CasLigne {
 };
 
 const CasLigne LIGNES[] = {
-    {"verticale_polarisation",
-     {.polarisation = 1},
-     11,
-     u"  Polarisation           : Verticale (alim. côté)"},
-    {"verticale_impedance", {.polarisation = 1}, 21, u"  Impédance boucle       : 105.0 Ω"},
-    {"verticale_transfo",
-     {.polarisation = 1},
-     25,
-     u"  Impédance transfo idéale : 72.5 Ω  (75Ω utilisé)"},
-    {"verticale_sortie",
-     {.polarisation = 1},
-     28,
-     u"  Impédance de sortie      : 53.6 Ω  (cible: 50Ω)"},
-    {"verticale_swr", {.polarisation = 1}, 29, u"  SWR résiduel             : 1.07 : 1"},
-    {"verticale_note", {.polarisation = 1}, 53, u"NOTE: Z_out = 75² / 105.0 = 53.6Ω ≈ 50Ω"},
-    {"verticale_dimensions_inchangees",
-     {.polarisation = 1},
-     18,
-     u"  Côté triangle          : 7.346 m"},
     {"virgule_frequence", {.ds = u','}, 8, u"  Fréquence              : 14,175 MHz"},
     {"virgule_velocite_garde_le_point_de_coeff",
      {.ds = u','},

@@ -8,16 +8,26 @@
 #include "calc/Formules.h"
 #include "calc/Presets.h"
 
+using namespace Noyau;
+
 bool TFormDeltaLoop::ValiderEntrees() {
-  return ::ValiderEntrees(FEtat, *this, FSeparateurDecimal);
+  const TVerdict verdict = Noyau::ValiderEntrees(
+      {EditFreq->text(), EditVelocite->text(), EditConducteur->text()}, FSeparateurDecimal);
+  if (const auto* refus = std::get_if<TRefus>(&verdict)) {
+    FDialogues->Message(TIconeMessage::Erreur, refus->titre, refus->texte);
+    EditDe(refus->focus)->setFocus();
+    return false;
+  }
+  RetenirEntrees(FEtat, std::get<TEntreesLues>(verdict));
+  return true;
 }
 
 void TFormDeltaLoop::CalculerDeltaLoop() {
-  ::CalculerDeltaLoop(FEtat, ComboBoxPolarisation->currentIndex());
+  Noyau::CalculerDeltaLoop(FEtat, ComboBoxPolarisation->currentIndex());
 }
 
 void TFormDeltaLoop::CalculerStub75Ohms() {
-  ::CalculerStub75Ohms(FEtat);
+  Noyau::CalculerStub75Ohms(FEtat);
 }
 
 void TFormDeltaLoop::OnComboBoxBandeChange(QObject* /*Sender*/) {

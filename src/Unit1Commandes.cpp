@@ -11,10 +11,11 @@
 #include "report/RapportTexte.h"
 
 using namespace Qt::StringLiterals;
+using namespace Noyau;
 
 QString TFormDeltaLoop::GenererRapportTexte() const {
-  return ::GenererRapportTexte(FEtat, ComboBoxCable->currentText(),
-                               ComboBoxPolarisation->currentText(), FSeparateurDecimal);
+  return Noyau::GenererRapportTexte(FEtat, ComboBoxCable->currentText(),
+                                    ComboBoxPolarisation->currentText(), FSeparateurDecimal);
 }
 
 bool TFormDeltaLoop::RefuserSansCalcul() {

@@ -12,11 +12,12 @@
 
 #include "Unit1.h"
 #include "calc/Presets.h"
+#include "ui/BoiteSchema.h"
 #include "ui/CouleurQt.h"
 #include "ui/Polices.h"
-#include "ui/TextesResultats.h"
 
 using namespace Qt::StringLiterals;
+using namespace Noyau;
 
 namespace {
 
@@ -27,7 +28,7 @@ QGroupBox* CreerGroupe(QWidget* parent, QRect geometrie, const QString& legende,
   auto* groupe = new QGroupBox(parent);
   groupe->setGeometry(geometrie);
   groupe->setTitle(legende);
-  groupe->setFont(PoliceStyle(true));
+  groupe->setFont(PoliceHeritee(true));
   if (couleur) {
     DefinirCouleur(groupe, {QPalette::WindowText, QPalette::Text}, *couleur);
   }
@@ -38,7 +39,7 @@ QLineEdit* CreerSaisie(QWidget* parent, int gauche, int haut, int largeur, const
   auto* saisie = new QLineEdit(parent);
   saisie->move(gauche, haut);
   saisie->setText(texte);
-  saisie->setFont(PoliceStyle(false, 10));
+  saisie->setFont(PoliceHeritee(false, 10));
   saisie->setAlignment(Qt::AlignRight);
   saisie->resize(largeur, saisie->sizeHint().height());
   return saisie;
@@ -51,7 +52,7 @@ QComboBox* CreerListe(QWidget* parent, int gauche, int haut, int largeur,
   auto* liste = new QComboBox(parent);
   liste->move(gauche, haut);
   liste->setEditable(false);
-  liste->setFont(PoliceStyle(false));
+  liste->setFont(PoliceHeritee(false));
   for (const QStringView element : elements) {
     liste->addItem(element.toString());
   }
@@ -90,6 +91,7 @@ void TFormDeltaLoop::CreerInterface() {
   CreerPanneauDessin();
   CreerBoutonsBas();
   CreerBarreStatut();
+  InstallerFiltreClavier();
 }
 
 void TFormDeltaLoop::CreerPanneauTitre() {
@@ -119,30 +121,24 @@ void TFormDeltaLoop::CreerGroupePresets() {
 void TFormDeltaLoop::CreerGroupeEntree() {
   GroupBoxEntree = CreerGroupe(this, {8, 106, 310, 265}, u" Paramètres d'entrée "_s, {});
   LabelFreq = CreerLabel(GroupBoxEntree, 12, 28, u"Fréquence :"_s, false, clNoir);
-  EditFreq = CreerSaisie(GroupBoxEntree, 140, 24, 105, u"14.175"_s);
+  EditFreq = CreerSaisie(GroupBoxEntree, 140, 24, 105, FREQUENCE_INITIALE.toString());
   LabelFreqUnit = CreerLabel(GroupBoxEntree, 252, 28, u"MHz"_s, false, clNoir);
   LabelVelocite = CreerLabel(GroupBoxEntree, 12, 60, u"Vélocité câble :"_s, false, clNoir);
-  EditVelocite = CreerSaisie(GroupBoxEntree, 140, 56, 105, u"0.66"_s);
+  EditVelocite = CreerSaisie(GroupBoxEntree, 140, 56, 105, VELOCITE_INITIALE.toString());
   LabelVelociteUnit = CreerLabel(GroupBoxEntree, 252, 60, u"(Vf)"_s, false, clGris);
   LabelImpedanceCable = CreerLabel(GroupBoxEntree, 12, 94, u"Câble coaxial :"_s, false, clNoir);
   ComboBoxCable = CreerListe(GroupBoxEntree, 140, 90, 158, CableNoms);
   LabelPolarisation = CreerLabel(GroupBoxEntree, 12, 128, u"Polarisation :"_s, false, clNoir);
   ComboBoxPolarisation = CreerListe(GroupBoxEntree, 140, 124, 158, PolarisationNoms);
   LabelConducteur = CreerLabel(GroupBoxEntree, 12, 162, u"Ø conducteur :"_s, false, clNoir);
-  EditConducteur = CreerSaisie(GroupBoxEntree, 140, 158, 105, u"2.0"_s);
+  EditConducteur = CreerSaisie(GroupBoxEntree, 140, 158, 105, CONDUCTEUR_INITIAL.toString());
   LabelConducteurUnit = CreerLabel(GroupBoxEntree, 252, 162, u"mm"_s, false, clGris);
   BtnCalculer =
-      CreerBouton(GroupBoxEntree, {12, 198, 140, 32}, u"⚡  CALCULER"_s, PoliceStyle(true, 11));
+      CreerBouton(GroupBoxEntree, {12, 198, 140, 32}, u"⚡  CALCULER"_s, PoliceHeritee(true, 11));
   DefinirCouleur(BtnCalculer, {QPalette::ButtonText}, clVert);
-  BtnEffacer =
-      CreerBouton(GroupBoxEntree, {162, 198, 136, 32}, u"🗑  Effacer"_s, PoliceStyle(false, 10));
+  BtnEffacer = CreerBouton(GroupBoxEntree, {162, 198, 136, 32}, u"🗑  Effacer"_s,
+                           PoliceHeritee(false, 10));
 
-  for (QWidget* saisie : {EditFreq, EditVelocite, EditConducteur}) {
-    saisie->installEventFilter(this);
-  }
-  for (QWidget* liste : {ComboBoxBande, ComboBoxCable, ComboBoxPolarisation}) {
-    liste->installEventFilter(this);
-  }
   connect(ComboBoxCable, &QComboBox::activated, this,
           [this] { OnComboBoxCableChange(ComboBoxCable); });
   connect(BtnCalculer, &QPushButton::clicked, this, [this] { OnBtnCalculerClick(BtnCalculer); });
@@ -188,7 +184,7 @@ void TFormDeltaLoop::CreerGroupeResultatsStub() {
        CL_FOND_STUB, false},
   };
   CreerLignesResultats(GroupBoxStub, 150, 148, lignes);
-  EditResStubLongueurPhys->setFont(PoliceStyle(true, 12));
+  EditResStubLongueurPhys->setFont(PoliceHeritee(true, 12));
   DefinirCouleur(EditResStubLongueurPhys, {QPalette::Text}, clRouge);
   EditResStubLongueurPhys->resize(EditResStubLongueurPhys->width(), 28);
 }
@@ -236,14 +232,12 @@ void TFormDeltaLoop::CreerPanneauDessin() {
   PanelDessin->setAutoFillBackground(true);
   DefinirCouleur(PanelDessin, {QPalette::Window}, clBlanc);
 
-  PaintBoxAntenne = new QWidget(PanelDessin);
+  PaintBoxAntenne = new TBoiteSchema(FEtat, *ComboBoxPolarisation, FSeparateurDecimal, PanelDessin);
   PaintBoxAntenne->setGeometry(PanelDessin->contentsRect());
-  PaintBoxAntenne->setAttribute(Qt::WA_OpaquePaintEvent);
-  PaintBoxAntenne->installEventFilter(this);
 }
 
 void TFormDeltaLoop::CreerBoutonsBas() {
-  const QFont police = PoliceStyle(false, 9);
+  const QFont police = PoliceHeritee(false, 9);
   BtnCopier = CreerBouton(this, {648, 478, 100, 32}, u"📋 Copier"_s, police);
   BtnExporter = CreerBouton(this, {756, 478, 100, 32}, u"💾 Exporter"_s, police);
   BtnQuitter = CreerBouton(this, {864, 478, 100, 32}, u"✖ Quitter"_s, police);
@@ -280,7 +274,7 @@ QLabel* TFormDeltaLoop::CreerLabel(QWidget* AParent, int ALeft, int ATop, const 
   label->setText(ACaption);
   DefinirCouleur(label, {QPalette::WindowText}, AColor);
   // Plain is set explicitly: a label in a bold group is not bold unless asked.
-  label->setFont(PoliceStyle(ABold));
+  label->setFont(PoliceHeritee(ABold));
   label->adjustSize();
   return label;
 }
@@ -292,10 +286,8 @@ QLineEdit* TFormDeltaLoop::CreerEditResult(QWidget* AParent, int ALeft, int ATop
   champ->setReadOnly(true);
   // Skipped by Tab, yet a click still lets the user select and copy the text.
   champ->setFocusPolicy(Qt::ClickFocus);
-  champ->setFont(PoliceStyle(true));
+  champ->setFont(PoliceHeritee(true));
   DefinirCouleur(champ, {QPalette::Base}, ABgColor == clDefault ? CL_FOND_RESULT : ABgColor);
   champ->resize(AWidth, champ->sizeHint().height());
-  // Enter released here runs Calculate, as in any control that does not use it.
-  champ->installEventFilter(this);
   return champ;
 }
