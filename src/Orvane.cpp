@@ -1,9 +1,15 @@
 #include <QApplication>
 
 #include "Unit1.h"
+#include "commande/LigneCommande.h"
 #include "ui/Application.h"
 
 int main(int argc, char* argv[]) {
+  // With arguments Orvane answers on its standard output and needs no display.
+  if (argc > 1) {
+    QCoreApplication application(argc, argv);
+    return ExecuterLigneCommande(QCoreApplication::arguments());
+  }
   QApplication application(argc, argv);
   DeclarerApplication();
   TFormDeltaLoop fenetre;

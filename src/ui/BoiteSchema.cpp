@@ -5,8 +5,8 @@
 
 #include "ui/Schema.h"
 
-TBoiteSchema::TBoiteSchema(const Noyau::TEtatCalcul& etat, const QComboBox& polarisation,
-                           QChar ds, QWidget* parent)
+TBoiteSchema::TBoiteSchema(const Noyau::TEtatCalcul& etat, const QComboBox& polarisation, QChar ds,
+                           QWidget* parent)
     : QWidget(parent), FEtat(etat), FPolarisation(polarisation), FSeparateurDecimal(ds) {
   setAttribute(Qt::WA_OpaquePaintEvent);
 }

@@ -1,0 +1,236 @@
+#include "commande/LigneCommande.h"
+
+#include <cstdio>
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+#include "Version.h"
+#include "calc/Formules.h"
+#include "calc/NombresRegionaux.h"
+#include "calc/Presets.h"
+#include "calc/Validation.h"
+#include "nec/AnalyseNec.h"
+#include "nec/TexteAnalyse.h"
+#include "report/RapportTexte.h"
+
+#ifdef Q_OS_WIN
+#include <fcntl.h>
+#include <io.h>
+#endif
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int SORTIE_REFUS = 2;
+constexpr int SORTIE_SOLVEUR = 3;
+
+struct TOption {
+  QStringList noms;
+  QString valeur;  // empty for a switch
+  QString aide;
+};
+
+const TOption OPTIONS[] = {
+    {{u"rapport"_s}, {}, u"Affiche le rapport texte de 54 lignes, celui que copie Copier."_s},
+    {{u"nec"_s}, {}, u"Analyse la boucle avec le solveur NEC-2 (nec2c) et affiche le résultat."_s},
+    {{u"json"_s}, {}, u"Avec --nec : le résultat en un objet JSON."_s},
+    {{u"deck"_s},
+     {},
+     u"Affiche le fichier d'entrée NEC-2 de l'analyse, pour tout programme NEC-2."_s},
+    {{u"frequence"_s}, u"MHz"_s, u"Fréquence de travail, de 0.1 à 5000 (14.175 par défaut)."_s},
+    {{u"velocite"_s}, u"Vf"_s, u"Coefficient de vélocité du câble, de 0.01 à 1 (0.66)."_s},
+    {{u"cable"_s}, u"N"_s, u"Câble N de la liste (0 à 5), avec sa vélocité (0 : RG-11)."_s},
+    {{u"polarisation"_s},
+     u"horizontale|verticale"_s,
+     u"Alimentation au milieu de la base, ou d'un côté."_s},
+    {{u"diametre"_s}, u"mm"_s, u"Diamètre du conducteur (2.0)."_s},
+    {{u"sol"_s},
+     u"libre|parfait|moyen|pauvre|riche|mer"_s,
+     u"Sol sous la boucle (libre : espace libre)."_s},
+    {{u"hauteur"_s}, u"m"_s, u"Hauteur de la base au-dessus du sol (10)."_s},
+    {{u"aide"_s, u"help"_s, u"h"_s}, {}, u"Affiche cette aide."_s},
+    {{u"version"_s}, {}, u"Affiche la version."_s},
+};
+
+void Ecrire(std::FILE* flux, const QByteArray& octets) {
+  std::fwrite(octets.constData(), 1, size_t(octets.size()), flux);
+  std::fflush(flux);
+}
+
+// Messages keep their lines; standard error takes line feeds only.
+int Refuser(const QString& message, int statut = SORTIE_REFUS) {
+  QString texte = message;
+  texte.replace(u"\r\n"_s, u"\n"_s);
+  Ecrire(stderr, (texte + u'\n').toUtf8());
+  return statut;
+}
+
+QString TexteAide() {
+  QString aide =
+      u"Utilisation : Orvane [--rapport | --nec [--json] | --deck] [options]\n"
+      u"Sans argument, Orvane ouvre sa fenêtre.\n\nOptions :\n"_s;
+  for (const TOption& option : OPTIONS) {
+    QStringList noms;
+    for (const QString& nom : option.noms) {
+      noms << (nom.size() == 1 ? u"-"_s : u"--"_s) + nom;
+    }
+    QString gauche = noms.join(u", "_s);
+    if (!option.valeur.isEmpty()) {
+      gauche += u" <"_s + option.valeur + u'>';
+    }
+    aide += u"  "_s + gauche.leftJustified(48) + u' ' + option.aide + u'\n';
+  }
+  return aide;
+}
+
+struct TDemande {
+  Noyau::TTextesEntrees textes;
+  int cable = 0;
+  int polarisation = 0;
+  Nec::TSol sol = Nec::TSol::Libre;
+  double hauteur = Nec::HAUTEUR_PAR_DEFAUT;
+};
+
+// The choices of the arguments, or the sentence that refuses them.
+std::variant<TDemande, QString> LireDemande(const QCommandLineParser& p, QChar ds) {
+  TDemande d;
+  d.textes = {Noyau::FREQUENCE_INITIALE.toString(), Noyau::VELOCITE_INITIALE.toString(),
+              Noyau::CONDUCTEUR_INITIAL.toString()};
+  if (p.isSet(u"cable"_s)) {
+    bool ok = false;
+    d.cable = p.value(u"cable"_s).toInt(&ok);
+    if (!ok || d.cable < 0 || d.cable >= int(Noyau::CableNoms.size())) {
+      return u"Le câble doit être un numéro de 0 à %1."_s.arg(Noyau::CableNoms.size() - 1);
+    }
+    if (const auto texte = Noyau::TexteCableChoisi(d.cable, ds)) {
+      d.textes.velocite = *texte;
+    }
+  }
+  if (p.isSet(u"frequence"_s)) {
+    d.textes.frequence = p.value(u"frequence"_s);
+  }
+  if (p.isSet(u"velocite"_s)) {
+    d.textes.velocite = p.value(u"velocite"_s);
+  }
+  if (p.isSet(u"diametre"_s)) {
+    d.textes.conducteur = p.value(u"diametre"_s);
+  }
+  if (p.isSet(u"polarisation"_s)) {
+    const QString valeur = p.value(u"polarisation"_s);
+    if (valeur != u"horizontale"_s && valeur != u"verticale"_s) {
+      return u"La polarisation est « horizontale » ou « verticale »."_s;
+    }
+    d.polarisation = valeur == u"horizontale"_s ? 0 : 1;
+  }
+  if (p.isSet(u"sol"_s)) {
+    const QString valeur = p.value(u"sol"_s);
+    const auto sol = std::find_if(Nec::SOLS.begin(), Nec::SOLS.end(),
+                                  [&](const auto& s) { return s.option == valeur; });
+    if (sol == Nec::SOLS.end()) {
+      return u"Le sol est libre, parfait, moyen, pauvre, riche ou mer."_s;
+    }
+    d.sol = sol->sol;
+  }
+  if (p.isSet(u"hauteur"_s)) {
+    const auto hauteur =
+        Noyau::ConvertirNombre(Noyau::NormaliserSeparateurs(p.value(u"hauteur"_s), ds), ds);
+    if (!hauteur || *hauteur < Nec::HAUTEUR_MIN || *hauteur > Nec::HAUTEUR_MAX) {
+      return Nec::MessageHauteur();
+    }
+    d.hauteur = *hauteur;
+  }
+  return d;
+}
+
+// Waits for the analysis in the event loop and prints it.
+int Analyser(const Nec::TModeleBoucle& modele, bool json, QChar ds) {
+  Nec::TLanceurNec2c lanceur;
+  Nec::TAnalyseNec analyse(lanceur);
+  int statut = 0;
+  QObject::connect(&analyse, &Nec::TAnalyseNec::Terminee, [&](const Nec::TResultatAnalyse& r) {
+    Ecrire(stdout, json ? Nec::JsonAnalyse(r) : Nec::TexteAnalyse(r, ds).toUtf8());
+    QCoreApplication::exit(0);
+  });
+  QObject::connect(&analyse, &Nec::TAnalyseNec::Echouee, [&](const Nec::TErreurNec& erreur) {
+    statut = Refuser(erreur.message,
+                     erreur.type == Nec::TErreurNec::HorsLimites ? SORTIE_REFUS : SORTIE_SOLVEUR);
+    QCoreApplication::exit(statut);
+  });
+  analyse.Lancer(modele);
+  QCoreApplication::exec();
+  return statut;
+}
+
+}  // namespace
+
+int ExecuterLigneCommande(const QStringList& arguments) {
+#ifdef Q_OS_WIN
+  // The report's CR LF go out as they are.
+  _setmode(_fileno(stdout), _O_BINARY);
+#endif
+  QCommandLineParser p;
+  for (const TOption& option : OPTIONS) {
+    p.addOption(option.valeur.isEmpty()
+                    ? QCommandLineOption(option.noms, option.aide)
+                    : QCommandLineOption(option.noms, option.aide, option.valeur));
+  }
+  if (!p.parse(arguments)) {
+    const QStringList inconnues = p.unknownOptionNames();
+    return Refuser((inconnues.isEmpty() ? u"Argument invalide : "_s + p.errorText()
+                                        : u"Option inconnue : "_s + inconnues.join(u", "_s)) +
+                   u"\nOrvane --aide liste les options."_s);
+  }
+  if (p.isSet(u"aide"_s)) {
+    Ecrire(stdout, TexteAide().toUtf8());
+    return 0;
+  }
+  if (p.isSet(u"version"_s)) {
+    Ecrire(stdout, (u"Orvane "_s + QLatin1String(VERSION_ORVANE) + u'\n').toUtf8());
+    return 0;
+  }
+  if (!p.positionalArguments().isEmpty()) {
+    return Refuser(u"Argument inattendu : "_s + p.positionalArguments().join(u' ') +
+                   u"\nOrvane --aide liste les options."_s);
+  }
+  const bool rapport = p.isSet(u"rapport"_s);
+  const bool nec = p.isSet(u"nec"_s) || p.isSet(u"deck"_s);
+  if (rapport == nec) {
+    return Refuser(u"Choisissez --rapport, --nec ou --deck.\nOrvane --aide liste les options."_s);
+  }
+
+  const QChar ds = Noyau::SeparateurDecimalSysteme();
+  const auto demande = LireDemande(p, ds);
+  if (const auto* refus = std::get_if<QString>(&demande)) {
+    return Refuser(*refus);
+  }
+  const TDemande& d = std::get<TDemande>(demande);
+  const Noyau::TVerdict verdict = Noyau::ValiderEntrees(d.textes, ds);
+  if (const auto* refus = std::get_if<Noyau::TRefus>(&verdict)) {
+    return Refuser(refus->texte);
+  }
+  const auto& lues = std::get<Noyau::TEntreesLues>(verdict);
+  const Noyau::TEtatCalcul etat =
+      Noyau::EtatCalcule(lues.frequence, lues.velocite, lues.diametre, d.polarisation);
+
+  if (rapport) {
+    Ecrire(stdout,
+           Noyau::GenererRapportTexte(etat, Noyau::CableNoms[d.cable].toString(),
+                                      Noyau::PolarisationNoms[d.polarisation].toString(), ds)
+               .toUtf8());
+    return 0;
+  }
+  const Nec::TModeleBoucle modele{etat.FFrequence, etat.FPerimetre, etat.FDiametreFil,
+                                  d.polarisation,  d.sol,           d.hauteur};
+  if (p.isSet(u"deck"_s)) {
+    const Nec::TSegmentation segmentation = Nec::Segmenter(modele);
+    if (const auto* refus = std::get_if<QString>(&segmentation)) {
+      return Refuser(*refus);
+    }
+    Ecrire(stdout, Nec::EcrireDeck(modele, std::get<int>(segmentation), Nec::CalculsAnalyse(modele))
+                       .toLatin1());
+    return 0;
+  }
+  return Analyser(modele, p.isSet(u"json"_s), ds);
+}

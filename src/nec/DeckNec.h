@@ -1,0 +1,44 @@
+#pragma once
+
+#include <span>
+
+#include <QString>
+
+#include "nec/ModeleNec.h"
+
+namespace Nec {
+
+// Frequencies from `debutMHz`, `nombre` of them, `pasMHz` apart.
+struct TFrequences {
+  double debutMHz = 0;
+  double pasMHz = 0;
+  int nombre = 1;
+};
+
+// Gains over a grid of directions: θ from the zenith, φ from the x axis, in degrees.
+struct TGrilleDiagramme {
+  double thetaDebut = 0;
+  int nombreTheta = 0;
+  int nombrePhi = 0;
+  double pas = 0;
+};
+
+// One request of a deck: the input impedance at each frequency, and the pattern when asked.
+struct TCalculNec {
+  TFrequences frequences;
+  std::optional<TGrilleDiagramme> diagramme;
+};
+
+// The NEC-2 input deck of the loop for these requests, in the card formats every NEC-2 program
+// reads: comments, three wires, ground, copper loading, a voltage source at the feed segment.
+QString EcrireDeck(const TModeleBoucle& modele, int segmentsParCote,
+                   std::span<const TCalculNec> calculs);
+
+// The segment the source feeds: tag (1 base, 2 right side, 3 left side) and segment number.
+struct TSegmentAlimente {
+  int tag;
+  int segment;
+};
+TSegmentAlimente SegmentAlimente(const TModeleBoucle& modele, int segmentsParCote);
+
+}  // namespace Nec

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <variant>
+
+#include <QObject>
+#include <QString>
+
+#include "nec/LectureNec.h"
+
+class QProcess;
+class QTemporaryDir;
+class QTimer;
+
+namespace Nec {
+
+// Why a run gave nothing.
+struct TErreurNec {
+  enum TType { Absent, Echec, DelaiDepasse, HorsLimites };
+  TType type;
+  QString message;  // French, one sentence
+};
+
+using TResultatRun = std::variant<TSortieNec, TErreurNec>;
+
+// Runs NEC decks, several at once, and answers each by its number. Whoever asks decides how many
+// run at once; a cancelled run never answers.
+class TLanceurNec : public QObject {
+  Q_OBJECT
+
+ public:
+  using QObject::QObject;
+  virtual void Lancer(int numero, const QString& deck) = 0;
+  virtual void Annuler() = 0;
+
+ signals:
+  void Termine(int numero, const Nec::TResultatRun& resultat);
+};
+
+// The real solver: nec2c as a child process, deck and output in a temporary folder of its own.
+class TLanceurNec2c : public TLanceurNec {
+  Q_OBJECT
+
+ public:
+  explicit TLanceurNec2c(int delaiMs = 60000, QObject* parent = nullptr);
+  ~TLanceurNec2c() override;
+
+  void Lancer(int numero, const QString& deck) override;
+  void Annuler() override;
+
+ private:
+  struct TRun;
+  void Finir(int numero, const TResultatRun& resultat);
+  TResultatRun Lire(TRun& run, int codeSortie);
+
+  int FDelaiMs;
+  std::map<int, std::unique_ptr<TRun>> FRuns;
+};
+
+// The sentence that says nec2c is missing and how to install it.
+QString MessageNecAbsent();
+
+}  // namespace Nec
+
+Q_DECLARE_METATYPE(Nec::TResultatRun)

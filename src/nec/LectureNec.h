@@ -1,0 +1,35 @@
+#pragma once
+
+#include <complex>
+#include <variant>
+#include <vector>
+
+#include <QByteArrayView>
+#include <QString>
+
+namespace Nec {
+
+struct TPointImpedance {
+  double frequenceMHz;
+  std::complex<double> z;  // Ω
+};
+
+struct TPointDiagramme {
+  double theta, phi;  // degrees
+  double gainDbi;     // total power gain; -999.99 where nothing radiates
+};
+
+// What one run of nec2c computed, in the order it printed it.
+struct TSortieNec {
+  std::vector<TPointImpedance> impedances;
+  std::vector<TPointDiagramme> diagramme;
+};
+
+// Output larger than this is no run of ours.
+inline constexpr qsizetype TAILLE_SORTIE_MAX = 64 * 1024 * 1024;
+
+// Reads nec2c's output. Every figure it gives is finite; anything truncated, garbled or without
+// an impedance gives the French reason instead.
+std::variant<TSortieNec, QString> LireSortieNec(QByteArrayView texte);
+
+}  // namespace Nec

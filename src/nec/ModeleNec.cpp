@@ -1,0 +1,64 @@
+#include "nec/ModeleNec.h"
+
+#include <cmath>
+
+#include "calc/Constantes.h"
+#include "calc/NombresRegionaux.h"
+
+using namespace Qt::StringLiterals;
+
+namespace Nec {
+
+namespace {
+
+// NEC-2's modelling guidelines: a segment no longer than λ/20 where accuracy matters (λ/10 at
+// most), and at least 8 wire radii long for the thin-wire kernel to stay within 1 %.
+constexpr double SEGMENTS_PAR_LONGUEUR_ONDE = 20;
+constexpr double SEGMENTS_PAR_LONGUEUR_ONDE_MIN = 10;
+constexpr double RAYONS_PAR_SEGMENT_MIN = 8;
+
+int ImpairAuDessus(double n) {
+  const int entier = std::max(1, int(std::ceil(n)));
+  return entier % 2 == 0 ? entier + 1 : entier;
+}
+
+int ImpairAuDessous(double n) {
+  const int entier = int(std::floor(n));
+  return entier % 2 == 0 ? entier - 1 : entier;
+}
+
+}  // namespace
+
+const TDescriptionSol& DescriptionSol(TSol sol) {
+  return SOLS[size_t(sol)];
+}
+
+QString MessageHauteur() {
+  return u"La hauteur de la base doit être entre 0.1 et 1000 m."_s;
+}
+
+double CoteM(const TModeleBoucle& modele) {
+  return modele.perimetreM / 3;
+}
+
+TSegmentation Segmenter(const TModeleBoucle& modele) {
+  const double lambdaMin = Noyau::C_LUMIERE / (modele.frequenceMHz * (1 + DEMI_LARGEUR_BALAYAGE));
+  const double cote = CoteM(modele);
+  const double rayon = modele.diametreMm / 2000;
+
+  // As many as λ/20 asks, fewer (down to λ/10) when the wire is thick for such short segments.
+  const int voulus = ImpairAuDessus(cote / (lambdaMin / SEGMENTS_PAR_LONGUEUR_ONDE));
+  const int minimum = ImpairAuDessus(cote / (lambdaMin / SEGMENTS_PAR_LONGUEUR_ONDE_MIN));
+  const int permis = ImpairAuDessous(cote / (RAYONS_PAR_SEGMENT_MIN * rayon));
+  if (permis >= minimum) {
+    return std::min(voulus, permis);
+  }
+  const Noyau::TFormateur f{u'.'};
+  const double diametreMax = 2000 * cote / minimum / RAYONS_PAR_SEGMENT_MIN;
+  return u"Fil trop épais pour le modèle NEC-2 : à %1 MHz, un segment de %2 mm doit mesurer au "
+         u"moins 8 rayons du fil. Choisissez un diamètre de %3 mm au plus, ou une fréquence plus "
+         u"basse."_s.arg(f(modele.frequenceMHz, 3), f(cote / minimum * 1000, 1),
+                         f(std::floor(diametreMax * 10) / 10, 1));
+}
+
+}  // namespace Nec

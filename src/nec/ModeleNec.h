@@ -1,0 +1,64 @@
+#pragma once
+
+#include <array>
+#include <variant>
+
+#include <QString>
+#include <QStringView>
+
+namespace Nec {
+
+// What lies under the loop. The real grounds are computed by the Sommerfeld-Norton method.
+enum class TSol { Libre, Parfait, Moyen, Pauvre, Riche, Mer };
+
+struct TDescriptionSol {
+  TSol sol;
+  QStringView option;   // its name on the command line
+  QStringView nom;      // its name in texts
+  double permittivite;  // relative, real grounds only
+  double conductivite;  // S/m, real grounds only
+};
+
+inline constexpr std::array<TDescriptionSol, 6> SOLS = {{
+    {TSol::Libre, u"libre", u"Espace libre", 0, 0},
+    {TSol::Parfait, u"parfait", u"Sol parfait", 0, 0},
+    {TSol::Moyen, u"moyen", u"Sol moyen", 13, 0.005},
+    {TSol::Pauvre, u"pauvre", u"Sol pauvre", 5, 0.001},
+    {TSol::Riche, u"riche", u"Sol riche", 20, 0.0303},
+    {TSol::Mer, u"mer", u"Eau de mer", 81, 5},
+}};
+
+const TDescriptionSol& DescriptionSol(TSol sol);
+inline bool EstSolReel(TSol sol) {
+  return sol != TSol::Libre && sol != TSol::Parfait;
+}
+
+inline constexpr double HAUTEUR_PAR_DEFAUT = 10;  // m, base above the ground
+inline constexpr double HAUTEUR_MIN = 0.1;
+inline constexpr double HAUTEUR_MAX = 1000;
+QString MessageHauteur();
+inline constexpr double CONDUCTIVITE_CUIVRE = 5.8e7;  // S/m
+
+// The loop as the solver sees it: an equilateral triangle of copper wire in a vertical plane,
+// apex up, base horizontal.
+struct TModeleBoucle {
+  double frequenceMHz = 0;
+  double perimetreM = 0;
+  double diametreMm = 0;
+  int polarisation = 0;  // 0: fed at the middle of the base; otherwise the middle of the left side
+  TSol sol = TSol::Libre;
+  double hauteurM = HAUTEUR_PAR_DEFAUT;  // of the base, over a ground only
+};
+
+double CoteM(const TModeleBoucle& modele);
+
+// The sweep runs over F ± 5 %; the segments are cut for its highest frequency.
+inline constexpr double DEMI_LARGEUR_BALAYAGE = 0.05;
+inline constexpr int POINTS_BALAYAGE = 101;
+
+// Segments per side: odd, so that the feed is a centre segment. Either the number, or the French
+// sentence that says which limit of the thin-wire model the inputs break and what to change.
+using TSegmentation = std::variant<int, QString>;
+TSegmentation Segmenter(const TModeleBoucle& modele);
+
+}  // namespace Nec

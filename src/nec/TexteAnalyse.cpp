@@ -1,0 +1,181 @@
+#include "nec/TexteAnalyse.h"
+
+#include <cmath>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStringList>
+
+#include "calc/NombresRegionaux.h"
+#include "calc/Presets.h"
+
+using namespace Qt::StringLiterals;
+
+namespace Nec {
+
+namespace {
+
+QString Signe(double valeur, const QString& texte) {
+  return (valeur >= 0 ? u"+"_s : u"−"_s) + texte;
+}
+
+QString TexteTOS(double tos, QChar ds) {
+  return std::isfinite(tos) ? Noyau::FormaterFixe(tos, 2, ds) + u" : 1"_s : u"∞"_s;
+}
+
+QString TexteOuverture(const std::optional<double>& ouverture, QChar ds) {
+  return ouverture ? Noyau::FormaterFixe(*ouverture, 0, ds) + u"°"_s
+                   : u"aucune, le gain ne baisse pas de 3 dB"_s;
+}
+
+QString TexteBande(const std::optional<TBande>& bande, QChar ds) {
+  if (!bande) {
+    return u"aucune dans le balayage"_s;
+  }
+  const Noyau::TFormateur f{ds};
+  const QString bas = bande->basMHz ? f(*bande->basMHz, 3) + u" MHz"_s : u"en deçà du balayage"_s;
+  const QString haut =
+      bande->hautMHz ? f(*bande->hautMHz, 3) + u" MHz"_s : u"au-delà du balayage"_s;
+  QString texte = bas + u" – "_s + haut;
+  if (bande->basMHz && bande->hautMHz) {
+    texte += u" ("_s + f((*bande->hautMHz - *bande->basMHz) * 1000, 0) + u" kHz)"_s;
+  }
+  return texte;
+}
+
+QJsonValue Json(double valeur) {
+  return std::isfinite(valeur) ? QJsonValue(valeur) : QJsonValue(QJsonValue::Null);
+}
+
+QJsonValue Json(const std::optional<double>& valeur) {
+  return valeur ? Json(*valeur) : QJsonValue(QJsonValue::Null);
+}
+
+}  // namespace
+
+QString TexteImpedance(std::complex<double> z, QChar ds) {
+  const Noyau::TFormateur f{ds};
+  return f(z.real(), 1) + (z.imag() < 0 ? u" − j"_s : u" + j"_s) + f(std::abs(z.imag()), 1) +
+         u" Ω"_s;
+}
+
+QString PhraseAjustage(const TResultatAnalyse& resultat, QChar ds) {
+  if (!resultat.ajustage) {
+    return {};
+  }
+  const Noyau::TFormateur f{ds};
+  const TAjustage& a = *resultat.ajustage;
+  const double ecart = (a.perimetreM / resultat.modele.perimetreM - 1) * 100;
+  return u"Pour résonner à %1 MHz : périmètre %2 m, côté %3 m (%4 %)"_s.arg(
+      f(resultat.modele.frequenceMHz, 3), f(a.perimetreM, 2), f(a.coteM, 3),
+      Signe(ecart, f(std::abs(ecart), 1)));
+}
+
+QString TexteAnalyse(const TResultatAnalyse& r, QChar ds) {
+  const Noyau::TFormateur f{ds};
+  const TModeleBoucle& m = r.modele;
+  const auto ligne = [](const QString& libelle, const QString& valeur) {
+    return u"  "_s + libelle.leftJustified(30) + u": "_s + valeur;
+  };
+
+  QStringList S;
+  S << u"ANALYSE NEC-2 — DELTA LOOP "_s + f(m.frequenceMHz, 3) + u" MHz"_s
+    << u"═══════════════════════════════════════════════"_s << QString() << u"MODÈLE"_s
+    << ligne(u"Périmètre (formule)"_s,
+             f(m.perimetreM, 3) + u" m  (côté "_s + f(CoteM(m), 3) + u" m)"_s)
+    << ligne(u"Fil"_s, u"cuivre, Ø "_s + f(m.diametreMm, 1) + u" mm, "_s +
+                           QString::number(3 * r.segmentsParCote) + u" segments ("_s +
+                           QString::number(r.segmentsParCote) + u" par côté)"_s)
+    << ligne(u"Polarisation"_s, Noyau::PolarisationNoms[m.polarisation == 0 ? 0 : 1].toString())
+    << ligne(u"Sol"_s, DescriptionSol(m.sol).nom.toString());
+  if (m.sol != TSol::Libre) {
+    S << ligne(u"Hauteur de la base"_s, f(m.hauteurM, 1) + u" m"_s);
+  }
+  S << QString() << u"À "_s + f(m.frequenceMHz, 3) + u" MHz"_s
+    << ligne(u"Impédance"_s, TexteImpedance(r.auCentre.z, ds))
+    << ligne(u"SWR 50 Ω avec stub 75 Ω"_s, TexteTOS(r.auCentre.tos, ds))
+    << ligne(u"SWR 50 Ω sans stub"_s, TexteTOS(r.auCentre.tosSansStub, ds));
+  if (r.resonance) {
+    const double ecart = (r.resonance->frequenceMHz / m.frequenceMHz - 1) * 100;
+    S << ligne(u"Résonance"_s, f(r.resonance->frequenceMHz, 3) + u" MHz ("_s +
+                                   Signe(ecart, f(std::abs(ecart), 2)) + u" %), R = "_s +
+                                   f(r.resonance->resistance, 1) + u" Ω"_s);
+  } else {
+    S << ligne(u"Résonance"_s, u"hors du balayage"_s);
+  }
+  S << ligne(u"Bande SWR < 2 avec stub"_s, TexteBande(r.bandeTos2, ds)) << QString()
+    << u"RAYONNEMENT"_s
+    << ligne(u"Gain maximal"_s, f(r.gainMaxDbi, 2) + u" dBi, élévation "_s + f(90 - r.thetaMax, 0) +
+                                    u"°, azimut "_s + f(r.phiMax, 0) + u"°"_s)
+    << ligne(u"Ouverture −3 dB horizontale"_s, TexteOuverture(r.ouvertureH, ds))
+    << ligne(u"Ouverture −3 dB verticale"_s, TexteOuverture(r.ouvertureV, ds)) << QString()
+    << u"AJUSTAGE"_s;
+  if (r.ajustage) {
+    S << u"  "_s + PhraseAjustage(r, ds) << ligne(u"Impédance"_s, TexteImpedance(r.ajustage->z, ds))
+      << ligne(u"SWR 50 Ω avec stub 75 Ω"_s, TexteTOS(r.ajustage->tos, ds));
+  } else {
+    S << u"  La recherche du périmètre de résonance n'a pas abouti."_s;
+  }
+  S << QString() << u"BALAYAGE (un point sur cinq)"_s
+    << u"     f (MHz)       R (Ω)       X (Ω)   SWR stub   SWR sans"_s;
+  for (size_t i = 0; i < r.balayage.size(); i += 5) {
+    const TPointBalayage& p = r.balayage[i];
+    const auto colonne = [](const QString& texte, int largeur) {
+      return texte.rightJustified(largeur);
+    };
+    S << colonne(f(p.frequenceMHz, 3), 12) + colonne(f(p.z.real(), 1), 12) +
+             colonne(f(p.z.imag(), 1), 12) +
+             colonne(std::isfinite(p.tos) ? f(p.tos, 2) : u"∞"_s, 11) +
+             colonne(std::isfinite(p.tosSansStub) ? f(p.tosSansStub, 2) : u"∞"_s, 11);
+  }
+  static const QString CRLF = QStringLiteral("\r\n");
+  return S.join(CRLF) + CRLF;
+}
+
+QByteArray JsonAnalyse(const TResultatAnalyse& r) {
+  const TModeleBoucle& m = r.modele;
+  QJsonArray balayage;
+  for (const TPointBalayage& p : r.balayage) {
+    balayage.append(QJsonObject{{u"f_mhz"_s, p.frequenceMHz},
+                                {u"r"_s, p.z.real()},
+                                {u"x"_s, p.z.imag()},
+                                {u"swr_50"_s, Json(p.tos)},
+                                {u"swr_50_sans_stub"_s, Json(p.tosSansStub)}});
+  }
+  QJsonValue bande = QJsonValue::Null;
+  if (r.bandeTos2) {
+    bande = QJsonArray{Json(r.bandeTos2->basMHz), Json(r.bandeTos2->hautMHz)};
+  }
+  QJsonObject objet{
+      {u"frequence_mhz"_s, m.frequenceMHz},
+      {u"polarisation"_s, m.polarisation == 0 ? u"horizontale"_s : u"verticale"_s},
+      {u"sol"_s, DescriptionSol(m.sol).option.toString()},
+      {u"hauteur_m"_s, m.sol == TSol::Libre ? QJsonValue(QJsonValue::Null) : Json(m.hauteurM)},
+      {u"diametre_mm"_s, m.diametreMm},
+      {u"perimetre_m"_s, m.perimetreM},
+      {u"segments"_s, 3 * r.segmentsParCote},
+      {u"impedance_f0_ohm"_s,
+       QJsonObject{{u"r"_s, r.auCentre.z.real()}, {u"x"_s, r.auCentre.z.imag()}}},
+      {u"resonance_mhz"_s,
+       r.resonance ? Json(r.resonance->frequenceMHz) : QJsonValue(QJsonValue::Null)},
+      {u"resistance_resonance_ohm"_s,
+       r.resonance ? Json(r.resonance->resistance) : QJsonValue(QJsonValue::Null)},
+      {u"swr_50_f0"_s, Json(r.auCentre.tos)},
+      {u"swr_50_f0_sans_stub"_s, Json(r.auCentre.tosSansStub)},
+      {u"bande_swr2_mhz"_s, bande},
+      {u"gain_max_dbi"_s, Json(r.gainMaxDbi)},
+      {u"elevation_max_deg"_s, 90 - r.thetaMax},
+      {u"azimut_max_deg"_s, r.phiMax},
+      {u"ouverture_h_deg"_s, Json(r.ouvertureH)},
+      {u"ouverture_v_deg"_s, Json(r.ouvertureV)},
+      {u"perimetre_resonance_m"_s,
+       r.ajustage ? Json(r.ajustage->perimetreM) : QJsonValue(QJsonValue::Null)},
+      {u"cote_resonance_m"_s, r.ajustage ? Json(r.ajustage->coteM) : QJsonValue(QJsonValue::Null)},
+      {u"swr_50_resonance"_s, r.ajustage ? Json(r.ajustage->tos) : QJsonValue(QJsonValue::Null)},
+      {u"balayage"_s, balayage},
+  };
+  return QJsonDocument(objet).toJson(QJsonDocument::Indented);
+}
+
+}  // namespace Nec

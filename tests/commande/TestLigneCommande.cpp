@@ -1,0 +1,236 @@
+// The built program run with arguments, as a shell or a script runs it: no display.
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "ImpressionQt.h"
+
+#include "Version.h"
+#include "calc/Formules.h"
+#include "calc/Presets.h"
+#include "nec/ExecuteurNec.h"
+#include "report/RapportTexte.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct TSortie {
+  int statut = -1;
+  QByteArray sortie;
+  QString erreur;
+};
+
+TSortie Orvane(const QStringList& arguments, const QString& locale = u"C.UTF-8"_s,
+               const QByteArray& chemin = qgetenv("PATH")) {
+  QProcess processus;
+  QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
+  environnement.insert(u"LC_ALL"_s, locale);
+  environnement.insert(u"PATH"_s, QString::fromLocal8Bit(chemin));
+  environnement.remove(u"DISPLAY"_s);
+  environnement.remove(u"WAYLAND_DISPLAY"_s);
+  environnement.remove(u"QT_QPA_PLATFORM"_s);
+  processus.setProcessEnvironment(environnement);
+  processus.start(QStringLiteral(ORVANE_PROGRAMME), arguments);
+  EXPECT_TRUE(processus.waitForFinished(120000));
+  return {processus.exitStatus() == QProcess::NormalExit ? processus.exitCode() : -1,
+          processus.readAllStandardOutput(), QString::fromUtf8(processus.readAllStandardError())};
+}
+
+QByteArray Fixture(const char* nom) {
+  QFile fichier(QStringLiteral(ORVANE_FIXTURES "/") + QLatin1String(nom));
+  return fichier.open(QIODevice::ReadOnly) ? fichier.readAll().replace("{TOOLKIT}", NOM_TOOLKIT)
+                                           : QByteArray();
+}
+
+bool NecPresent() {
+  return !QStandardPaths::findExecutable(u"nec2c"_s).isEmpty();
+}
+
+TEST(LigneCommande, LeRapportEstCeluiDeCopier) {
+  const TSortie horizontal = Orvane({u"--rapport"_s, u"--frequence"_s, u"14.175"_s});
+  EXPECT_EQ(horizontal.statut, 0) << horizontal.erreur.toStdString();
+  EXPECT_EQ(horizontal.sortie, Fixture("rapport_14175_horizontal.txt"));
+  EXPECT_TRUE(horizontal.erreur.isEmpty());
+
+  // Defaults are the window's initial inputs; a typed comma reads as in the window.
+  const TSortie vertical =
+      Orvane({u"--rapport"_s, u"--polarisation"_s, u"verticale"_s, u"--velocite"_s, u"0,66"_s});
+  EXPECT_EQ(vertical.statut, 0);
+  EXPECT_EQ(vertical.sortie, Fixture("rapport_14175_vertical.txt"));
+}
+
+TEST(LigneCommande, LeCableEtLaVelociteCommeDansLaFenetre) {
+  const auto rapport = [](double velocite, int cable) {
+    const Noyau::TEtatCalcul etat = Noyau::EtatCalcule(7.1, velocite, 2, 0);
+    return Noyau::GenererRapportTexte(etat, Noyau::CableNoms[size_t(cable)].toString(),
+                                      Noyau::PolarisationNoms[0].toString(), u'.')
+        .toUtf8();
+  };
+  // Picking a cable writes its velocity; typing one afterwards replaces it; the custom entry
+  // leaves the velocity as it was.
+  EXPECT_EQ(Orvane({u"--rapport"_s, u"--frequence"_s, u"7.1"_s, u"--cable"_s, u"4"_s}).sortie,
+            rapport(0.82, 4));
+  EXPECT_EQ(Orvane({u"--rapport"_s, u"--frequence"_s, u"7.1"_s, u"--cable"_s, u"2"_s,
+                    u"--velocite"_s, u"0.7"_s})
+                .sortie,
+            rapport(0.7, 2));
+  EXPECT_EQ(Orvane({u"--rapport"_s, u"--frequence"_s, u"7.1"_s, u"--cable"_s, u"5"_s}).sortie,
+            rapport(0.66, 5));
+}
+
+TEST(LigneCommande, SousLesReglagesFrancaisLesNombresPrennentLaVirgule) {
+  const TSortie francais = Orvane({u"--rapport"_s}, u"fr_FR.UTF-8"_s);
+  ASSERT_EQ(francais.statut, 0);
+  const Noyau::TEtatCalcul etat = Noyau::EtatCalcule(14.175, 0.66, 2, 0);
+  const QByteArray attendu = Noyau::GenererRapportTexte(etat, Noyau::CableNoms[0].toString(),
+                                                        Noyau::PolarisationNoms[0].toString(), u',')
+                                 .toUtf8();
+  if (!francais.sortie.contains("14,175 MHz")) {
+    GTEST_SKIP() << "la locale fr_FR.UTF-8 n'est pas installée (scripts/test.sh l'installe)";
+  }
+  EXPECT_EQ(francais.sortie, attendu);
+}
+
+struct CasRefus {
+  const char* nom;
+  QStringList arguments;
+  const char16_t* message;  // the whole of standard error
+};
+
+const CasRefus REFUS[] = {
+    {"frequence_hors_limites",
+     {u"--rapport"_s, u"--frequence"_s, u"6000"_s},
+     u"La fréquence doit être entre 0.1 et 5000 MHz.\n"},
+    {"frequence_illisible",
+     {u"--nec"_s, u"--frequence"_s, u"abc"_s},
+     u"Fréquence invalide !\nEntrez une valeur numérique (ex: 14.175)\n"},
+    {"velocite_nulle",
+     {u"--rapport"_s, u"--velocite"_s, u"0"_s},
+     u"Le coefficient de vélocité doit être entre 0.01 et 1.00\n\nValeurs courantes :\n"
+     u"  • RG-59 / RG-11  = 0.66\n  • RG-6            = 0.75\n  • RG-6 Quad       = 0.82\n"},
+    {"cable_inconnu",
+     {u"--rapport"_s, u"--cable"_s, u"6"_s},
+     u"Le câble doit être un numéro de 0 à 5.\n"},
+    {"polarisation_inconnue",
+     {u"--rapport"_s, u"--polarisation"_s, u"oblique"_s},
+     u"La polarisation est « horizontale » ou « verticale ».\n"},
+    {"sol_inconnu",
+     {u"--nec"_s, u"--sol"_s, u"lune"_s},
+     u"Le sol est libre, parfait, moyen, pauvre, riche ou mer.\n"},
+    {"hauteur_nulle",
+     {u"--nec"_s, u"--sol"_s, u"moyen"_s, u"--hauteur"_s, u"0"_s},
+     u"La hauteur de la base doit être entre 0.1 et 1000 m.\n"},
+    {"fil_trop_epais",
+     {u"--deck"_s, u"--frequence"_s, u"5000"_s, u"--diametre"_s, u"25"_s},
+     u"Fil trop épais pour le modèle NEC-2 : à 5000.000 MHz, un segment de 4.2 mm doit mesurer "
+     u"au moins 8 rayons du fil. Choisissez un diamètre de 1.0 mm au plus, ou une fréquence plus "
+     u"basse.\n"},
+    {"option_inconnue",
+     {u"--rapport"_s, u"--frequency"_s, u"7"_s},
+     u"Option inconnue : frequency\nOrvane --aide liste les options.\n"},
+    {"sans_action",
+     {u"--frequence"_s, u"7"_s},
+     u"Choisissez --rapport, --nec ou --deck.\nOrvane --aide liste les options.\n"},
+    {"deux_actions",
+     {u"--rapport"_s, u"--nec"_s},
+     u"Choisissez --rapport, --nec ou --deck.\nOrvane --aide liste les options.\n"},
+};
+
+class Refus : public testing::TestWithParam<CasRefus> {};
+
+TEST_P(Refus, StatutDeuxEtLeMessageSurLaSortieDErreur) {
+  const TSortie s = Orvane(GetParam().arguments);
+  EXPECT_EQ(s.statut, 2);
+  EXPECT_EQ(s.erreur, QString::fromUtf16(GetParam().message));
+  EXPECT_TRUE(s.sortie.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(LigneCommande, Refus, testing::ValuesIn(REFUS),
+                         [](const auto& info) { return std::string(info.param.nom); });
+
+TEST(LigneCommande, SansSolveurStatutTroisEtLePaquetAInstaller) {
+  const TSortie s = Orvane({u"--nec"_s}, u"C.UTF-8"_s, "/chemin/sans/nec2c");
+  EXPECT_EQ(s.statut, 3);
+  EXPECT_EQ(s.erreur, Nec::MessageNecAbsent() + u'\n');
+  EXPECT_TRUE(s.sortie.isEmpty());
+}
+
+TEST(LigneCommande, LAideNommeChaqueOption) {
+  const TSortie s = Orvane({u"--aide"_s});
+  EXPECT_EQ(s.statut, 0);
+  for (const char* option : {"--rapport", "--nec", "--json", "--deck", "--frequence", "--velocite",
+                             "--cable", "--polarisation", "--diametre", "--sol", "--hauteur"}) {
+    EXPECT_TRUE(s.sortie.contains(option)) << option;
+  }
+  EXPECT_TRUE(s.sortie.startsWith("Utilisation : Orvane"));
+}
+
+// The deck prints without the solver, and the solver reads it as it is.
+TEST(LigneCommande, LeDeckSeLitDansNec2c) {
+  const TSortie deck = Orvane({u"--deck"_s, u"--sol"_s, u"moyen"_s}, u"C.UTF-8"_s, "/vide");
+  ASSERT_EQ(deck.statut, 0) << deck.erreur.toStdString();
+  const QStringList cartes = QString::fromLatin1(deck.sortie).split(u'\n');
+  EXPECT_TRUE(cartes.contains(u"GN 2 0 0 0 13 0.005"_s));
+  EXPECT_TRUE(cartes.contains(u"FR 0 101 0 0 13.46625 0.014175"_s));
+  EXPECT_TRUE(cartes.contains(u"RP 0 46 91 1000 0 0 2 2"_s));
+  EXPECT_EQ(cartes.filter(QRegularExpression(u"^GW "_s)).size(), 3);
+  if (!NecPresent()) {
+    GTEST_SKIP() << "nec2c n'est pas installé";
+  }
+  QTemporaryDir dossier;
+  QFile fichier(dossier.filePath(u"deck.nec"_s));
+  ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
+  fichier.write(deck.sortie);
+  fichier.close();
+  QProcess nec;
+  nec.start(u"nec2c"_s, {u"-i"_s, fichier.fileName(), u"-o"_s, dossier.filePath(u"sortie"_s)});
+  ASSERT_TRUE(nec.waitForFinished(120000));
+  EXPECT_EQ(nec.exitCode(), 0);
+  QFile sortie(dossier.filePath(u"sortie"_s));
+  ASSERT_TRUE(sortie.open(QIODevice::ReadOnly));
+  EXPECT_EQ(sortie.readAll().count("ANTENNA INPUT PARAMETERS"), 102);
+}
+
+TEST(LigneCommande, LAnalyseEnJson) {
+  if (!NecPresent()) {
+    GTEST_SKIP() << "nec2c n'est pas installé";
+  }
+  const TSortie s = Orvane({u"--nec"_s, u"--json"_s});
+  ASSERT_EQ(s.statut, 0) << s.erreur.toStdString();
+  QJsonParseError erreur;
+  const QJsonObject o = QJsonDocument::fromJson(s.sortie, &erreur).object();
+  ASSERT_EQ(erreur.error, QJsonParseError::NoError);
+  for (const char* cle :
+       {"frequence_mhz", "polarisation", "sol", "hauteur_m", "segments", "impedance_f0_ohm",
+        "resonance_mhz", "resistance_resonance_ohm", "swr_50_f0", "swr_50_f0_sans_stub",
+        "bande_swr2_mhz", "gain_max_dbi", "ouverture_h_deg", "ouverture_v_deg",
+        "perimetre_resonance_m", "cote_resonance_m", "balayage"}) {
+    EXPECT_TRUE(o.contains(QLatin1String(cle))) << cle;
+  }
+  EXPECT_EQ(o[u"frequence_mhz"_s].toDouble(), 14.175);
+  EXPECT_EQ(o[u"polarisation"_s].toString(), u"horizontale"_s);
+  EXPECT_EQ(o[u"sol"_s].toString(), u"libre"_s);
+  EXPECT_TRUE(o[u"hauteur_m"_s].isNull());
+  EXPECT_EQ(o[u"segments"_s].toInt(), 27);
+  EXPECT_NEAR(o[u"resonance_mhz"_s].toDouble(), 14.45, 0.1);
+  EXPECT_NEAR(o[u"impedance_f0_ohm"_s][u"r"_s].toDouble(), 113, 3);
+  EXPECT_NEAR(o[u"impedance_f0_ohm"_s][u"x"_s].toDouble(), -54, 4);
+  EXPECT_NEAR(o[u"cote_resonance_m"_s].toDouble() * 3, o[u"perimetre_resonance_m"_s].toDouble(),
+              1e-9);
+  const QJsonArray balayage = o[u"balayage"_s].toArray();
+  ASSERT_EQ(balayage.size(), 101);
+  for (const char* cle : {"f_mhz", "r", "x", "swr_50"}) {
+    EXPECT_TRUE(balayage[50].toObject()[QLatin1String(cle)].isDouble()) << cle;
+  }
+  EXPECT_EQ(balayage[50][u"swr_50"_s].toDouble(), o[u"swr_50_f0"_s].toDouble());
+}
+
+}  // namespace

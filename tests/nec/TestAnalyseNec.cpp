@@ -1,0 +1,160 @@
+// The analysis with the real nec2c, as the window and the command line run it.
+
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "ImpressionQt.h"
+
+#include "nec/AnalyseNec.h"
+
+using namespace Qt::StringLiterals;
+using namespace Nec;
+
+namespace {
+
+class AnalyseReelle : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (QStandardPaths::findExecutable(u"nec2c"_s).isEmpty()) {
+      GTEST_SKIP() << "nec2c n'est pas installé (scripts/test.sh l'installe)";
+    }
+  }
+
+  // Waits for the one answer of the analysis.
+  std::variant<TResultatAnalyse, TErreurNec> Analyser(const TModeleBoucle& modele,
+                                                      int delaiMs = 60000) {
+    TLanceurNec2c lanceur(delaiMs);
+    TAnalyseNec analyse(lanceur);
+    QSignalSpy terminee(&analyse, &TAnalyseNec::Terminee);
+    QSignalSpy echouee(&analyse, &TAnalyseNec::Echouee);
+    analyse.Lancer(modele);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return terminee.count() + echouee.count() > 0; }, 60000));
+    EXPECT_EQ(terminee.count() + echouee.count(), 1);
+    if (!echouee.isEmpty()) {
+      return echouee.at(0).at(0).value<TErreurNec>();
+    }
+    return terminee.at(0).at(0).value<TResultatAnalyse>();
+  }
+};
+
+TModeleBoucle Boucle14175(TSol sol = TSol::Libre, int polarisation = 0) {
+  return {14.175, 312.3954 / 14.175, 2, polarisation, sol, 10};
+}
+
+// The loop of the formulas resonates a few percent high, with about 115 Ω and 2.9 dBi.
+TEST_F(AnalyseReelle, BoucleDe14175MHzEnEspaceLibre) {
+  const auto resultat = Analyser(Boucle14175());
+  ASSERT_TRUE(std::holds_alternative<TResultatAnalyse>(resultat))
+      << std::get<TErreurNec>(resultat).message.toStdString();
+  const TResultatAnalyse& r = std::get<TResultatAnalyse>(resultat);
+
+  EXPECT_EQ(r.segmentsParCote, 9);
+  ASSERT_EQ(r.balayage.size(), 101u);
+  for (size_t i = 1; i < r.balayage.size(); ++i) {
+    EXPECT_LT(r.balayage[i - 1].frequenceMHz, r.balayage[i].frequenceMHz);
+  }
+  EXPECT_NEAR(r.balayage.front().frequenceMHz, 14.175 * 0.95, 1e-9);
+  EXPECT_NEAR(r.balayage.back().frequenceMHz, 14.175 * 1.05, 1e-9);
+  EXPECT_NEAR(r.auCentre.frequenceMHz, 14.175, 1e-9);
+
+  ASSERT_TRUE(r.resonance);
+  EXPECT_GT(r.resonance->frequenceMHz, 14.175 * 1.01);
+  EXPECT_LT(r.resonance->frequenceMHz, 14.175 * 1.04);
+  EXPECT_GT(r.resonance->resistance, 110);
+  EXPECT_LT(r.resonance->resistance, 125);
+  EXPECT_NEAR(r.auCentre.z.real(), 113, 3);
+  EXPECT_NEAR(r.auCentre.z.imag(), -54, 4);
+  EXPECT_NEAR(r.auCentre.tos, 1.6, 0.1);
+  EXPECT_GT(r.auCentre.tosSansStub, r.auCentre.tos);
+
+  EXPECT_GT(r.gainMaxDbi, 2.7);
+  EXPECT_LT(r.gainMaxDbi, 3.1);
+  EXPECT_DOUBLE_EQ(r.thetaMax, 90);  // broadside, in the horizontal plane
+  EXPECT_EQ(r.coupeHorizontale.size(), 180u);
+  EXPECT_EQ(r.coupeVerticale.size(), 180u);
+  ASSERT_TRUE(r.ouvertureH);
+  EXPECT_GT(*r.ouvertureH, 70);
+  EXPECT_LT(*r.ouvertureH, 100);
+
+  // The trimmed loop resonates at F: longer by about the offset of the resonance.
+  ASSERT_TRUE(r.ajustage);
+  EXPECT_NEAR(r.ajustage->perimetreM / r.modele.perimetreM, r.resonance->frequenceMHz / 14.175,
+              0.005);
+  EXPECT_DOUBLE_EQ(r.ajustage->coteM, r.ajustage->perimetreM / 3);
+  EXPECT_LT(std::abs(r.ajustage->z.imag()), 2);
+  EXPECT_LT(r.ajustage->tos, 1.15);
+}
+
+TEST_F(AnalyseReelle, AuDessusDUnSolMoyenLeLobeSEleve) {
+  const auto resultat = Analyser(Boucle14175(TSol::Moyen));
+  ASSERT_TRUE(std::holds_alternative<TResultatAnalyse>(resultat))
+      << std::get<TErreurNec>(resultat).message.toStdString();
+  const TResultatAnalyse& r = std::get<TResultatAnalyse>(resultat);
+  EXPECT_GT(r.gainMaxDbi, 6);
+  EXPECT_GT(90 - r.thetaMax, 10);
+  EXPECT_LT(90 - r.thetaMax, 45);
+  for (const TPointCoupe& p : r.coupeVerticale) {
+    EXPECT_LE(std::abs(p.angle), 90);
+  }
+  EXPECT_TRUE(r.ouvertureV);
+  EXPECT_TRUE(r.ajustage);
+}
+
+TEST_F(AnalyseReelle, UnFilTropEpaisEstRefuseSansLancerNec) {
+  const auto resultat = Analyser({5000, 312.3954 / 5000, 25, 0});
+  ASSERT_TRUE(std::holds_alternative<TErreurNec>(resultat));
+  EXPECT_EQ(std::get<TErreurNec>(resultat).type, TErreurNec::HorsLimites);
+}
+
+TEST_F(AnalyseReelle, UnDelaiDepasseArreteTout) {
+  const auto resultat = Analyser(Boucle14175(TSol::Moyen), 1);
+  ASSERT_TRUE(std::holds_alternative<TErreurNec>(resultat));
+  EXPECT_EQ(std::get<TErreurNec>(resultat).type, TErreurNec::DelaiDepasse);
+}
+
+// Only the last analysis asked for answers; a cancelled one never does.
+TEST_F(AnalyseReelle, SeulLeDernierCalculRepond) {
+  TLanceurNec2c lanceur;
+  TAnalyseNec analyse(lanceur);
+  QSignalSpy terminee(&analyse, &TAnalyseNec::Terminee);
+  QSignalSpy echouee(&analyse, &TAnalyseNec::Echouee);
+  analyse.Lancer(Boucle14175());
+  QTest::qWait(5);
+  TModeleBoucle septMHz{7.1, 312.3954 / 7.1, 2};
+  analyse.Lancer(septMHz);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !terminee.isEmpty(); }, 30000));
+  QTest::qWait(200);
+  ASSERT_EQ(terminee.count(), 1);
+  EXPECT_EQ(echouee.count(), 0);
+  EXPECT_DOUBLE_EQ(terminee.at(0).at(0).value<TResultatAnalyse>().modele.frequenceMHz, 7.1);
+
+  analyse.Lancer(Boucle14175());
+  analyse.Annuler();
+  QTest::qWait(500);
+  EXPECT_EQ(terminee.count(), 1);
+  EXPECT_FALSE(analyse.EnCours());
+}
+
+TEST(AnalyseSansNec, UnSolveurAbsentLeDitEtRienDAutre) {
+  const QByteArray chemin = qgetenv("PATH");
+  qputenv("PATH", "/chemin/sans/nec2c");
+  TLanceurNec2c lanceur;
+  TAnalyseNec analyse(lanceur);
+  QSignalSpy echouee(&analyse, &TAnalyseNec::Echouee);
+  QSignalSpy terminee(&analyse, &TAnalyseNec::Terminee);
+  analyse.Lancer(Boucle14175());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !echouee.isEmpty(); }, 5000));
+  qputenv("PATH", chemin);
+  QTest::qWait(50);
+  ASSERT_EQ(echouee.count(), 1);
+  EXPECT_EQ(terminee.count(), 0);
+  const TErreurNec erreur = echouee.at(0).at(0).value<TErreurNec>();
+  EXPECT_EQ(erreur.type, TErreurNec::Absent);
+  EXPECT_EQ(erreur.message, MessageNecAbsent());
+  EXPECT_TRUE(erreur.message.contains(u"apt install nec2c"_s));
+}
+
+}  // namespace

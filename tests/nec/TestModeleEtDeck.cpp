@@ -1,0 +1,122 @@
+#include <QFile>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include "ImpressionQt.h"
+
+#include "nec/DeckNec.h"
+#include "nec/ModeleNec.h"
+
+using namespace Qt::StringLiterals;
+using namespace Nec;
+
+namespace {
+
+QString Fixture(const char* nom) {
+  QFile fichier(QStringLiteral(ORVANE_FIXTURES "/nec/") + QLatin1String(nom));
+  return fichier.open(QIODevice::ReadOnly) ? QString::fromLatin1(fichier.readAll()) : QString();
+}
+
+// The 14.175 MHz loop of the formulas.
+TModeleBoucle Boucle(int polarisation = 0, TSol sol = TSol::Libre) {
+  return {14.175, 312.3954 / 14.175, 2, polarisation, sol, 10};
+}
+
+TEST(DeckNec, BalayageEnEspaceLibreCarteParCarte) {
+  const TCalculNec calcul{{14.0325, 0.07125, 5}, std::nullopt};
+  EXPECT_EQ(EcrireDeck(Boucle(), 9, {&calcul, 1}), Fixture("balayage_libre.nec"));
+}
+
+TEST(DeckNec, DiagrammeAuDessusDUnSolMoyenAlimenteSurLeCote) {
+  const TCalculNec calcul{{14.175, 0, 1}, TGrilleDiagramme{0, 4, 3, 30}};
+  EXPECT_EQ(EcrireDeck(Boucle(1, TSol::Moyen), 9, {&calcul, 1}),
+            Fixture("diagramme_sol_moyen.nec"));
+}
+
+struct CasSol {
+  const char* nom;
+  TSol sol;
+  const char16_t* carteGE;
+  const char16_t* carteGN;  // null: none
+};
+
+const CasSol SOLS_DECK[] = {
+    {"libre", TSol::Libre, u"GE 0", nullptr},
+    {"parfait", TSol::Parfait, u"GE 1", u"GN 1"},
+    {"pauvre", TSol::Pauvre, u"GE 1", u"GN 2 0 0 0 5 0.001"},
+    {"riche", TSol::Riche, u"GE 1", u"GN 2 0 0 0 20 0.0303"},
+    {"mer", TSol::Mer, u"GE 1", u"GN 2 0 0 0 81 5"},
+};
+
+class CartesDeSol : public testing::TestWithParam<CasSol> {};
+
+TEST_P(CartesDeSol, SuiventLeSolEtLaHauteur) {
+  const CasSol& c = GetParam();
+  const TCalculNec calcul{{14.175, 0, 1}, std::nullopt};
+  const QStringList cartes = EcrireDeck(Boucle(0, c.sol), 9, {&calcul, 1}).split(u'\n');
+  EXPECT_TRUE(cartes.contains(QString::fromUtf16(c.carteGE)));
+  if (c.carteGN) {
+    EXPECT_TRUE(cartes.contains(QString::fromUtf16(c.carteGN)));
+    EXPECT_TRUE(cartes.contains(u"GW 1 9 -3.673079365 0 10 3.673079365 0 10 0.001"_s));
+  } else {
+    EXPECT_FALSE(cartes.filter(QRegularExpression(u"^GN"_s)).size());
+    EXPECT_TRUE(cartes.contains(u"GW 1 9 -3.673079365 0 0 3.673079365 0 0 0.001"_s));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(DeckNec, CartesDeSol, testing::ValuesIn(SOLS_DECK),
+                         [](const auto& info) { return std::string(info.param.nom); });
+
+TEST(DeckNec, LaSourceEstAuSegmentCentralDuCoteAlimente) {
+  EXPECT_EQ(SegmentAlimente(Boucle(0), 9).tag, 1);
+  EXPECT_EQ(SegmentAlimente(Boucle(0), 9).segment, 5);
+  EXPECT_EQ(SegmentAlimente(Boucle(1), 7).tag, 3);
+  EXPECT_EQ(SegmentAlimente(Boucle(1), 7).segment, 4);
+}
+
+struct CasSegments {
+  const char* nom;
+  double frequence;
+  double diametre;
+  int segments;  // 0: refused
+};
+
+const CasSegments SEGMENTS[] = {
+    {"f14175_fil_2mm", 14.175, 2, 9},       {"limite_basse_fil_epais", 0.1, 25, 9},
+    {"limite_basse_fil_fin", 0.1, 0.1, 9},  {"fil_epais_segments_plus_longs", 145, 25, 7},
+    {"limite_haute_fil_1mm", 5000, 1, 5},   {"limite_haute_fil_2mm", 5000, 2, 0},
+    {"limite_haute_fil_25mm", 5000, 25, 0}, {"f435_fil_25mm", 435, 25, 0},
+};
+
+class Segmentation : public testing::TestWithParam<CasSegments> {};
+
+TEST_P(Segmentation, ImpaireEtDansLesLimitesDuFilMince) {
+  const CasSegments& c = GetParam();
+  TModeleBoucle modele{c.frequence, 312.3954 / c.frequence, c.diametre};
+  const TSegmentation s = Segmenter(modele);
+  if (c.segments == 0) {
+    ASSERT_TRUE(std::holds_alternative<QString>(s));
+    const QString message = std::get<QString>(s);
+    EXPECT_TRUE(message.startsWith(u"Fil trop épais pour le modèle NEC-2"_s))
+        << message.toStdString();
+    // The diameter it advises is accepted.
+    const auto conseil = QRegularExpression(u"diamètre de ([0-9.]+) mm"_s).match(message);
+    ASSERT_TRUE(conseil.hasMatch()) << message.toStdString();
+    modele.diametreMm = conseil.captured(1).toDouble();
+    EXPECT_TRUE(std::holds_alternative<int>(Segmenter(modele))) << message.toStdString();
+    return;
+  }
+  ASSERT_TRUE(std::holds_alternative<int>(s)) << std::get<QString>(s).toStdString();
+  const int n = std::get<int>(s);
+  EXPECT_EQ(n, c.segments);
+  const double segment = CoteM(modele) / n;
+  const double lambdaMin = 299.792458 / (c.frequence * 1.05);
+  EXPECT_LE(segment, lambdaMin / 10);
+  EXPECT_GE(segment, 8 * c.diametre / 2000);
+}
+
+INSTANTIATE_TEST_SUITE_P(ModeleNec, Segmentation, testing::ValuesIn(SEGMENTS),
+                         [](const auto& info) { return std::string(info.param.nom); });
+
+}  // namespace
