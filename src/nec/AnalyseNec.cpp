@@ -95,28 +95,25 @@ void TAnalyseNec::Lancer(const TModeleBoucle& modele) {
   }
   FResultat.segmentsParCote = std::get<int>(segmentation);
 
+  // One run per core, each with its share of both: fewer processes than one per task.
   FFrequences = FrequencesBalayage(modele.frequenceMHz);
   FImpedances.resize(size_t(FFrequences.nombre));
-  const auto tranchesBalayage = Partager(FFrequences.nombre, FParallelisme);
-  for (const auto& [debut, nombre] : tranchesBalayage) {
-    const TCalculNec calcul{
-        {FFrequences.debutMHz + debut * FFrequences.pasMHz, FFrequences.pasMHz, nombre},
-        std::nullopt};
-    Ajouter({TRole::Balayage, EcrireDeck(modele, FResultat.segmentsParCote, {&calcul, 1}), debut,
-             nombre});
-  }
-  FBalayagesAttendus = int(tranchesBalayage.size());
-
   FGrille = GrilleDiagramme(modele);
-  const auto tranchesDiagramme = Partager(FGrille.nombreTheta, FParallelisme);
-  for (const auto& [debut, nombre] : tranchesDiagramme) {
+  const auto tranchesBalayage = Partager(FFrequences.nombre, FParallelisme);
+  const auto tranchesDiagramme = Partager(FGrille.nombreTheta, int(tranchesBalayage.size()));
+  for (size_t i = 0; i < tranchesBalayage.size(); ++i) {
+    const auto [debut, nombre] = tranchesBalayage[i];
     TGrilleDiagramme tranche = FGrille;
-    tranche.thetaDebut = debut * FGrille.pas;
-    tranche.nombreTheta = nombre;
-    const TCalculNec calcul{{modele.frequenceMHz, 0, 1}, tranche};
-    Ajouter({TRole::Diagramme, EcrireDeck(modele, FResultat.segmentsParCote, {&calcul, 1})});
+    tranche.thetaDebut = tranchesDiagramme[i].first * FGrille.pas;
+    tranche.nombreTheta = tranchesDiagramme[i].second;
+    const TCalculNec calculs[] = {
+        {{FFrequences.debutMHz + debut * FFrequences.pasMHz, FFrequences.pasMHz, nombre},
+         std::nullopt},
+        {{modele.frequenceMHz, 0, 1}, tranche}};
+    Ajouter(
+        {TRole::Partage, EcrireDeck(modele, FResultat.segmentsParCote, calculs), debut, nombre});
   }
-  FDiagrammesAttendus = int(tranchesDiagramme.size());
+  FPartagesAttendus = int(tranchesBalayage.size());
   Demarrer();
 }
 
@@ -151,8 +148,9 @@ void TAnalyseNec::Recevoir(int numero, const TResultatRun& resultat) {
   }
   const TSortieNec& sortie = std::get<TSortieNec>(resultat);
   switch (travail.role) {
-    case TRole::Balayage:
-      if (int(sortie.impedances.size()) != travail.nombrePoints) {
+    case TRole::Partage:
+      // Its share of the sweep, then the impedance at F of the pattern's run.
+      if (int(sortie.impedances.size()) != travail.nombrePoints + 1) {
         Echouer({TErreurNec::Echec, u"le balayage de nec2c est incomplet"_s});
         return;
       }
@@ -162,14 +160,12 @@ void TAnalyseNec::Recevoir(int numero, const TResultatRun& resultat) {
         FImpedances[size_t(point)] = {FFrequences.debutMHz + point * FFrequences.pasMHz,
                                       sortie.impedances[size_t(i)].z};
       }
-      if (--FBalayagesAttendus == 0) {
-        FinirBalayage();
-      }
-      break;
-    case TRole::Diagramme:
       FDiagramme.insert(FDiagramme.end(), sortie.diagramme.begin(), sortie.diagramme.end());
-      if (--FDiagrammesAttendus == 0) {
+      if (--FPartagesAttendus == 0) {
         FinirDiagramme();
+        if (FEnCours) {
+          FinirBalayage();
+        }
       }
       break;
     case TRole::Ajustage:
@@ -276,8 +272,7 @@ void TAnalyseNec::FinirDiagramme() {
 }
 
 void TAnalyseNec::TerminerSiFini() {
-  if (FEnCours && FBalayagesAttendus == 0 && FDiagrammesAttendus == 0 && FAjustageFini &&
-      FEnVol.empty() && FAttente.empty()) {
+  if (FEnCours && FPartagesAttendus == 0 && FAjustageFini && FEnVol.empty() && FAttente.empty()) {
     FEnCours = false;
     emit Terminee(FResultat);
   }

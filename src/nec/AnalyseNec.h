@@ -42,8 +42,8 @@ struct TResultatAnalyse {
   std::optional<TAjustage> ajustage;
 };
 
-// The whole analysis of a loop: the sweep and the pattern split across as many nec2c runs as the
-// machine has cores, then the trim search. Only the last analysis asked for ever answers.
+// The whole analysis of a loop: the sweep and the pattern shared out between as many nec2c runs as
+// the machine has cores, then the trim search. Only the last analysis asked for ever answers.
 class TAnalyseNec : public QObject {
   Q_OBJECT
 
@@ -62,7 +62,8 @@ class TAnalyseNec : public QObject {
   void Echouee(const Nec::TErreurNec& erreur);
 
  private:
-  enum class TRole { Balayage, Diagramme, Ajustage };
+  // A share of the sweep with a share of the pattern, or one run of the trim search.
+  enum class TRole { Partage, Ajustage };
   struct TTravail {
     TRole role;
     QString deck;
@@ -87,7 +88,7 @@ class TAnalyseNec : public QObject {
   int FProchainNumero = 0;
   std::vector<std::pair<int, TTravail>> FAttente;
   std::map<int, TTravail> FEnVol;
-  int FBalayagesAttendus = 0, FDiagrammesAttendus = 0;
+  int FPartagesAttendus = 0;
   TFrequences FFrequences{};
   std::vector<TPointImpedance> FImpedances;
   std::vector<TPointDiagramme> FDiagramme;
