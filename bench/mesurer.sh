@@ -14,3 +14,5 @@ QT_QPA_PLATFORM=offscreen "$BENCH_BUILD/bench/bench_orvane" --benchmark_repetiti
   --benchmark_report_aggregates_only=true --benchmark_filter='.*' 2>/dev/null | grep -E "Benchmark|---|_median"
 echo
 "$DOSSIER_SOURCES/bench/demarrage.sh" "$BENCH_BUILD/bench" "${1:-15}"
+echo
+"$DOSSIER_SOURCES/bench/analyse.sh" "$BENCH_BUILD/src/Orvane" "${1:-15}"
