@@ -10,6 +10,8 @@
 #include <QStatusBar>
 
 #include "Version.h"
+#include "nec/ExecuteurNec.h"
+#include "verification/Verification.h"
 #include "ui/DialoguesQt.h"
 #include "ui/Polices.h"
 
@@ -28,14 +30,21 @@ bool EstEntreeSansModificateur(const QKeyEvent* touche) {
 
 }  // namespace
 
-TFormDeltaLoop::TFormDeltaLoop(IServiceDialogues* dialogues)
+TFormDeltaLoop::TFormDeltaLoop(IServiceDialogues* dialogues, Nec::TLanceurNec* lanceur,
+                               TFabriqueAnalyse fabriqueAnalyse)
     : FSeparateurDecimal(SeparateurDecimalSysteme()),
       FDialoguesQt(dialogues ? nullptr : std::make_unique<TDialoguesQt>(this)),
-      FDialogues(dialogues ? dialogues : FDialoguesQt.get()) {
+      FDialogues(dialogues ? dialogues : FDialoguesQt.get()),
+      FLanceurNec2c(lanceur ? nullptr : std::make_unique<Nec::TLanceurNec2c>()),
+      FVerification(new TVerificationNec(lanceur ? *lanceur : *FLanceurNec2c, this)),
+      FFabriqueAnalyse(fabriqueAnalyse) {
   FormCreate(this);
 }
 
-TFormDeltaLoop::~TFormDeltaLoop() = default;
+// The analysis window watches the check, which goes with the window's other children.
+TFormDeltaLoop::~TFormDeltaLoop() {
+  delete FFenetreAnalyse;
+}
 
 void TFormDeltaLoop::FormCreate(QObject* /*Sender*/) {
   setWindowTitle(u"Orvane + Stub 75Ω — "_s + QLatin1String(NOM_TOOLKIT));

@@ -4,6 +4,7 @@
 #include <memory>
 #include <span>
 
+#include <QPointer>
 #include <QWidget>
 
 #include "calc/Etat.h"
@@ -12,6 +13,7 @@
 #include "ui/Couleurs.h"
 #include "ui/ServiceDialogues.h"
 #include "ui/TextesResultats.h"
+#include "verification/SourceAnalyse.h"
 
 class QComboBox;
 class QFrame;
@@ -22,6 +24,10 @@ class QLineEdit;
 class QPushButton;
 class QStatusBar;
 class TBoiteSchema;
+class TVerificationNec;
+namespace Nec {
+class TLanceurNec;
+}
 
 // The one window of the program: it owns every control and the calculation state.
 //
@@ -30,13 +36,17 @@ class TBoiteSchema;
 //   Unit1Construction.cpp  every control, built in code (the Creer… methods);
 //   Unit1Saisie.cpp        validation, the two calculation steps, presets, key filters;
 //   Unit1Affichage.cpp     Calculate and Clear, and the table of the result fields;
-//   Unit1Commandes.cpp     the report, Copy, Export and Quit.
+//   Unit1Commandes.cpp     the report, Copy, Export and Quit;
+//   Unit1Verification.cpp  the NEC-2 panel and the analysis window.
 class TFormDeltaLoop : public QWidget {
   Q_OBJECT
 
  public:
-  // Without a dialog service the window shows the real Qt dialogs.
-  explicit TFormDeltaLoop(IServiceDialogues* dialogues = nullptr);
+  // Without a dialog service the window shows the real Qt dialogs; without a runner the NEC-2
+  // check runs nec2c; without a factory the analysis window comes from its module.
+  explicit TFormDeltaLoop(IServiceDialogues* dialogues = nullptr,
+                          Nec::TLanceurNec* lanceur = nullptr,
+                          TFabriqueAnalyse fabriqueAnalyse = nullptr);
   ~TFormDeltaLoop() override;
 
   void FormCreate(QObject* Sender);
@@ -68,6 +78,7 @@ class TFormDeltaLoop : public QWidget {
   void CreerPanneauDessin();
   void CreerBoutonsBas();
   void CreerBarreStatut();
+  void CreerGroupeNec();
   void InstallerFiltreClavier();
   QLabel* CreerLabel(QWidget* AParent, int ALeft, int ATop, const QString& ACaption, bool ABold,
                      TCouleur AColor);
@@ -100,6 +111,9 @@ class TFormDeltaLoop : public QWidget {
   void OnComboBoxCableChange(QObject* Sender);
   void OnEditFreqKeyPress(QObject* Sender, QChar& Key);
   void OnEditNumericKeyPress(QObject* Sender, QChar& Key);
+
+  void AfficherVerification();
+  void OuvrirAnalyseDetaillee();
 
   QString GenererRapportTexte() const;
   // Copy and Export need a calculation behind them: otherwise they say so and stop.
@@ -187,12 +201,28 @@ class TFormDeltaLoop : public QWidget {
   QPushButton* BtnQuitter = nullptr;
   QStatusBar* StatusBar1 = nullptr;
 
+  QGroupBox* GroupBoxNec = nullptr;
+  QLabel* LabelNecSol = nullptr;
+  QLineEdit* EditNecSol = nullptr;
+  QLabel* LabelNecResonance = nullptr;
+  QLineEdit* EditNecResonance = nullptr;
+  QLabel* LabelNecSWR = nullptr;
+  QLineEdit* EditNecSWR = nullptr;
+  QLabel* LabelNecPerimetre = nullptr;
+  QLineEdit* EditNecPerimetre = nullptr;
+  QLabel* LabelNecEtat = nullptr;
+  QPushButton* BtnAnalyseDetaillee = nullptr;
+
   Noyau::TEtatCalcul FEtat;
 
   // The regional decimal separator, read once when the window is created.
   QChar FSeparateurDecimal;
   std::unique_ptr<IServiceDialogues> FDialoguesQt;
   IServiceDialogues* FDialogues;
+  std::unique_ptr<Nec::TLanceurNec> FLanceurNec2c;
+  TVerificationNec* FVerification = nullptr;
+  TFabriqueAnalyse FFabriqueAnalyse;
+  QPointer<QWidget> FFenetreAnalyse;
   std::array<QLabel*, 3> FPanneauxStatut{};
   // Where the Enter key went down, so that only its release in the same control calculates.
   QObject* FEntreeEnfonceeDans = nullptr;

@@ -9,6 +9,7 @@
 #include "calc/Presets.h"
 #include "ui/BoiteSchema.h"
 #include "ui/CouleurQt.h"
+#include "verification/Verification.h"
 
 using namespace Qt::StringLiterals;
 using namespace Noyau;
@@ -53,6 +54,8 @@ void TFormDeltaLoop::OnBtnCalculerClick(QObject* /*Sender*/) {
   CalculerDeltaLoop();
   CalculerStub75Ohms();
   AfficherResultats();
+  FVerification->Verifier(FEtat, ComboBoxPolarisation->currentIndex(),
+                          ComboBoxCable->currentText());
 }
 
 void TFormDeltaLoop::AfficherResultats() {
@@ -91,5 +94,6 @@ void TFormDeltaLoop::OnBtnEffacerClick(QObject* /*Sender*/) {
   PaintBoxAntenne->update();
   DefinirPanneauStatut(0, TexteStatutEffacer());
   DefinirPanneauStatut(2, u" En attente…"_s);
+  FVerification->Effacer();
   EditFreq->setFocus();
 }

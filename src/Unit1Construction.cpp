@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStatusBar>
 
 #include "Unit1.h"
@@ -15,6 +16,7 @@
 #include "ui/BoiteSchema.h"
 #include "ui/CouleurQt.h"
 #include "ui/Polices.h"
+#include "verification/Verification.h"
 
 using namespace Qt::StringLiterals;
 using namespace Noyau;
@@ -91,6 +93,7 @@ void TFormDeltaLoop::CreerInterface() {
   CreerPanneauDessin();
   CreerBoutonsBas();
   CreerBarreStatut();
+  CreerGroupeNec();
   InstallerFiltreClavier();
 }
 
@@ -264,6 +267,36 @@ void TFormDeltaLoop::CreerBarreStatut() {
     FPanneauxStatut[index] = panneau;
   }
   AppliquerAncrages();
+}
+
+// Under the bottom buttons, down to the status bar: the NEC-2 check of the last calculation.
+void TFormDeltaLoop::CreerGroupeNec() {
+  const int haut = 514;
+  GroupBoxNec = CreerGroupe(this, {648, haut, 316, StatusBar1->y() - 4 - haut},
+                            u" Vérification NEC-2 "_s, clSarcelle);
+  static const TLigneResultat lignes[] = {
+      {&TFormDeltaLoop::LabelNecSol, &TFormDeltaLoop::EditNecSol, 20, u"Sol :", clDefault, false},
+      {&TFormDeltaLoop::LabelNecResonance, &TFormDeltaLoop::EditNecResonance, 46, u"Résonance :",
+       clDefault, false},
+      {&TFormDeltaLoop::LabelNecSWR, &TFormDeltaLoop::EditNecSWR, 72, u"SWR à F (stub) :",
+       clDefault, false},
+      {&TFormDeltaLoop::LabelNecPerimetre, &TFormDeltaLoop::EditNecPerimetre, 98,
+       u"Périmètre pour F :", CL_FOND_IMPORTANT, true},
+  };
+  CreerLignesResultats(GroupBoxNec, 130, 176, lignes);
+  LabelNecEtat = CreerLabel(GroupBoxNec, 12, 126, QString(), false, clGris);
+  LabelNecEtat->setFixedWidth(294);
+  const int hautBouton = GroupBoxNec->height() - 32;
+  // No pictograph here: the face of the others would space this caption out.
+  BtnAnalyseDetaillee = new QPushButton(u"Analyse détaillée…"_s, GroupBoxNec);
+  BtnAnalyseDetaillee->setGeometry(166, hautBouton, 140, 26);
+  BtnAnalyseDetaillee->setFont(PoliceHeritee(false, 9));
+  BtnAnalyseDetaillee->setAutoDefault(true);
+  connect(BtnAnalyseDetaillee, &QPushButton::clicked, this, &TFormDeltaLoop::OuvrirAnalyseDetaillee);
+  auto* raccourci = new QShortcut(QKeySequence(Qt::Key_F6), this);
+  connect(raccourci, &QShortcut::activated, this, &TFormDeltaLoop::OuvrirAnalyseDetaillee);
+  connect(FVerification, &TVerificationNec::Change, this, &TFormDeltaLoop::AfficherVerification);
+  AfficherVerification();
 }
 
 QLabel* TFormDeltaLoop::CreerLabel(QWidget* AParent, int ALeft, int ATop, const QString& ACaption,

@@ -225,8 +225,8 @@ int ExecuterLigneCommande(const QStringList& arguments) {
                                   d.polarisation,  d.sol,           d.hauteur};
   if (p.isSet(u"deck"_s)) {
     const Nec::TSegmentation segmentation = Nec::Segmenter(modele);
-    if (const auto* refus = std::get_if<QString>(&segmentation)) {
-      return Refuser(*refus);
+    if (const auto* refus = std::get_if<Nec::TRefusModele>(&segmentation)) {
+      return Refuser(refus->message);
     }
     Ecrire(stdout, Nec::EcrireDeck(modele, std::get<int>(segmentation), Nec::CalculsAnalyse(modele))
                        .toLatin1());

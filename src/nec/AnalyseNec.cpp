@@ -84,11 +84,11 @@ void TAnalyseNec::Lancer(const TModeleBoucle& modele) {
   FEssais = 0;
 
   const TSegmentation segmentation = Segmenter(modele);
-  if (const auto* refus = std::get_if<QString>(&segmentation)) {
+  if (const auto* refus = std::get_if<TRefusModele>(&segmentation)) {
     const int generation = FPremierNumero;
-    QTimer::singleShot(0, this, [this, generation, message = *refus] {
+    QTimer::singleShot(0, this, [this, generation, refus = *refus] {
       if (generation == FPremierNumero && FEnCours) {
-        Echouer({TErreurNec::HorsLimites, message});
+        Echouer({TErreurNec::HorsLimites, refus.message, refus.resume});
       }
     });
     return;
@@ -151,7 +151,7 @@ void TAnalyseNec::Recevoir(int numero, const TResultatRun& resultat) {
     case TRole::Partage:
       // Its share of the sweep, then the impedance at F of the pattern's run.
       if (int(sortie.impedances.size()) != travail.nombrePoints + 1) {
-        Echouer({TErreurNec::Echec, u"le balayage de nec2c est incomplet"_s});
+        Echouer({TErreurNec::Echec, u"le balayage de nec2c est incomplet"_s, u"nec2c a échoué"_s});
         return;
       }
       // nec2c prints five digits of the frequency: the ones asked for are exact.
@@ -234,28 +234,49 @@ void TAnalyseNec::RecevoirAjustage(const TSortieNec& sortie) {
 
 void TAnalyseNec::FinirDiagramme() {
   if (int(FDiagramme.size()) != FGrille.nombreTheta * FGrille.nombrePhi) {
-    Echouer({TErreurNec::Echec, u"le diagramme de nec2c est incomplet"_s});
+    Echouer({TErreurNec::Echec, u"le diagramme de nec2c est incomplet"_s, u"nec2c a échoué"_s});
     return;
   }
+  // NEC prints gains with two decimals, so several directions of a broad lobe tie for the
+  // maximum: the one in the middle of them stands for it, whatever order the shares came in.
+  const double gainMax =
+      std::max_element(FDiagramme.begin(), FDiagramme.end(), [](const auto& a, const auto& b) {
+        return a.gainDbi < b.gainDbi;
+      })->gainDbi;
+  double thetaMoyen = 0, phiMoyen = 0;
+  int egaux = 0;
+  for (const TPointDiagramme& p : FDiagramme) {
+    if (p.gainDbi == gainMax) {
+      thetaMoyen += p.theta;
+      phiMoyen += p.phi;
+      ++egaux;
+    }
+  }
+  thetaMoyen /= egaux;
+  phiMoyen /= egaux;
+  const TPointDiagramme max = *std::min_element(
+      FDiagramme.begin(), FDiagramme.end(), [&](const auto& a, const auto& b) {
+        const auto distance = [&](const TPointDiagramme& p) {
+          return p.gainDbi != gainMax ? 1e9 : std::hypot(p.theta - thetaMoyen, p.phi - phiMoyen);
+        };
+        return distance(a) < distance(b);
+      });
   for (size_t i = 0, n = FDiagramme.size(); i < n; ++i) {
     const TPointDiagramme p = FDiagramme[i];
     if (p.phi > 0 && p.phi < 180) {
       FDiagramme.push_back({p.theta, 360 - p.phi, p.gainDbi});
     }
   }
-  const auto max =
-      std::max_element(FDiagramme.begin(), FDiagramme.end(),
-                       [](const auto& a, const auto& b) { return a.gainDbi < b.gainDbi; });
-  FResultat.gainMaxDbi = max->gainDbi;
-  FResultat.thetaMax = max->theta;
-  FResultat.phiMax = max->phi;
-  const double phiOppose = std::fmod(max->phi + 180, 360);
+  FResultat.gainMaxDbi = max.gainDbi;
+  FResultat.thetaMax = max.theta;
+  FResultat.phiMax = max.phi;
+  const double phiOppose = std::fmod(max.phi + 180, 360);
   for (const TPointDiagramme& p : FDiagramme) {
-    if (Egal(p.theta, max->theta)) {
+    if (Egal(p.theta, max.theta)) {
       FResultat.coupeHorizontale.push_back({p.phi, p.gainDbi});
     }
     // Along the great circle: θ toward the maximum, −θ on the other side; the zenith once.
-    if (Egal(p.phi, max->phi)) {
+    if (Egal(p.phi, max.phi)) {
       FResultat.coupeVerticale.push_back({p.theta, p.gainDbi});
     } else if (Egal(p.phi, phiOppose) && p.theta > 0 && !Egal(p.theta, 180)) {
       FResultat.coupeVerticale.push_back({-p.theta, p.gainDbi});
@@ -266,9 +287,9 @@ void TAnalyseNec::FinirDiagramme() {
   };
   std::sort(FResultat.coupeHorizontale.begin(), FResultat.coupeHorizontale.end(), parAngle);
   std::sort(FResultat.coupeVerticale.begin(), FResultat.coupeVerticale.end(), parAngle);
-  FResultat.ouvertureH = Ouverture(FResultat.coupeHorizontale, max->phi, true);
+  FResultat.ouvertureH = Ouverture(FResultat.coupeHorizontale, max.phi, true);
   FResultat.ouvertureV =
-      Ouverture(FResultat.coupeVerticale, max->theta, FResultat.modele.sol == TSol::Libre);
+      Ouverture(FResultat.coupeVerticale, max.theta, FResultat.modele.sol == TSol::Libre);
 }
 
 void TAnalyseNec::TerminerSiFini() {

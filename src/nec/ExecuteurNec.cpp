@@ -15,6 +15,10 @@ QString MessageNecAbsent() {
          u"(sudo apt install nec2c)."_s;
 }
 
+TErreurNec ErreurNecAbsent() {
+  return {TErreurNec::Absent, MessageNecAbsent(), u"nec2c absent : installez le paquet nec2c"_s};
+}
+
 struct TLanceurNec2c::TRun {
   QTemporaryDir dossier;
   QProcess processus;
@@ -33,7 +37,7 @@ void TLanceurNec2c::Lancer(int numero, const QString& deck) {
   if (programme.isEmpty()) {
     // Answered from the event loop, as every other answer.
     QTimer::singleShot(0, this, [this, numero] {
-      emit Termine(numero, TErreurNec{TErreurNec::Absent, MessageNecAbsent()});
+      emit Termine(numero, ErreurNecAbsent());
     });
     return;
   }
@@ -46,7 +50,8 @@ void TLanceurNec2c::Lancer(int numero, const QString& deck) {
     QTimer::singleShot(0, this, [this, numero, raison] {
       emit Termine(numero,
                    TErreurNec{TErreurNec::Echec,
-                              u"Impossible d'écrire le fichier de nec2c : %1"_s.arg(raison)});
+                              u"Impossible d'écrire le fichier de nec2c : %1"_s.arg(raison),
+                              u"nec2c n'a pas pu être lancé"_s});
     });
     return;
   }
@@ -63,37 +68,44 @@ void TLanceurNec2c::Lancer(int numero, const QString& deck) {
   });
   connect(&r.processus, &QProcess::errorOccurred, this, [this, numero](QProcess::ProcessError e) {
     if (e == QProcess::FailedToStart) {
-      Finir(numero, TErreurNec{TErreurNec::Absent, MessageNecAbsent()});
+      Finir(numero, ErreurNecAbsent());
     }
   });
   r.delai.setSingleShot(true);
   connect(&r.delai, &QTimer::timeout, this, [this, numero] {
     Finir(numero, TErreurNec{TErreurNec::DelaiDepasse,
                              u"nec2c n'a pas répondu en %1 s : le calcul est abandonné."_s.arg(
-                                 FDelaiMs / 1000.0)});
+                                 FDelaiMs / 1000.0),
+                             u"nec2c n'a pas répondu à temps"_s});
   });
   FRuns[numero] = std::move(run);
   r.delai.start(FDelaiMs);
   r.processus.start(programme, {u"-i"_s, entree, u"-o"_s, r.dossier.filePath(u"sortie.out"_s)});
 }
 
+namespace {
+
+TErreurNec Echec(const QString& message) {
+  return {TErreurNec::Echec, message, u"nec2c a échoué"_s};
+}
+
+}  // namespace
+
 TResultatRun TLanceurNec2c::Lire(TRun& run, int codeSortie) {
   QFile fichier(run.dossier.filePath(u"sortie.out"_s));
   if (!fichier.open(QIODevice::ReadOnly)) {
-    return TErreurNec{TErreurNec::Echec,
-                      u"nec2c n'a rien écrit (code %1) : %2"_s.arg(codeSortie)
-                          .arg(QString::fromLocal8Bit(run.processus.readAll()).simplified())};
+    return Echec(u"nec2c n'a rien écrit (code %1) : %2"_s.arg(codeSortie).arg(
+        QString::fromLocal8Bit(run.processus.readAll()).simplified()));
   }
   if (fichier.size() > TAILLE_SORTIE_MAX) {
-    return TErreurNec{TErreurNec::Echec, u"la sortie de nec2c est trop volumineuse"_s};
+    return Echec(u"la sortie de nec2c est trop volumineuse"_s);
   }
   auto lu = LireSortieNec(fichier.readAll());
   if (auto* raison = std::get_if<QString>(&lu)) {
-    return TErreurNec{TErreurNec::Echec,
-                      u"nec2c a échoué (code %1) : %2"_s.arg(codeSortie).arg(*raison)};
+    return Echec(u"nec2c a échoué (code %1) : %2"_s.arg(codeSortie).arg(*raison));
   }
   if (codeSortie != 0) {
-    return TErreurNec{TErreurNec::Echec, u"nec2c a échoué (code %1)"_s.arg(codeSortie)};
+    return Echec(u"nec2c a échoué (code %1)"_s.arg(codeSortie));
   }
   return std::get<TSortieNec>(std::move(lu));
 }

@@ -20,6 +20,7 @@ struct TErreurNec {
   enum TType { Absent, Echec, DelaiDepasse, HorsLimites };
   TType type;
   QString message;  // French, one sentence
+  QString resume;   // the same in a few words, for a one-line panel
 };
 
 using TResultatRun = std::variant<TSortieNec, TErreurNec>;
@@ -58,7 +59,8 @@ class TLanceurNec2c : public TLanceurNec {
   std::map<int, std::unique_ptr<TRun>> FRuns;
 };
 
-// The sentence that says nec2c is missing and how to install it.
+// nec2c is missing: where to get it.
+TErreurNec ErreurNecAbsent();
 QString MessageNecAbsent();
 
 }  // namespace Nec

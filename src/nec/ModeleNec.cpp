@@ -55,10 +55,12 @@ TSegmentation Segmenter(const TModeleBoucle& modele) {
   }
   const Noyau::TFormateur f{u'.'};
   const double diametreMax = 2000 * cote / minimum / RAYONS_PAR_SEGMENT_MIN;
-  return u"Fil trop épais pour le modèle NEC-2 : à %1 MHz, un segment de %2 mm doit mesurer au "
-         u"moins 8 rayons du fil. Choisissez un diamètre de %3 mm au plus, ou une fréquence plus "
-         u"basse."_s.arg(f(modele.frequenceMHz, 3), f(cote / minimum * 1000, 1),
-                         f(std::floor(diametreMax * 10) / 10, 1));
+  const QString maximum = f(std::floor(diametreMax * 10) / 10, 1);
+  return TRefusModele{
+      u"Fil trop épais pour le modèle NEC-2 : à %1 MHz, un segment de %2 mm doit mesurer au "
+      u"moins 8 rayons du fil. Choisissez un diamètre de %3 mm au plus, ou une fréquence plus "
+      u"basse."_s.arg(f(modele.frequenceMHz, 3), f(cote / minimum * 1000, 1), maximum),
+      u"Fil trop épais pour NEC-2 : Ø %1 mm au plus"_s.arg(maximum)};
 }
 
 }  // namespace Nec

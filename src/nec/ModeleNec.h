@@ -56,9 +56,15 @@ double CoteM(const TModeleBoucle& modele);
 inline constexpr double DEMI_LARGEUR_BALAYAGE = 0.05;
 inline constexpr int POINTS_BALAYAGE = 101;
 
-// Segments per side: odd, so that the feed is a centre segment. Either the number, or the French
-// sentence that says which limit of the thin-wire model the inputs break and what to change.
-using TSegmentation = std::variant<int, QString>;
+// Why the inputs are outside the thin-wire model: the sentence that says which limit and what to
+// change, and the same in a few words for a one-line panel.
+struct TRefusModele {
+  QString message;
+  QString resume;
+};
+
+// Segments per side: odd, so that the feed is a centre segment; or the refusal.
+using TSegmentation = std::variant<int, TRefusModele>;
 TSegmentation Segmenter(const TModeleBoucle& modele);
 
 }  // namespace Nec

@@ -27,3 +27,4 @@ inline constexpr TCouleur clOrange = 0x0080FF;
 inline constexpr TCouleur clBleu = 0xFF0000;
 inline constexpr TCouleur clBleuClair = 0xFFF0E0;
 inline constexpr TCouleur clPourpre = 0x800080;
+inline constexpr TCouleur clSarcelle = 0x808000;

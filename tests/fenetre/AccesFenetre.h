@@ -55,6 +55,15 @@ struct AccesFenetre {
   QPushButton* BtnExporter() const { return fenetre.BtnExporter; }
   QPushButton* BtnQuitter() const { return fenetre.BtnQuitter; }
 
+  QGroupBox* GroupBoxNec() const { return fenetre.GroupBoxNec; }
+  QLineEdit* EditNecSol() const { return fenetre.EditNecSol; }
+  QLineEdit* EditNecResonance() const { return fenetre.EditNecResonance; }
+  QLineEdit* EditNecSWR() const { return fenetre.EditNecSWR; }
+  QLineEdit* EditNecPerimetre() const { return fenetre.EditNecPerimetre; }
+  QLabel* LabelNecEtat() const { return fenetre.LabelNecEtat; }
+  QPushButton* BtnAnalyseDetaillee() const { return fenetre.BtnAnalyseDetaillee; }
+  QWidget* FenetreAnalyse() const { return fenetre.FFenetreAnalyse; }
+
   QLabel* LabelBande() const { return fenetre.LabelBande; }
   QLabel* LabelFreqUnit() const { return fenetre.LabelFreqUnit; }
   QLabel* LabelVelociteUnit() const { return fenetre.LabelVelociteUnit; }

@@ -172,7 +172,8 @@ TEST_F(Clavier, TabulationDansLOrdreDesControles) {
                                  a.BtnEffacer(),
                                  a.BtnCopier(),
                                  a.BtnExporter(),
-                                 a.BtnQuitter()};
+                                 a.BtnQuitter(),
+                                 a.BtnAnalyseDetaillee()};
   a.ComboBoxBande()->setFocus();
   for (int tour = 0; tour < 2; ++tour) {
     for (QWidget* attendu : ordre) {

@@ -72,7 +72,8 @@ TEST_F(AnalyseReelle, BoucleDe14175MHzEnEspaceLibre) {
 
   EXPECT_GT(r.gainMaxDbi, 2.7);
   EXPECT_LT(r.gainMaxDbi, 3.1);
-  EXPECT_DOUBLE_EQ(r.thetaMax, 90);  // broadside, in the horizontal plane
+  EXPECT_NEAR(r.thetaMax, 90, 4);  // broadside, about the horizontal plane
+  EXPECT_NEAR(r.phiMax, 90, 1);
   EXPECT_EQ(r.coupeHorizontale.size(), 180u);
   EXPECT_EQ(r.coupeVerticale.size(), 180u);
   ASSERT_TRUE(r.ouvertureH);

@@ -96,8 +96,9 @@ TEST_P(Segmentation, ImpaireEtDansLesLimitesDuFilMince) {
   TModeleBoucle modele{c.frequence, 312.3954 / c.frequence, c.diametre};
   const TSegmentation s = Segmenter(modele);
   if (c.segments == 0) {
-    ASSERT_TRUE(std::holds_alternative<QString>(s));
-    const QString message = std::get<QString>(s);
+    ASSERT_TRUE(std::holds_alternative<TRefusModele>(s));
+    const QString message = std::get<TRefusModele>(s).message;
+    EXPECT_TRUE(std::get<TRefusModele>(s).resume.startsWith(u"Fil trop épais pour NEC-2 : Ø "_s));
     EXPECT_TRUE(message.startsWith(u"Fil trop épais pour le modèle NEC-2"_s))
         << message.toStdString();
     // The diameter it advises is accepted.
@@ -107,7 +108,7 @@ TEST_P(Segmentation, ImpaireEtDansLesLimitesDuFilMince) {
     EXPECT_TRUE(std::holds_alternative<int>(Segmenter(modele))) << message.toStdString();
     return;
   }
-  ASSERT_TRUE(std::holds_alternative<int>(s)) << std::get<QString>(s).toStdString();
+  ASSERT_TRUE(std::holds_alternative<int>(s)) << std::get<TRefusModele>(s).message.toStdString();
   const int n = std::get<int>(s);
   EXPECT_EQ(n, c.segments);
   const double segment = CoteM(modele) / n;

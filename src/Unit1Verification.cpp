@@ -1,0 +1,63 @@
+// The NEC-2 check of the last calculation: the panel under the buttons, and the analysis window.
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLabel>
+#include <QLibrary>
+#include <QLineEdit>
+
+#include "Unit1.h"
+#include "verification/TextesPanneau.h"
+#include "verification/Verification.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Beside the program in a build folder, under the library folder once installed.
+TFabriqueAnalyse ChargerModuleAnalyse() {
+  const QString dossier = QCoreApplication::applicationDirPath();
+  for (const QString& chemin :
+       {dossier + u"/orvane_analyse"_s,
+        QDir::cleanPath(dossier + u"/" ORVANE_MODULES_RELATIF u"/orvane_analyse"_s)}) {
+    if (const auto fabrique =
+            reinterpret_cast<TFabriqueAnalyse>(QLibrary::resolve(chemin, NOM_FABRIQUE_ANALYSE))) {
+      return fabrique;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void TFormDeltaLoop::AfficherVerification() {
+  const TTextesPanneau t = TextesPanneau(FVerification->Etat(), FSeparateurDecimal);
+  EditNecSol->setText(t.sol);
+  EditNecResonance->setText(t.resonance);
+  EditNecSWR->setText(t.tos);
+  EditNecPerimetre->setText(t.perimetre);
+  for (QLineEdit* champ : {EditNecSol, EditNecResonance, EditNecSWR, EditNecPerimetre}) {
+    champ->setCursorPosition(0);
+  }
+  LabelNecEtat->setText(
+      LabelNecEtat->fontMetrics().elidedText(t.etat, Qt::ElideRight, LabelNecEtat->width()));
+  LabelNecEtat->setToolTip(t.detail.isEmpty() ? t.etat : t.detail);
+}
+
+void TFormDeltaLoop::OuvrirAnalyseDetaillee() {
+  if (!FFenetreAnalyse) {
+    const TFabriqueAnalyse fabrique = FFabriqueAnalyse ? FFabriqueAnalyse : ChargerModuleAnalyse();
+    if (!fabrique) {
+      FDialogues->Message(TIconeMessage::Erreur, u"Erreur"_s,
+                          u"La fenêtre d'analyse NEC-2 est introuvable :\r\n"
+                          u"le module orvane_analyse manque à l'installation."_s);
+      return;
+    }
+    FFenetreAnalyse =
+        fabrique(*FVerification, FDialoguesQt ? nullptr : FDialogues, FSeparateurDecimal, this);
+  }
+  FFenetreAnalyse->show();
+  FFenetreAnalyse->raise();
+  FFenetreAnalyse->activateWindow();
+}

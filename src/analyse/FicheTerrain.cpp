@@ -1,0 +1,160 @@
+#include "analyse/FicheTerrain.h"
+
+#include <memory>
+
+#include <QBuffer>
+#include <QChart>
+#include <QGraphicsScene>
+#include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include "Version.h"
+#include "analyse/Comparaison.h"
+#include "analyse/Graphiques.h"
+#include "calc/Formules.h"
+#include "calc/NombresRegionaux.h"
+#include "calc/Presets.h"
+#include "nec/TexteAnalyse.h"
+#include "ui/Polices.h"
+#include "ui/Schema.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int SCHEMA_L = 314, SCHEMA_H = 418;  // the window's paint box
+
+// Writes lines down the page from a top edge, in millimetres.
+class TEcriture {
+ public:
+  TEcriture(QPainter& peintre, int resolution) : FPeintre(peintre), FResolution(resolution) {}
+  double Mm(double mm) const { return mm * FResolution / 25.4; }
+
+  void Police(int points, bool gras) {
+    QFont police = PoliceSegoeUI(points);
+    police.setBold(gras);
+    FPeintre.setFont(police);
+  }
+  // One line at (x, y) mm, baseline below the top; returns the y of the next line.
+  double Ligne(double x, double y, const QString& texte, double interligne = 5.2) {
+    FPeintre.drawText(QPointF(Mm(x), Mm(y + interligne * 0.75)), texte);
+    return y + interligne;
+  }
+  double Titre(double x, double y, const QString& texte) {
+    Police(11, true);
+    const double suite = Ligne(x, y, texte, 7);
+    Police(9, false);
+    return suite;
+  }
+
+ private:
+  QPainter& FPeintre;
+  int FResolution;
+};
+
+}  // namespace
+
+void DessinerFiche(QPainter& peintre, int largeur, int hauteur, int resolution,
+                   const TEtatVerification& etat, QChar ds) {
+  const Noyau::TFormateur f{ds};
+  const Noyau::TEtatCalcul& c = *etat.calcul;
+  const Nec::TResultatAnalyse& r = *etat.resultat;
+  TEcriture p(peintre, resolution);
+  peintre.fillRect(QRect(0, 0, largeur, hauteur), Qt::white);
+  peintre.setPen(Qt::black);
+
+  p.Police(16, true);
+  double y = p.Ligne(15, 12, u"Delta loop %1 MHz : fiche de terrain"_s.arg(f(c.FFrequence, 3)), 10);
+
+  y = p.Titre(15, y + 2, u"Entrées"_s);
+  for (const QString& ligne :
+       {u"Fréquence : "_s + f(c.FFrequence, 3) + u" MHz"_s,
+        u"Coefficient de vélocité : "_s + f(c.FVelocite, 3) + u"   Câble : "_s + etat.cable,
+        u"Polarisation : "_s + Noyau::PolarisationNoms[etat.polarisation == 0 ? 0 : 1].toString(),
+        u"Ø conducteur : "_s + f(c.FDiametreFil, 1) + u" mm, cuivre"_s,
+        u"Sol (NEC-2) : "_s + Nec::DescriptionSol(etat.sol).nom.toString() +
+            (etat.sol == Nec::TSol::Libre ? QString()
+                                          : u", base à "_s + f(etat.hauteurM, 1) + u" m"_s)}) {
+    y = p.Ligne(15, y, ligne);
+  }
+
+  y = p.Titre(15, y + 3, u"Résultats des formules"_s);
+  for (const QString& ligne :
+       {u"Longueur d'onde λ : "_s + f(c.FLongueurOnde, 3) + u" m"_s,
+        u"Périmètre : "_s + f(c.FPerimetre, 3) + u" m   Côté : "_s + f(c.FCote, 3) + u" m"_s,
+        u"Hauteur du triangle : "_s + f(c.FHauteur, 3) + u" m"_s,
+        u"Impédance de la boucle : "_s + f(c.FImpedanceLoop, 1) + u" Ω"_s,
+        u"Stub 75 Ω λ/4 : électrique "_s + f(c.FStubLongueurElec, 3) + u" m, à couper "_s +
+            f(c.FStubLongueurPhys, 3) + u" m"_s,
+        u"SWR résiduel : "_s + f(c.FSWRResiduel, 2) + u" : 1"_s}) {
+    y = p.Ligne(15, y, ligne);
+  }
+
+  // The schematic as the window paints it, at twice its pixels for the printer.
+  QImage schema(SCHEMA_L * 2, SCHEMA_H * 2, QImage::Format_RGB32);
+  schema.setDevicePixelRatio(2);
+  {
+    QPainter peintreSchema(&schema);
+    DessinerSchema(peintreSchema, SCHEMA_L, SCHEMA_H, c, etat.polarisation, ds);
+  }
+  const QRectF cadreSchema(p.Mm(128), p.Mm(24), p.Mm(67), p.Mm(67 * SCHEMA_H / double(SCHEMA_L)));
+  peintre.drawImage(cadreSchema, schema);
+
+  y = p.Titre(15, std::max(y, 24 + 67.0 * SCHEMA_H / SCHEMA_L) + 3, u"NEC-2 (nec2c)"_s);
+  p.Police(9, true);
+  p.Ligne(15, y, u"Grandeur"_s);
+  p.Ligne(80, y, u"Formules"_s);
+  y = p.Ligne(125, y, u"NEC-2"_s);
+  p.Police(9, false);
+  for (const TLigneComparaison& ligne : Comparaison(etat, ds)) {
+    p.Ligne(15, y, ligne.grandeur);
+    p.Ligne(80, y, ligne.formules);
+    y = p.Ligne(125, y, ligne.nec);
+  }
+
+  y += 3;
+  p.Police(11, true);
+  const QString conseil = Nec::PhraseAjustage(r, ds);
+  y = p.Ligne(15, y, conseil.isEmpty() ? u"Le périmètre de résonance n'a pas été trouvé."_s
+                                       : conseil,
+              7);
+  if (r.ajustage) {
+    p.Police(9, false);
+    y = p.Ligne(15, y, u"La boucle ajustée donne "_s + Nec::TexteImpedance(r.ajustage->z, ds) +
+                           u", SWR "_s + f(r.ajustage->tos, 2) + u" : 1 avec le stub 75 Ω."_s);
+  }
+
+  // The SWR chart, laid out at screen size and scaled onto the page.
+  const std::unique_ptr<QChart> graphique(GraphiqueTOS(r));
+  QGraphicsScene scene;
+  scene.addItem(graphique.get());
+  graphique->resize(900, 420);
+  const QRectF cadreGraphique(p.Mm(15), p.Mm(y + 3), p.Mm(180), p.Mm(84));
+  scene.render(&peintre, cadreGraphique, QRectF(0, 0, 900, 420));
+  scene.removeItem(graphique.get());
+
+  p.Police(7, false);
+  peintre.setPen(Qt::darkGray);
+  p.Ligne(15, 284, u"Orvane "_s + QLatin1String(VERSION_ORVANE) +
+                       u" — formules traditionnelles et modèle NEC-2 (nec2c), fil de cuivre, "_s +
+                       QString::number(3 * r.segmentsParCote) + u" segments."_s);
+}
+
+QByteArray FichePdf(const TEtatVerification& etat, QChar ds) {
+  QBuffer tampon;
+  tampon.open(QIODevice::WriteOnly);
+  {
+    QPdfWriter pdf(&tampon);
+    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+    pdf.setResolution(300);
+    pdf.setTitle(u"Orvane : delta loop "_s + Noyau::FormaterFixe(etat.calcul->FFrequence, 3, ds) +
+                 u" MHz"_s);
+    pdf.setCreator(u"Orvane"_s);
+    QPainter peintre(&pdf);
+    DessinerFiche(peintre, pdf.width(), pdf.height(), pdf.resolution(), etat, ds);
+  }
+  return tampon.data();
+}

@@ -1,0 +1,170 @@
+#include "analyse/Graphiques.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QChart>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QPen>
+#include <QPolarChart>
+#include <QValueAxis>
+
+#include "analyse/Bandes.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr double TOS_HAUT = 5;       // top of the SWR axis
+constexpr double DYNAMIQUE_DB = 30;  // depth of the pattern charts
+
+QLineSeries* Serie(const QString& nom, const QColor& couleur, Qt::PenStyle style, qreal largeur) {
+  auto* serie = new QLineSeries;
+  serie->setName(nom);
+  QPen plume(couleur);
+  plume.setStyle(style);
+  plume.setWidthF(largeur);
+  serie->setPen(plume);
+  return serie;
+}
+
+QChart* Graphique(const QString& titre) {
+  auto* graphique = new QChart;
+  graphique->setTitle(titre);
+  graphique->legend()->setAlignment(Qt::AlignBottom);
+  graphique->setMargins(QMargins(4, 4, 4, 4));
+  return graphique;
+}
+
+// Axes for the series already in the chart.
+void Axes(QChart* graphique, QValueAxis* x, QValueAxis* y) {
+  graphique->addAxis(x, Qt::AlignBottom);
+  graphique->addAxis(y, Qt::AlignLeft);
+  for (QAbstractSeries* serie : graphique->series()) {
+    serie->attachAxis(x);
+    serie->attachAxis(y);
+  }
+}
+
+QValueAxis* AxeFrequence(const Nec::TResultatAnalyse& r) {
+  auto* axe = new QValueAxis;
+  axe->setTitleText(u"Fréquence (MHz)"_s);
+  axe->setRange(r.balayage.front().frequenceMHz, r.balayage.back().frequenceMHz);
+  axe->setLabelFormat(u"%.3f"_s);
+  axe->setTickCount(6);
+  return axe;
+}
+
+void Verticale(QChart* graphique, double x, double bas, double haut, const QString& nom,
+               const QColor& couleur, Qt::PenStyle style) {
+  QLineSeries* serie = Serie(nom, couleur, style, 1.5);
+  serie->append(x, bas);
+  serie->append(x, haut);
+  graphique->addSeries(serie);
+}
+
+}  // namespace
+
+QChart* GraphiqueTOS(const Nec::TResultatAnalyse& r) {
+  QChart* graphique = Graphique(u"SWR à 50 Ω"_s);
+  QLineSeries* avecStub = Serie(u"avec stub 75 Ω"_s, QColor(0, 0, 160), Qt::SolidLine, 2.5);
+  QLineSeries* sansStub = Serie(u"sans stub"_s, QColor(160, 0, 0), Qt::DashLine, 1.5);
+  for (const Nec::TPointBalayage& p : r.balayage) {
+    avecStub->append(p.frequenceMHz, std::min(p.tos, TOS_HAUT * 2));
+    sansStub->append(p.frequenceMHz, std::min(p.tosSansStub, TOS_HAUT * 2));
+  }
+  graphique->addSeries(avecStub);
+  graphique->addSeries(sansStub);
+
+  QLineSeries* deux = Serie(u"2:1"_s, Qt::darkGray, Qt::DotLine, 1.5);
+  deux->append(r.balayage.front().frequenceMHz, 2);
+  deux->append(r.balayage.back().frequenceMHz, 2);
+  graphique->addSeries(deux);
+  const double f0 = r.modele.frequenceMHz;
+  Verticale(graphique, f0, 1, TOS_HAUT, u"F"_s, QColor(0, 128, 0), Qt::SolidLine);
+  if (r.resonance) {
+    Verticale(graphique, r.resonance->frequenceMHz, 1, TOS_HAUT, u"résonance"_s, QColor(200, 100, 0),
+              Qt::DashDotLine);
+  }
+  if (const auto bande = BandeIaru(f0)) {
+    const double debut = r.balayage.front().frequenceMHz;
+    const double fin = r.balayage.back().frequenceMHz;
+    QString nom = u"bande IARU R1"_s;
+    for (const double bord : {bande->basMHz, bande->hautMHz}) {
+      if (bord >= debut && bord <= fin) {
+        Verticale(graphique, bord, 1, TOS_HAUT, nom, QColor(128, 0, 128), Qt::DotLine);
+        nom.clear();
+      }
+    }
+  }
+  auto* y = new QValueAxis;
+  y->setTitleText(u"SWR"_s);
+  y->setRange(1, TOS_HAUT);
+  y->setTickCount(5);
+  y->setLabelFormat(u"%.1f"_s);
+  Axes(graphique, AxeFrequence(r), y);
+  // Series without a name say what they are through the axes only.
+  for (QLegendMarker* marque : graphique->legend()->markers()) {
+    marque->setVisible(!marque->label().isEmpty());
+  }
+  return graphique;
+}
+
+QChart* GraphiqueImpedance(const Nec::TResultatAnalyse& r) {
+  QChart* graphique = Graphique(u"Impédance au point d'alimentation"_s);
+  QLineSeries* resistance = Serie(u"R (Ω)"_s, QColor(0, 0, 160), Qt::SolidLine, 2);
+  QLineSeries* reactance = Serie(u"X (Ω)"_s, QColor(160, 0, 0), Qt::SolidLine, 2);
+  double bas = 0, haut = 0;
+  for (const Nec::TPointBalayage& p : r.balayage) {
+    resistance->append(p.frequenceMHz, p.z.real());
+    reactance->append(p.frequenceMHz, p.z.imag());
+    bas = std::min({bas, p.z.real(), p.z.imag()});
+    haut = std::max({haut, p.z.real(), p.z.imag()});
+  }
+  graphique->addSeries(resistance);
+  graphique->addSeries(reactance);
+  auto* y = new QValueAxis;
+  y->setTitleText(u"Ω"_s);
+  y->setRange(std::floor(bas / 50) * 50, std::ceil(haut / 50) * 50);
+  y->setTickCount(6);
+  y->setLabelFormat(u"%.0f"_s);
+  Axes(graphique, AxeFrequence(r), y);
+  return graphique;
+}
+
+QPolarChart* GraphiqueDiagramme(const std::vector<Nec::TPointCoupe>& coupe, double gainMaxDbi,
+                                const QString& titre) {
+  auto* graphique = new QPolarChart;
+  graphique->setTitle(titre);
+  graphique->legend()->hide();
+  graphique->setMargins(QMargins(2, 2, 2, 2));
+  const double plancher = std::floor(gainMaxDbi - DYNAMIQUE_DB);
+  std::vector<QPointF> points;
+  for (const Nec::TPointCoupe& p : coupe) {
+    points.emplace_back(std::fmod(p.angle + 360, 360), std::max(p.gainDbi, plancher));
+  }
+  std::sort(points.begin(), points.end(),
+            [](const QPointF& a, const QPointF& b) { return a.x() < b.x(); });
+  QLineSeries* serie = Serie(u"gain (dBi)"_s, QColor(0, 0, 160), Qt::SolidLine, 2);
+  for (const QPointF& p : points) {
+    serie->append(p);
+  }
+  if (!points.empty() && points.front().x() == 0) {
+    serie->append(360, points.front().y());  // closes the curve
+  }
+  graphique->addSeries(serie);
+  auto* angle = new QValueAxis;
+  angle->setRange(0, 360);
+  angle->setTickCount(13);
+  angle->setLabelFormat(u"%.0f°"_s);
+  auto* rayon = new QValueAxis;
+  rayon->setRange(plancher, std::ceil(gainMaxDbi));
+  rayon->setTickCount(4);
+  rayon->setLabelFormat(u"%.0f dBi"_s);
+  graphique->addAxis(angle, QPolarChart::PolarOrientationAngular);
+  graphique->addAxis(rayon, QPolarChart::PolarOrientationRadial);
+  serie->attachAxis(angle);
+  serie->attachAxis(rayon);
+  return graphique;
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+#include "nec/AnalyseNec.h"
+
+class QChart;
+class QPolarChart;
+
+// The charts of an analysis, each a new chart its caller owns.
+
+// SWR at 50 Ω against frequency, through the section (plain) and without it (dashed), with the
+// 2:1 line, F, the resonance and the band edges when F lies in an amateur band.
+QChart* GraphiqueTOS(const Nec::TResultatAnalyse& resultat);
+
+// R and X against frequency.
+QChart* GraphiqueImpedance(const Nec::TResultatAnalyse& resultat);
+
+// A cut of the pattern in dBi, as a polar chart: the angle of the cut clockwise from the top.
+QPolarChart* GraphiqueDiagramme(const std::vector<Nec::TPointCoupe>& coupe, double gainMaxDbi,
+                                const QString& titre);

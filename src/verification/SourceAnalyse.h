@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+
+#include <QChar>
+
+#include "verification/EtatVerification.h"
+
+class QObject;
+class QWidget;
+class IServiceDialogues;
+
+// What the analysis window sees of the check: its state, a way to choose the ground, and a call
+// on every change. Calls through it run the program's own code, wherever the window was loaded
+// from.
+class ISourceAnalyse {
+ public:
+  virtual ~ISourceAnalyse() = default;
+  virtual const TEtatVerification& Etat() const = 0;
+  virtual void ChoisirSol(Nec::TSol sol, double hauteurM) = 0;
+  // `rappel` runs after every change for as long as `abonne` lives.
+  virtual void Abonner(QObject* abonne, std::function<void()> rappel) = 0;
+};
+
+// The analysis window is in a module of its own, loaded on first use, so that start-up does not
+// load Qt Charts. The module gives this function under NOM_FABRIQUE_ANALYSE. Without a dialog
+// service the window shows the real Qt dialogs.
+using TFabriqueAnalyse = QWidget* (*)(ISourceAnalyse& source, IServiceDialogues* dialogues,
+                                      QChar ds, QWidget* parent);
+inline constexpr char NOM_FABRIQUE_ANALYSE[] = "OrvaneCreerFenetreAnalyse";

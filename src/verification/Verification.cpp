@@ -1,0 +1,63 @@
+#include "verification/Verification.h"
+
+TVerificationNec::TVerificationNec(Nec::TLanceurNec& lanceur, QObject* parent)
+    : QObject(parent), FAnalyse(lanceur) {
+  connect(&FAnalyse, &Nec::TAnalyseNec::Terminee, this, [this](const Nec::TResultatAnalyse& r) {
+    FEtat.phase = TPhaseVerification::Resultat;
+    FEtat.resultat = r;
+    emit Change();
+  });
+  connect(&FAnalyse, &Nec::TAnalyseNec::Echouee, this, [this](const Nec::TErreurNec& erreur) {
+    FEtat.phase = TPhaseVerification::Echec;
+    FEtat.erreur = erreur;
+    emit Change();
+  });
+}
+
+Nec::TModeleBoucle TVerificationNec::Modele() const {
+  if (!FEtat.calcul) {
+    return {};
+  }
+  const Noyau::TEtatCalcul& c = *FEtat.calcul;
+  return {c.FFrequence, c.FPerimetre, c.FDiametreFil, FEtat.polarisation, FEtat.sol, FEtat.hauteurM};
+}
+
+void TVerificationNec::Verifier(const Noyau::TEtatCalcul& calcul, int polarisation,
+                                const QString& cable) {
+  FEtat.calcul = calcul;
+  FEtat.polarisation = polarisation;
+  FEtat.cable = cable;
+  Lancer();
+}
+
+void TVerificationNec::ChoisirSol(Nec::TSol sol, double hauteurM) {
+  FEtat.sol = sol;
+  FEtat.hauteurM = hauteurM;
+  if (FEtat.calcul) {
+    Lancer();
+  } else {
+    emit Change();
+  }
+}
+
+void TVerificationNec::Abonner(QObject* abonne, std::function<void()> rappel) {
+  connect(this, &TVerificationNec::Change, abonne, std::move(rappel));
+}
+
+void TVerificationNec::Effacer() {
+  FAnalyse.Annuler();
+  const Nec::TSol sol = FEtat.sol;
+  const double hauteur = FEtat.hauteurM;
+  FEtat = TEtatVerification{};
+  FEtat.sol = sol;
+  FEtat.hauteurM = hauteur;
+  emit Change();
+}
+
+void TVerificationNec::Lancer() {
+  FEtat.phase = TPhaseVerification::EnCours;
+  FEtat.resultat.reset();
+  FEtat.erreur.reset();
+  FAnalyse.Lancer(Modele());
+  emit Change();
+}

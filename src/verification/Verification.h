@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include "verification/SourceAnalyse.h"
+
+// The NEC-2 check that follows every calculation, in the background: the panel and the analysis
+// window show it, the analysis window chooses its ground. A new calculation cancels the running
+// check; only the last one's results are ever kept.
+class TVerificationNec : public QObject, public ISourceAnalyse {
+  Q_OBJECT
+
+ public:
+  explicit TVerificationNec(Nec::TLanceurNec& lanceur, QObject* parent = nullptr);
+
+  void Verifier(const Noyau::TEtatCalcul& calcul, int polarisation, const QString& cable);
+  void Effacer();
+
+  // ISourceAnalyse
+  const TEtatVerification& Etat() const override { return FEtat; }
+  void ChoisirSol(Nec::TSol sol, double hauteurM) override;
+  void Abonner(QObject* abonne, std::function<void()> rappel) override;
+
+  Nec::TModeleBoucle Modele() const;
+
+ signals:
+  void Change();
+
+ private:
+  void Lancer();
+
+  Nec::TAnalyseNec FAnalyse;
+  TEtatVerification FEtat;
+};
