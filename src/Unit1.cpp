@@ -11,9 +11,9 @@
 
 #include "Version.h"
 #include "nec/ExecuteurNec.h"
-#include "verification/Verification.h"
 #include "ui/DialoguesQt.h"
 #include "ui/Polices.h"
+#include "verification/Verification.h"
 
 using namespace Qt::StringLiterals;
 using namespace Noyau;

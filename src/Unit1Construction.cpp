@@ -292,7 +292,8 @@ void TFormDeltaLoop::CreerGroupeNec() {
   BtnAnalyseDetaillee->setGeometry(166, hautBouton, 140, 26);
   BtnAnalyseDetaillee->setFont(PoliceHeritee(false, 9));
   BtnAnalyseDetaillee->setAutoDefault(true);
-  connect(BtnAnalyseDetaillee, &QPushButton::clicked, this, &TFormDeltaLoop::OuvrirAnalyseDetaillee);
+  connect(BtnAnalyseDetaillee, &QPushButton::clicked, this,
+          &TFormDeltaLoop::OuvrirAnalyseDetaillee);
   auto* raccourci = new QShortcut(QKeySequence(Qt::Key_F6), this);
   connect(raccourci, &QShortcut::activated, this, &TFormDeltaLoop::OuvrirAnalyseDetaillee);
   connect(FVerification, &TVerificationNec::Change, this, &TFormDeltaLoop::AfficherVerification);

@@ -9,11 +9,12 @@ using namespace Qt::StringLiterals;
 
 QByteArray CsvBalayage(const Nec::TResultatAnalyse& resultat, QChar ds) {
   const Noyau::TFormateur f{ds};
-  const QString virgule = ds == u',' ? u"virgule"_s : u"point"_s;
-  QString texte = u"# Orvane, balayage NEC-2 de la delta loop de %1 MHz : colonnes séparées par "
-                  u"« ; », décimales avec le %2 des réglages régionaux, SWR à 50 Ω avec le stub "
-                  u"75 Ω (vide s'il est infini)\r\n"_s.arg(f(resultat.modele.frequenceMHz, 3), virgule) +
-                  u"f_mhz;r;x;swr_50\r\n"_s;
+  const QString separateur = ds == u',' ? u"la virgule"_s : u"le point"_s;
+  QString texte =
+      u"# Orvane, balayage NEC-2 de la delta loop de %1 MHz : colonnes séparées par "
+      u"« ; », décimales avec %2 des réglages régionaux, SWR à 50 Ω avec le stub "
+      u"75 Ω (vide s'il est infini)\r\n"_s.arg(f(resultat.modele.frequenceMHz, 3), separateur) +
+      u"f_mhz;r;x;swr_50\r\n"_s;
   for (const Nec::TPointBalayage& p : resultat.balayage) {
     texte += f(p.frequenceMHz, 6) + u';' + f(p.z.real(), 3) + u';' + f(p.z.imag(), 3) + u';' +
              (std::isfinite(p.tos) ? f(p.tos, 4) : QString()) + u"\r\n"_s;

@@ -106,6 +106,8 @@ void TFenetreAnalyse::CreerInterface() {
   TableComparaison->verticalHeader()->hide();
   TableComparaison->horizontalHeader()->setStretchLastSection(true);
   TableComparaison->setMinimumWidth(500);
+  // Nothing to select in it: Ctrl+C copies the whole analysis.
+  TableComparaison->setFocusPolicy(Qt::NoFocus);
   grille->addWidget(TableComparaison, 3, 0);
 
   auto* onglets = new QTabWidget(this);
@@ -142,11 +144,12 @@ void TFenetreAnalyse::CreerInterface() {
   connect(BtnExporterCsv, &QPushButton::clicked, this, &TFenetreAnalyse::ExporterCsv);
   connect(BtnFiche, &QPushButton::clicked, this, &TFenetreAnalyse::ExporterFiche);
   connect(ComboBoxSol, &QComboBox::activated, this, &TFenetreAnalyse::ChangerSol);
-  connect(SpinHauteur, &QDoubleSpinBox::editingFinished, this, &TFenetreAnalyse::ChangerSol);
+  // Shortcuts of the window, whichever of its controls has the focus.
   connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this,
           &TFenetreAnalyse::Copier);
   connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
           &QWidget::close);
+  connect(SpinHauteur, &QDoubleSpinBox::editingFinished, this, &TFenetreAnalyse::ChangerSol);
 }
 
 void TFenetreAnalyse::ChangerSol() {
@@ -208,11 +211,11 @@ void TFenetreAnalyse::AfficherEtat() {
   const QString conseil = Nec::PhraseAjustage(r, FSeparateurDecimal);
   LabelConseil->setText(conseil.isEmpty() ? u"Le périmètre de résonance n'a pas été trouvé."_s
                                           : conseil);
-  LabelConseilTOS->setText(
-      r.ajustage ? u"Ainsi coupée, la boucle présente "_s +
-                       Nec::TexteImpedance(r.ajustage->z, FSeparateurDecimal) + u" à F, soit un SWR de "_s +
-                       f(r.ajustage->tos, 2) + u" : 1 à 50 Ω à travers le stub 75 Ω."_s
-                 : QString());
+  LabelConseilTOS->setText(r.ajustage ? u"Ainsi coupée, la boucle présente "_s +
+                                            Nec::TexteImpedance(r.ajustage->z, FSeparateurDecimal) +
+                                            u" à F, soit un SWR de "_s + f(r.ajustage->tos, 2) +
+                                            u" : 1 à 50 Ω à travers le stub 75 Ω."_s
+                                      : QString());
   Montrer(VueTOS, GraphiqueTOS(r));
   Montrer(VueImpedance, GraphiqueImpedance(r));
   Montrer(VueDiagrammeH,

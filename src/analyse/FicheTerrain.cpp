@@ -118,13 +118,13 @@ void DessinerFiche(QPainter& peintre, int largeur, int hauteur, int resolution,
   y += 3;
   p.Police(11, true);
   const QString conseil = Nec::PhraseAjustage(r, ds);
-  y = p.Ligne(15, y, conseil.isEmpty() ? u"Le périmètre de résonance n'a pas été trouvé."_s
-                                       : conseil,
-              7);
+  y = p.Ligne(15, y,
+              conseil.isEmpty() ? u"Le périmètre de résonance n'a pas été trouvé."_s : conseil, 7);
   if (r.ajustage) {
     p.Police(9, false);
-    y = p.Ligne(15, y, u"La boucle ajustée donne "_s + Nec::TexteImpedance(r.ajustage->z, ds) +
-                           u", SWR "_s + f(r.ajustage->tos, 2) + u" : 1 avec le stub 75 Ω."_s);
+    y = p.Ligne(15, y,
+                u"La boucle ajustée donne "_s + Nec::TexteImpedance(r.ajustage->z, ds) +
+                    u", SWR "_s + f(r.ajustage->tos, 2) + u" : 1 avec le stub 75 Ω."_s);
   }
 
   // The SWR chart, laid out at screen size and scaled onto the page.
@@ -138,9 +138,10 @@ void DessinerFiche(QPainter& peintre, int largeur, int hauteur, int resolution,
 
   p.Police(7, false);
   peintre.setPen(Qt::darkGray);
-  p.Ligne(15, 284, u"Orvane "_s + QLatin1String(VERSION_ORVANE) +
-                       u" — formules traditionnelles et modèle NEC-2 (nec2c), fil de cuivre, "_s +
-                       QString::number(3 * r.segmentsParCote) + u" segments."_s);
+  p.Ligne(15, 284,
+          u"Orvane "_s + QLatin1String(VERSION_ORVANE) +
+              u" — formules traditionnelles et modèle NEC-2 (nec2c), fil de cuivre, "_s +
+              QString::number(3 * r.segmentsParCote) + u" segments."_s);
 }
 
 QByteArray FichePdf(const TEtatVerification& etat, QChar ds) {

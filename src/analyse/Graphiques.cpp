@@ -84,8 +84,8 @@ QChart* GraphiqueTOS(const Nec::TResultatAnalyse& r) {
   const double f0 = r.modele.frequenceMHz;
   Verticale(graphique, f0, 1, TOS_HAUT, u"F"_s, QColor(0, 128, 0), Qt::SolidLine);
   if (r.resonance) {
-    Verticale(graphique, r.resonance->frequenceMHz, 1, TOS_HAUT, u"résonance"_s, QColor(200, 100, 0),
-              Qt::DashDotLine);
+    Verticale(graphique, r.resonance->frequenceMHz, 1, TOS_HAUT, u"résonance"_s,
+              QColor(200, 100, 0), Qt::DashDotLine);
   }
   if (const auto bande = BandeIaru(f0)) {
     const double debut = r.balayage.front().frequenceMHz;

@@ -3,7 +3,7 @@
 #include "analyse/FenetreAnalyse.h"
 
 extern "C" Q_DECL_EXPORT QWidget* OrvaneCreerFenetreAnalyse(ISourceAnalyse& source,
-                                                             IServiceDialogues* dialogues,
-                                                             QChar ds, QWidget* parent) {
+                                                            IServiceDialogues* dialogues, QChar ds,
+                                                            QWidget* parent) {
   return new TFenetreAnalyse(source, dialogues, ds, parent);
 }

@@ -254,8 +254,8 @@ void TAnalyseNec::FinirDiagramme() {
   }
   thetaMoyen /= egaux;
   phiMoyen /= egaux;
-  const TPointDiagramme max = *std::min_element(
-      FDiagramme.begin(), FDiagramme.end(), [&](const auto& a, const auto& b) {
+  const TPointDiagramme max =
+      *std::min_element(FDiagramme.begin(), FDiagramme.end(), [&](const auto& a, const auto& b) {
         const auto distance = [&](const TPointDiagramme& p) {
           return p.gainDbi != gainMax ? 1e9 : std::hypot(p.theta - thetaMoyen, p.phi - phiMoyen);
         };

@@ -36,9 +36,7 @@ void TLanceurNec2c::Lancer(int numero, const QString& deck) {
   const QString programme = QStandardPaths::findExecutable(u"nec2c"_s);
   if (programme.isEmpty()) {
     // Answered from the event loop, as every other answer.
-    QTimer::singleShot(0, this, [this, numero] {
-      emit Termine(numero, ErreurNecAbsent());
-    });
+    QTimer::singleShot(0, this, [this, numero] { emit Termine(numero, ErreurNecAbsent()); });
     return;
   }
   auto run = std::make_unique<TRun>();
@@ -48,10 +46,9 @@ void TLanceurNec2c::Lancer(int numero, const QString& deck) {
       fichier.write(deck.toLatin1()) != deck.size() || !fichier.flush()) {
     const QString raison = fichier.errorString();
     QTimer::singleShot(0, this, [this, numero, raison] {
-      emit Termine(numero,
-                   TErreurNec{TErreurNec::Echec,
-                              u"Impossible d'écrire le fichier de nec2c : %1"_s.arg(raison),
-                              u"nec2c n'a pas pu être lancé"_s});
+      emit Termine(numero, TErreurNec{TErreurNec::Echec,
+                                      u"Impossible d'écrire le fichier de nec2c : %1"_s.arg(raison),
+                                      u"nec2c n'a pas pu être lancé"_s});
     });
     return;
   }
@@ -94,8 +91,8 @@ TErreurNec Echec(const QString& message) {
 TResultatRun TLanceurNec2c::Lire(TRun& run, int codeSortie) {
   QFile fichier(run.dossier.filePath(u"sortie.out"_s));
   if (!fichier.open(QIODevice::ReadOnly)) {
-    return Echec(u"nec2c n'a rien écrit (code %1) : %2"_s.arg(codeSortie).arg(
-        QString::fromLocal8Bit(run.processus.readAll()).simplified()));
+    return Echec(u"nec2c n'a rien écrit (code %1) : %2"_s.arg(codeSortie)
+                     .arg(QString::fromLocal8Bit(run.processus.readAll()).simplified()));
   }
   if (fichier.size() > TAILLE_SORTIE_MAX) {
     return Echec(u"la sortie de nec2c est trop volumineuse"_s);

@@ -19,7 +19,8 @@ Nec::TModeleBoucle TVerificationNec::Modele() const {
     return {};
   }
   const Noyau::TEtatCalcul& c = *FEtat.calcul;
-  return {c.FFrequence, c.FPerimetre, c.FDiametreFil, FEtat.polarisation, FEtat.sol, FEtat.hauteurM};
+  return {c.FFrequence,       c.FPerimetre, c.FDiametreFil,
+          FEtat.polarisation, FEtat.sol,    FEtat.hauteurM};
 }
 
 void TVerificationNec::Verifier(const Noyau::TEtatCalcul& calcul, int polarisation,

@@ -102,4 +102,33 @@ comparer "$TEMP/attendu_fr.txt" "$TEMP/export/rapport.txt" "fichier exporté: ra
 
 cliquer "$FENETRE" "${BTN_QUITTER[@]}"
 attendre_fin "$PID" 0
-echo "2 passed, 0 failed"
+
+# --- The NEC-2 check with the real nec2c: the panel, F6, Ctrl+C in the analysis window ---------
+if command -v nec2c >/dev/null; then
+  demarrer_orvane C.UTF-8
+  xdotool key Return
+  attendre_schema
+  LC_ALL=C.UTF-8 "$ORVANE" --nec >"$TEMP/attendu_nec.txt"
+  xdotool key F6
+  ANALYSE="$(attendre_fenetre "^Analyse NEC-2 — 14.175 MHz$")" || exit 1
+  # The analysis runs in the background: Ctrl+C copies it once it is there.
+  for essai in $(seq 50); do
+    xdotool key --window "$ANALYSE" ctrl+c
+    presse_papiers >"$TEMP/copie_nec.txt"
+    cmp -s "$TEMP/attendu_nec.txt" "$TEMP/copie_nec.txt" && break
+    sleep 0.2
+  done
+  comparer "$TEMP/attendu_nec.txt" "$TEMP/copie_nec.txt" "presse-papiers: l'analyse, celle d'Orvane --nec"
+  "$CAPTURE" "$SORTIE/e2e_analyse.png" "$ANALYSE" >/dev/null
+  "$CAPTURE" "$SORTIE/e2e_panneau_nec.png" "$FENETRE" >/dev/null
+  xdotool key --window "$ANALYSE" Escape
+  attendre_disparition "^Analyse NEC-2"
+  echo "ok: Échap ferme la fenêtre d'analyse"
+
+  cliquer "$FENETRE" "${BTN_QUITTER[@]}"
+  attendre_fin "$PID" 0
+  echo "4 passed, 0 failed"
+else
+  echo "SAUT: nec2c n'est pas installé, l'analyse n'est pas essayée"
+  echo "2 passed, 0 failed"
+fi

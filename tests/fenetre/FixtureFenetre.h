@@ -13,8 +13,17 @@ inline void PrintTo(const QColor& c, std::ostream* os) {
 
 #include "AccesFenetre.h"
 #include "DialoguesFactices.h"
+#include "LanceurFactice.h"
+#include "analyse/FenetreAnalyse.h"
 
-// A shown, active window whose dialogs are answered by a fake.
+// The analysis window linked in, as its module gives it to the program.
+inline QWidget* FabriqueAnalyseLiee(ISourceAnalyse& source, IServiceDialogues* dialogues, QChar ds,
+                                    QWidget* parent) {
+  return new TFenetreAnalyse(source, dialogues, ds, parent);
+}
+
+// A shown, active window whose dialogs are answered by a fake, and whose NEC-2 check waits for
+// the test to answer for nec2c.
 class FixtureFenetre : public testing::Test {
  protected:
   void SetUp() override {
@@ -38,6 +47,7 @@ class FixtureFenetre : public testing::Test {
   }
 
   TDialoguesFactices dialogues;
-  TFormDeltaLoop fenetre{&dialogues};
+  TLanceurFactice nec;
+  TFormDeltaLoop fenetre{&dialogues, &nec, &FabriqueAnalyseLiee};
   AccesFenetre a{fenetre};
 };

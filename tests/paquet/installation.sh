@@ -18,6 +18,7 @@ ATTENDUS=(
   usr/share/icons/hicolor/scalable/apps/org.orvane.Orvane.svg
   usr/share/metainfo/org.orvane.Orvane.metainfo.xml
   usr/share/doc/orvane/copyright
+  usr/lib/orvane/liborvane_analyse.so
 )
 for fichier in "${ATTENDUS[@]}"; do
   [ -f "$RACINE/$fichier" ] || echec "manque /$fichier"

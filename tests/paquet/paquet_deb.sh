@@ -15,11 +15,13 @@ echo "ok: $(basename "$DEB")"
 
 DEPENDANCES="$(dpkg-deb -f "$DEB" Depends)"
 echo "Depends: $DEPENDANCES"
-for paquet in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins fonts-open-sans \
-  fonts-noto-color-emoji; do
+for paquet in libqt6widgets6 libqt6gui6 libqt6core6 libqt6charts6 qt6-qpa-plugins \
+  fonts-open-sans fonts-noto-color-emoji; do
   grep -q "\b$paquet\b" <<<"$DEPENDANCES" || echec "le paquet ne dépend pas de $paquet"
 done
 echo "ok: dépendances déclarées"
+[ "$(dpkg-deb -f "$DEB" Recommends)" = "nec2c" ] || echec "le paquet ne recommande pas nec2c"
+echo "ok: nec2c recommandé"
 
 dpkg-deb -x "$DEB" "$TEMP/racine"
 PROGRAMME="$TEMP/racine/usr/bin/Orvane"
@@ -44,4 +46,4 @@ echo "ok: le programme du paquet peint sa fenêtre"
 cliquer "$FENETRE" 914 494
 attendre_fin "$PID" 0
 echo "ok: il se ferme avec le statut 0"
-echo "3 passed, 0 failed"
+echo "4 passed, 0 failed"

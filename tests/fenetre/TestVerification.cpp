@@ -1,0 +1,137 @@
+// The NEC-2 panel of the main window, with a stand-in for nec2c that answers when told.
+
+#include "FixtureFenetre.h"
+#include "calc/NombresRegionaux.h"
+#include "nec/CalculsNec.h"
+#include "nec/ExecuteurNec.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class Verification : public FixtureFenetre {
+ protected:
+  QStringList Panneau() const {
+    return {a.EditNecSol()->text(), a.EditNecResonance()->text(), a.EditNecSWR()->text(),
+            a.EditNecPerimetre()->text(), a.LabelNecEtat()->text()};
+  }
+  int DernierNumero() const { return nec.demandes.back().numero; }
+};
+
+// The stand-in puts the resonance of the formula's loop 2 % above F, with R = 115 Ω: the figures
+// the panel must show for 14.175 MHz.
+QStringList PanneauAttendu14175() {
+  const double f = 14.175;
+  const std::complex<double> z(115, 600 * (1 / 1.02 - 1));
+  const double tos = Nec::TOS(Nec::ZATraversLigne(z, 75, f, f));
+  return {u"Espace libre"_s, Noyau::FormaterFixe(f * 1.02, 3, u'.') + u" MHz (+2.00 %)"_s,
+          Noyau::FormaterFixe(tos, 2, u'.') + u" : 1"_s,
+          Noyau::FormaterFixe(312.3954 / f * 1.02, 3, u'.') + u" m"_s,
+          u"✓ Analyse NEC-2 terminée (F6 : détails)"_s};
+}
+
+TEST_F(Verification, EnAttenteAvantToutCalcul) {
+  EXPECT_EQ(Panneau(), QStringList({u"Espace libre"_s, {}, {}, {}, u"En attente d'un calcul"_s}));
+  EXPECT_TRUE(nec.demandes.empty());
+}
+
+TEST_F(Verification, CalculerLanceLAnalyseEnArrierePlanPuisAfficheLeResultat) {
+  Calculer();
+  EXPECT_EQ(Panneau(), QStringList({u"Espace libre"_s, {}, {}, {}, u"Analyse NEC-2 en cours…"_s}));
+  ASSERT_FALSE(nec.demandes.empty());
+  EXPECT_TRUE(nec.demandes[0].deck.contains(u"GE 0"_s));
+  EXPECT_TRUE(dialogues.messages.empty());
+
+  nec.RepondreTout();
+  EXPECT_EQ(Panneau(), PanneauAttendu14175());
+  // The trim search ran its own single-frequency deck.
+  EXPECT_TRUE(nec.demandes.back().deck.contains(u"perimetre 22.479"_s));
+}
+
+TEST_F(Verification, EffacerVideLePanneau) {
+  Calculer();
+  nec.RepondreTout();
+  a.BtnEffacer()->click();
+  EXPECT_EQ(Panneau(), QStringList({u"Espace libre"_s, {}, {}, {}, u"En attente d'un calcul"_s}));
+}
+
+TEST_F(Verification, UnCalculRefuseLaisseLePanneauCommeIlEtait) {
+  Calculer();
+  nec.RepondreTout();
+  const size_t demandes = nec.demandes.size();
+  Calculer(u"0"_s);
+  ASSERT_EQ(dialogues.messages.size(), 1u);
+  EXPECT_EQ(Panneau(), PanneauAttendu14175());
+  EXPECT_EQ(nec.demandes.size(), demandes);
+}
+
+// Results of a first calculation that arrive after a second one started are dropped.
+TEST_F(Verification, SeulsLesResultatsDuDernierCalculSAffichent) {
+  Calculer();
+  const size_t premier = nec.demandes.size();
+  Calculer(u"7.1"_s);
+  EXPECT_GE(nec.annulations, 1);
+  const size_t second = nec.demandes.size();
+  for (size_t i = 0; i < premier; ++i) {
+    nec.Repondre(nec.demandes[i].numero);
+  }
+  EXPECT_EQ(a.LabelNecEtat()->text(), u"Analyse NEC-2 en cours…"_s);
+  EXPECT_TRUE(a.EditNecResonance()->text().isEmpty());
+
+  nec.RepondreTout(premier);
+  EXPECT_TRUE(a.EditNecResonance()->text().startsWith(Noyau::FormaterFixe(7.1 * 1.02, 3, u'.')));
+  for (size_t i = 0; i < second; ++i) {
+    nec.Repondre(nec.demandes[i].numero);
+  }
+  EXPECT_TRUE(a.EditNecResonance()->text().startsWith(Noyau::FormaterFixe(7.1 * 1.02, 3, u'.')));
+}
+
+struct CasEchec {
+  const char* nom;
+  Nec::TErreurNec erreur;
+  const char16_t* etat;
+};
+
+const CasEchec ECHECS[] = {
+    {"solveur_absent", Nec::ErreurNecAbsent(), u"nec2c absent : installez le paquet nec2c"},
+    {"solveur_en_echec",
+     {Nec::TErreurNec::Echec, u"nec2c a échoué (code 255) : NO SEGMENT HAS AN ITAG OF 4"_s,
+      u"nec2c a échoué"_s},
+     u"nec2c a échoué"},
+    {"solveur_muet",
+     {Nec::TErreurNec::DelaiDepasse, u"nec2c n'a pas répondu en 60 s : le calcul est abandonné."_s,
+      u"nec2c n'a pas répondu à temps"_s},
+     u"nec2c n'a pas répondu à temps"},
+};
+
+class EchecVerification : public Verification, public testing::WithParamInterface<CasEchec> {};
+
+// One line in the panel, the whole sentence in its tooltip, no dialog box.
+TEST_P(EchecVerification, UneLigneDansLePanneau) {
+  Calculer();
+  nec.Echouer(nec.demandes.front().numero, GetParam().erreur);
+  EXPECT_EQ(Panneau(),
+            QStringList({u"Espace libre"_s, {}, {}, {}, QString::fromUtf16(GetParam().etat)}));
+  EXPECT_EQ(a.LabelNecEtat()->toolTip(), GetParam().erreur.message);
+  EXPECT_TRUE(dialogues.messages.empty());
+  // Everything else still works.
+  a.BtnCopier()->click();
+  EXPECT_EQ(dialogues.messages.size(), 1u);
+  EXPECT_EQ(dialogues.messages[0].titre, u"Copié !"_s);
+}
+
+INSTANTIATE_TEST_SUITE_P(Verification, EchecVerification, testing::ValuesIn(ECHECS),
+                         [](const auto& info) { return std::string(info.param.nom); });
+
+TEST_F(Verification, HorsDesLimitesDuModeleSansLancerNec) {
+  a.EditConducteur()->setText(u"25"_s);
+  Calculer(u"5000"_s);
+  QTest::qWait(10);
+  EXPECT_TRUE(nec.demandes.empty());
+  EXPECT_EQ(a.LabelNecEtat()->text(), u"Fil trop épais pour NEC-2 : Ø 1.0 mm au plus"_s);
+  EXPECT_TRUE(a.LabelNecEtat()->toolTip().startsWith(
+      u"Fil trop épais pour le modèle NEC-2 : à 5000.000 MHz"_s));
+  EXPECT_EQ(a.EditResLongueurOnde()->text(), u"0.060 m"_s);  // the formulas still answer
+}
+
+}  // namespace
