@@ -16,3 +16,5 @@ echo
 "$DOSSIER_SOURCES/bench/demarrage.sh" "$BENCH_BUILD/bench" "${1:-15}"
 echo
 "$DOSSIER_SOURCES/bench/analyse.sh" "$BENCH_BUILD/src/Orvane" "${1:-15}"
+echo
+"$BENCH_BUILD/bench/boucle_evenements" "${1:-15}"

@@ -123,7 +123,7 @@ void TFenetreAnalyse::CreerInterface() {
   VueDiagrammeV->setMinimumSize(260, 260);
   ligneDiagrammes->addWidget(VueDiagrammeH);
   ligneDiagrammes->addWidget(VueDiagrammeV);
-  onglets->addTab(diagrammes, u"Diagrammes"_s);
+  onglets->addTab(diagrammes, u"Diagrammes (dBi, degrés)"_s);
   grille->addWidget(onglets, 3, 1);
   grille->setColumnStretch(1, 1);
   grille->setRowStretch(3, 1);
@@ -220,10 +220,10 @@ void TFenetreAnalyse::AfficherEtat() {
   Montrer(VueImpedance, GraphiqueImpedance(r));
   Montrer(VueDiagrammeH,
           GraphiqueDiagramme(r.coupeHorizontale, r.gainMaxDbi,
-                             u"Plan horizontal (élévation %1°)"_s.arg(f(90 - r.thetaMax, 0))));
+                             u"Horizontal, élévation %1°"_s.arg(f(90 - r.thetaMax, 0))));
   Montrer(VueDiagrammeV,
           GraphiqueDiagramme(r.coupeVerticale, r.gainMaxDbi,
-                             u"Plan vertical (azimut %1°), zénith en haut"_s.arg(f(r.phiMax, 0))));
+                             u"Vertical, azimut %1°, zénith en haut"_s.arg(f(r.phiMax, 0))));
 }
 
 QString TFenetreAnalyse::TexteACopier() const {

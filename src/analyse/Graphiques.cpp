@@ -47,12 +47,30 @@ void Axes(QChart* graphique, QValueAxis* x, QValueAxis* y) {
   }
 }
 
+// 1, 2 or 5 times a power of ten, near a fifth of the span.
+double PasRond(double etendue) {
+  const double puissance = std::pow(10, std::floor(std::log10(etendue / 5)));
+  for (const double facteur : {1.0, 2.0, 5.0}) {
+    if (etendue / (facteur * puissance) <= 7) {
+      return facteur * puissance;
+    }
+  }
+  return 10 * puissance;
+}
+
+// The sweep's span, with ticks on round frequencies.
 QValueAxis* AxeFrequence(const Nec::TResultatAnalyse& r) {
   auto* axe = new QValueAxis;
   axe->setTitleText(u"Fréquence (MHz)"_s);
-  axe->setRange(r.balayage.front().frequenceMHz, r.balayage.back().frequenceMHz);
-  axe->setLabelFormat(u"%.3f"_s);
-  axe->setTickCount(6);
+  const double debut = r.balayage.front().frequenceMHz;
+  const double fin = r.balayage.back().frequenceMHz;
+  axe->setRange(debut, fin);
+  const double pas = PasRond(fin - debut);
+  axe->setTickType(QValueAxis::TicksDynamic);
+  axe->setTickAnchor(std::ceil(debut / pas) * pas);
+  axe->setTickInterval(pas);
+  const int decimales = std::max(0, int(-std::floor(std::log10(pas))));
+  axe->setLabelFormat(u"%."_s + QString::number(decimales) + u"f"_s);
   return axe;
 }
 
@@ -126,8 +144,8 @@ QChart* GraphiqueImpedance(const Nec::TResultatAnalyse& r) {
   graphique->addSeries(reactance);
   auto* y = new QValueAxis;
   y->setTitleText(u"Ω"_s);
-  y->setRange(std::floor(bas / 50) * 50, std::ceil(haut / 50) * 50);
-  y->setTickCount(6);
+  y->setRange(bas, haut);
+  y->applyNiceNumbers();
   y->setLabelFormat(u"%.0f"_s);
   Axes(graphique, AxeFrequence(r), y);
   return graphique;
@@ -139,7 +157,9 @@ QPolarChart* GraphiqueDiagramme(const std::vector<Nec::TPointCoupe>& coupe, doub
   graphique->setTitle(titre);
   graphique->legend()->hide();
   graphique->setMargins(QMargins(2, 2, 2, 2));
-  const double plancher = std::floor(gainMaxDbi - DYNAMIQUE_DB);
+  // Round figures on the radius: the top on a multiple of 5 dB, DYNAMIQUE_DB below it.
+  const double sommet = std::ceil(gainMaxDbi / 5) * 5;
+  const double plancher = sommet - DYNAMIQUE_DB;
   std::vector<QPointF> points;
   for (const Nec::TPointCoupe& p : coupe) {
     points.emplace_back(std::fmod(p.angle + 360, 360), std::max(p.gainDbi, plancher));
@@ -157,9 +177,9 @@ QPolarChart* GraphiqueDiagramme(const std::vector<Nec::TPointCoupe>& coupe, doub
   auto* angle = new QValueAxis;
   angle->setRange(0, 360);
   angle->setTickCount(13);
-  angle->setLabelFormat(u"%.0f°"_s);
+  angle->setLabelFormat(u"%.0f"_s);
   auto* rayon = new QValueAxis;
-  rayon->setRange(plancher, std::ceil(gainMaxDbi));
+  rayon->setRange(plancher, sommet);
   rayon->setTickCount(4);
   rayon->setLabelFormat(u"%.0f dBi"_s);
   graphique->addAxis(angle, QPolarChart::PolarOrientationAngular);

@@ -120,10 +120,11 @@ if command -v nec2c >/dev/null; then
   done
   comparer "$TEMP/attendu_nec.txt" "$TEMP/copie_nec.txt" "presse-papiers: l'analyse, celle d'Orvane --nec"
   "$CAPTURE" "$SORTIE/e2e_analyse.png" "$ANALYSE" >/dev/null
-  "$CAPTURE" "$SORTIE/e2e_panneau_nec.png" "$FENETRE" >/dev/null
   xdotool key --window "$ANALYSE" Escape
   attendre_disparition "^Analyse NEC-2"
   echo "ok: Échap ferme la fenêtre d'analyse"
+  sleep 0.2
+  "$CAPTURE" "$SORTIE/e2e_panneau_nec.png" "$FENETRE" >/dev/null
 
   cliquer "$FENETRE" "${BTN_QUITTER[@]}"
   attendre_fin "$PID" 0

@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
@@ -240,6 +241,17 @@ TEST(AnalyseReelle, CopierEgaleLaLigneDeCommande) {
   QTest::keyClick(a.FenetreAnalyse(), Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(QGuiApplication::clipboard()->text().toUtf8(),
             Orvane({u"--nec"_s, u"--frequence"_s, u"7.1"_s, u"--polarisation"_s, u"verticale"_s}));
+
+  // Each tab of the charts, for whoever looks at what the window shows.
+  auto* onglets = a.FenetreAnalyse()->findChild<QTabWidget*>();
+  ASSERT_NE(onglets, nullptr);
+  for (int i = 0; i < onglets->count(); ++i) {
+    onglets->setCurrentIndex(i);
+    a.FenetreAnalyse()->grab().save(QStringLiteral(ORVANE_CAPTURES "/analyse_%1.png").arg(i));
+  }
+  dialogues.reponseSauvegarde = QStringLiteral(ORVANE_CAPTURES "/fiche_7100.pdf");
+  AccesFenetreAnalyse(a.FenetreAnalyse()).f.ExporterFiche();
+  EXPECT_TRUE(Lire(*dialogues.reponseSauvegarde).startsWith("%PDF-"));
 }
 
 }  // namespace
