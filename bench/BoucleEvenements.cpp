@@ -51,7 +51,8 @@ TMesure Mesurer(TFormDeltaLoop& fenetre, Nec::TSol sol) {
   rempli = horloge.nsecsElapsed() - debut;
   tic.stop();
   if (a.EditNecPerimetre()->text().isEmpty()) {
-    std::fprintf(stderr, "l'analyse n'a pas abouti : %s\n", qPrintable(a.LabelNecEtat()->toolTip()));
+    std::fprintf(stderr, "l'analyse n'a pas abouti : %s\n",
+                 qPrintable(a.LabelNecEtat()->toolTip()));
   }
   return {(debut - clic) / 1e6, ecartMax / 1e6, rempli / 1e6};
 }
@@ -66,7 +67,9 @@ int main(int argc, char** argv) {
   const int tours = argc > 1 ? std::atoi(argv[1]) : 10;
   TFormDeltaLoop fenetre;
   fenetre.show();
-  std::printf("| ground | Calculate's own handler (ms), median | longest gap between 1 ms ticks after it (ms), median / worst | Calculate to filled panel (ms), median |\n");
+  std::printf(
+      "| ground | Calculate's own handler (ms), median | longest gap between 1 ms ticks after it "
+      "(ms), median / worst | Calculate to filled panel (ms), median |\n");
   std::printf("|---|---:|---:|---:|\n");
   for (const Nec::TSol sol : {Nec::TSol::Libre, Nec::TSol::Moyen}) {
     std::vector<double> clics, ecarts, durees;

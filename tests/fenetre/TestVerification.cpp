@@ -4,6 +4,8 @@
 #include "calc/NombresRegionaux.h"
 #include "nec/CalculsNec.h"
 #include "nec/ExecuteurNec.h"
+#include "verification/TextesPanneau.h"
+#include "verification/Verification.h"
 
 using namespace Qt::StringLiterals;
 
@@ -122,6 +124,20 @@ TEST_P(EchecVerification, UneLigneDansLePanneau) {
 
 INSTANTIATE_TEST_SUITE_P(Verification, EchecVerification, testing::ValuesIn(ECHECS),
                          [](const auto& info) { return std::string(info.param.nom); });
+
+// Under a comma, as a French system shows the panel.
+TEST_F(Verification, LesTextesDuPanneauSousLaVirgule) {
+  Calculer();
+  nec.RepondreTout();
+  TEtatVerification etat = fenetre.findChild<TVerificationNec*>()->Etat();
+  etat.sol = Nec::TSol::Moyen;
+  const TTextesPanneau t = TextesPanneau(etat, u',');
+  EXPECT_EQ(t.sol, u"Sol moyen, 10,0 m"_s);
+  EXPECT_EQ(t.resonance, a.EditNecResonance()->text().replace(u'.', u','));
+  EXPECT_EQ(t.tos, a.EditNecSWR()->text().replace(u'.', u','));
+  EXPECT_EQ(t.perimetre, a.EditNecPerimetre()->text().replace(u'.', u','));
+  EXPECT_TRUE(t.resonance.contains(u"(+2,00 %)"_s));
+}
 
 TEST_F(Verification, HorsDesLimitesDuModeleSansLancerNec) {
   a.EditConducteur()->setText(u"25"_s);

@@ -43,7 +43,13 @@ for essai in $(seq 50); do
 done
 [ "$COULEURS" = "#000060 #ffffff " ] || echec "fenêtre non peinte: $COULEURS"
 echo "ok: le programme du paquet peint sa fenêtre"
+xdotool windowfocus --sync "$FENETRE"
+xdotool key F6
+ANALYSE="$(attendre_fenetre "^Analyse NEC-2")" || echec "F6 n'ouvre pas la fenêtre d'analyse du paquet"
+echo "ok: F6 charge le module d'analyse installé"
+xdotool key --window "$ANALYSE" Escape
+attendre_disparition "^Analyse NEC-2"
 cliquer "$FENETRE" 914 494
 attendre_fin "$PID" 0
 echo "ok: il se ferme avec le statut 0"
-echo "4 passed, 0 failed"
+echo "5 passed, 0 failed"
