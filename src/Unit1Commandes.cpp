@@ -53,9 +53,8 @@ void TFormDeltaLoop::OnBtnExporterClick(QObject* /*Sender*/) {
   }
   const QString cheminAffiche = QDir::toNativeSeparators(*chemin);
   if (const auto erreur = EcrireFichier(*chemin, GenererRapportTexte().toUtf8())) {
-    FDialogues->Message(
-        TIconeMessage::Erreur, u"Erreur"_s,
-        u"Impossible d'enregistrer le fichier :\r\n"_s + cheminAffiche + u"\r\n"_s + *erreur);
+    FDialogues->Message(TIconeMessage::Erreur, u"Erreur"_s,
+                        MessageEchecEcriture(cheminAffiche, *erreur));
     return;
   }
   DefinirPanneauStatut(2, u" ✓ Exporté: "_s + QFileInfo(*chemin).fileName());

@@ -240,52 +240,48 @@ void TFenetreAnalyse::Copier() {
   LabelEtat->setText(u"✓ Analyse copiée dans le presse-papiers"_s);
 }
 
-void TFenetreAnalyse::Exporter(const TDemandeSauvegarde& demande, const QByteArray& octets) {
-  const auto chemin = FDialogues->DemanderCheminSauvegarde(demande);
+// One file of the analysis: what the save dialog shows, and the bytes.
+struct TFenetreAnalyse::TExport {
+  QString titre;
+  QString filtre;
+  QString suffixe;
+  QString finDuNom;  // after "DeltaLoop_14.175MHz"
+  QByteArray (*octets)(const TEtatVerification& etat, QChar ds);
+};
+
+void TFenetreAnalyse::Exporter(const TExport& fichier) {
+  const TEtatVerification& etat = FSource.Etat();
+  if (!etat.resultat) {
+    return;
+  }
+  const auto chemin = FDialogues->DemanderCheminSauvegarde(
+      {fichier.titre,
+       {fichier.filtre, u"Tous les fichiers (*.*)"_s},
+       fichier.suffixe,
+       BaseNomFichier(etat.calcul->FFrequence) + fichier.finDuNom});
   if (!chemin) {
     return;
   }
-  if (const auto erreur = Noyau::EcrireFichier(*chemin, octets)) {
+  if (const auto erreur = Noyau::EcrireFichier(*chemin, fichier.octets(etat, FSeparateurDecimal))) {
     FDialogues->Message(TIconeMessage::Erreur, u"Erreur"_s,
-                        u"Impossible d'enregistrer le fichier :\r\n"_s +
-                            QDir::toNativeSeparators(*chemin) + u"\r\n"_s + *erreur);
+                        Noyau::MessageEchecEcriture(QDir::toNativeSeparators(*chemin), *erreur));
     return;
   }
   LabelEtat->setText(u"✓ Exporté : "_s + QFileInfo(*chemin).fileName());
 }
 
 void TFenetreAnalyse::ExporterDeck() {
-  const TEtatVerification& etat = FSource.Etat();
-  if (!etat.resultat) {
-    return;
-  }
-  Exporter({u"Exporter le modèle NEC-2"_s,
-            {u"Fichier NEC-2 (*.nec)"_s, u"Tous les fichiers (*.*)"_s},
-            u"nec"_s,
-            BaseNomFichier(etat.calcul->FFrequence) + u".nec"_s},
-           DeckAnalyse(*etat.resultat));
+  Exporter({u"Exporter le modèle NEC-2"_s, u"Fichier NEC-2 (*.nec)"_s, u"nec"_s, u".nec"_s,
+            [](const TEtatVerification& etat, QChar) { return DeckAnalyse(*etat.resultat); }});
 }
 
 void TFenetreAnalyse::ExporterCsv() {
-  const TEtatVerification& etat = FSource.Etat();
-  if (!etat.resultat) {
-    return;
-  }
-  Exporter({u"Exporter le balayage"_s,
-            {u"Fichier CSV (*.csv)"_s, u"Tous les fichiers (*.*)"_s},
-            u"csv"_s,
-            BaseNomFichier(etat.calcul->FFrequence) + u"_balayage.csv"_s},
-           CsvBalayage(*etat.resultat, FSeparateurDecimal));
+  Exporter(
+      {u"Exporter le balayage"_s, u"Fichier CSV (*.csv)"_s, u"csv"_s, u"_balayage.csv"_s,
+       [](const TEtatVerification& etat, QChar ds) { return CsvBalayage(*etat.resultat, ds); }});
 }
 
 void TFenetreAnalyse::ExporterFiche() {
-  const TEtatVerification& etat = FSource.Etat();
-  if (!etat.resultat) {
-    return;
-  }
-  Exporter({u"Enregistrer la fiche de terrain"_s,
-            {u"Document PDF (*.pdf)"_s, u"Tous les fichiers (*.*)"_s},
-            u"pdf"_s,
-            BaseNomFichier(etat.calcul->FFrequence) + u"_fiche.pdf"_s},
-           FichePdf(etat, FSeparateurDecimal));
+  Exporter({u"Enregistrer la fiche de terrain"_s, u"Document PDF (*.pdf)"_s, u"pdf"_s,
+            u"_fiche.pdf"_s, &FichePdf});
 }

@@ -13,7 +13,6 @@ class QLabel;
 class QPushButton;
 class QTableWidget;
 class IServiceDialogues;
-struct TDemandeSauvegarde;
 
 // The details of the NEC-2 check: the trim advice, the formulas beside the solver, the SWR and
 // impedance curves, the two pattern cuts, the ground, and the exports. Not modal; it follows the
@@ -40,7 +39,8 @@ class TFenetreAnalyse : public QWidget {
   void CreerInterface();
   void AfficherEtat();
   void ChangerSol();
-  void Exporter(const TDemandeSauvegarde& demande, const QByteArray& octets);
+  struct TExport;
+  void Exporter(const TExport& fichier);
 
   ISourceAnalyse& FSource;
   std::unique_ptr<IServiceDialogues> FDialoguesQt;

@@ -50,6 +50,10 @@ std::optional<QString> EcrireDirectement(const QString& chemin, const QByteArray
 
 }  // namespace
 
+QString MessageEchecEcriture(const QString& cheminAffiche, const QString& raison) {
+  return u"Impossible d'enregistrer le fichier :\r\n"_s + cheminAffiche + u"\r\n"_s + raison;
+}
+
 std::optional<QString> EcrireFichier(const QString& chemin, const QByteArray& octets) {
   const QFileInfo cible(chemin);
   if (cible.exists() && !cible.isFile() && !cible.isDir()) {

@@ -16,4 +16,8 @@ QString NomFichierPropose(double frequenceMHz);
 // reason on failure.
 std::optional<QString> EcrireFichier(const QString& chemin, const QByteArray& octets);
 
+// What the error box says when a file could not be written: the path as the system writes it,
+// then the reason, on lines of their own.
+QString MessageEchecEcriture(const QString& cheminAffiche, const QString& raison);
+
 }  // namespace Noyau
