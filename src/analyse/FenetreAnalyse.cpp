@@ -87,6 +87,7 @@ void TFenetreAnalyse::CreerInterface() {
   ligneSol->addWidget(SpinHauteur);
   ligneSol->addSpacing(16);
   LabelEtat = new QLabel(this);
+  LabelEtat->setWordWrap(true);
   ligneSol->addWidget(LabelEtat, 1);
   grille->addLayout(ligneSol, 0, 0, 1, 2);
 
@@ -104,6 +105,7 @@ void TFenetreAnalyse::CreerInterface() {
   TableComparaison->setEditTriggers(QAbstractItemView::NoEditTriggers);
   TableComparaison->setWordWrap(false);
   TableComparaison->verticalHeader()->hide();
+  TableComparaison->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   TableComparaison->horizontalHeader()->setStretchLastSection(true);
   TableComparaison->setMinimumWidth(500);
   // Nothing to select in it: Ctrl+C copies the whole analysis.
@@ -183,7 +185,6 @@ void TFenetreAnalyse::AfficherEtat() {
           QString::number(3 * etat.resultat->segmentsParCote), f(etat.calcul->FDiametreFil, 1)));
       break;
   }
-  LabelEtat->setWordWrap(true);
 
   const bool resultat = etat.resultat.has_value();
   for (QPushButton* bouton : {BtnCopier, BtnExporterDeck, BtnExporterCsv, BtnFiche}) {
@@ -198,7 +199,6 @@ void TFenetreAnalyse::AfficherEtat() {
       TableComparaison->setItem(i, colonne++, new QTableWidgetItem(texte));
     }
   }
-  TableComparaison->resizeColumnsToContents();
   if (!resultat) {
     LabelConseil->clear();
     LabelConseilTOS->clear();
