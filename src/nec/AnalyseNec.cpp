@@ -68,7 +68,9 @@ void TAnalyseNec::Annuler() {
   FLanceur.Annuler();
   FAttente.clear();
   FEnVol.clear();
-  FPremierNumero = FProchainNumero;
+  // A new generation even where no run was numbered: a refusal waiting in the event loop is
+  // dropped too.
+  FPremierNumero = ++FProchainNumero;
   FEnCours = false;
 }
 

@@ -139,6 +139,18 @@ TEST_F(AnalyseReelle, SeulLeDernierCalculRepond) {
   EXPECT_FALSE(analyse.EnCours());
 }
 
+// Two refusals in a row: only the second is told.
+TEST(AnalyseSansNec, SeulLeDernierRefusRepond) {
+  TLanceurNec2c lanceur;
+  TAnalyseNec analyse(lanceur);
+  QSignalSpy echouee(&analyse, &TAnalyseNec::Echouee);
+  analyse.Lancer({5000, 312.3954 / 5000, 25, 0});
+  analyse.Lancer({435, 312.3954 / 435, 25, 0});
+  QTest::qWait(50);
+  ASSERT_EQ(echouee.count(), 1);
+  EXPECT_TRUE(echouee.at(0).at(0).value<TErreurNec>().message.contains(u"à 435.000 MHz"_s));
+}
+
 TEST(AnalyseSansNec, UnSolveurAbsentLeDitEtRienDAutre) {
   const QByteArray chemin = qgetenv("PATH");
   qputenv("PATH", "/chemin/sans/nec2c");
