@@ -11,10 +11,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString TexteTOS(double tos, const Noyau::TFormateur& f) {
-  return std::isfinite(tos) ? f(tos, 2) + u" : 1"_s : u"∞"_s;
-}
-
 QString TexteBande(const std::optional<Nec::TBande>& bande, const Noyau::TFormateur& f,
                    double frequenceMHz) {
   if (!bande) {
@@ -39,16 +35,11 @@ std::vector<TLigneComparaison> Comparaison(const TEtatVerification& etat, QChar 
   const Noyau::TFormateur f{ds};
   const Noyau::TEtatCalcul& c = *etat.calcul;
   const Nec::TResultatAnalyse& r = *etat.resultat;
-  QString resonance = u"hors de F ± 5 %"_s;
-  if (r.resonance) {
-    const double ecart = (r.resonance->frequenceMHz / c.FFrequence - 1) * 100;
-    resonance = f(r.resonance->frequenceMHz, 3) + u" MHz ("_s + (ecart >= 0 ? u"+"_s : u"−"_s) +
-                f(std::abs(ecart), 2) + u" %)"_s;
-  }
   return {
-      {u"Résonance"_s, f(c.FFrequence, 3) + u" MHz"_s, resonance},
+      {u"Résonance"_s, f(c.FFrequence, 3) + u" MHz"_s, Nec::TexteResonance(r, ds)},
       {u"Impédance à F"_s, f(c.FImpedanceLoop, 1) + u" Ω"_s, Nec::TexteImpedance(r.auCentre.z, ds)},
-      {u"SWR à F, stub 75 Ω"_s, TexteTOS(c.FSWRResiduel, f), TexteTOS(r.auCentre.tos, f)},
+      {u"SWR à F, stub 75 Ω"_s, Nec::TexteTOS(c.FSWRResiduel, ds),
+       Nec::TexteTOS(r.auCentre.tos, ds)},
       {u"Bande SWR < 2"_s, f(Noyau::BandePassanteKHz(c), 1) + u" kHz"_s,
        TexteBande(r.bandeTos2, f, c.FFrequence)},
       {u"Gain"_s, f(Noyau::GAIN_DBI, 1) + u" dBi"_s, f(r.gainMaxDbi, 2) + u" dBi"_s},

@@ -213,8 +213,9 @@ void TFenetreAnalyse::AfficherEtat() {
                                           : conseil);
   LabelConseilTOS->setText(r.ajustage ? u"Ainsi coupée, la boucle présente "_s +
                                             Nec::TexteImpedance(r.ajustage->z, FSeparateurDecimal) +
-                                            u" à F, soit un SWR de "_s + f(r.ajustage->tos, 2) +
-                                            u" : 1 à 50 Ω à travers le stub 75 Ω."_s
+                                            u" à F, soit un SWR de "_s +
+                                            Nec::TexteTOS(r.ajustage->tos, FSeparateurDecimal) +
+                                            u" à 50 Ω à travers le stub 75 Ω."_s
                                       : QString());
   Montrer(VueTOS, GraphiqueTOS(r));
   Montrer(VueImpedance, GraphiqueImpedance(r));

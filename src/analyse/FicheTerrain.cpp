@@ -89,7 +89,7 @@ void DessinerFiche(QPainter& peintre, int largeur, int hauteur, int resolution,
         u"Impédance de la boucle : "_s + f(c.FImpedanceLoop, 1) + u" Ω"_s,
         u"Stub 75 Ω λ/4 : électrique "_s + f(c.FStubLongueurElec, 3) + u" m, à couper "_s +
             f(c.FStubLongueurPhys, 3) + u" m"_s,
-        u"SWR résiduel : "_s + f(c.FSWRResiduel, 2) + u" : 1"_s}) {
+        u"SWR résiduel : "_s + Nec::TexteTOS(c.FSWRResiduel, ds)}) {
     y = p.Ligne(15, y, ligne);
   }
 
@@ -124,7 +124,7 @@ void DessinerFiche(QPainter& peintre, int largeur, int hauteur, int resolution,
     p.Police(9, false);
     y = p.Ligne(15, y,
                 u"La boucle ajustée donne "_s + Nec::TexteImpedance(r.ajustage->z, ds) +
-                    u", SWR "_s + f(r.ajustage->tos, 2) + u" : 1 avec le stub 75 Ω."_s);
+                    u", SWR "_s + Nec::TexteTOS(r.ajustage->tos, ds) + u" avec le stub 75 Ω."_s);
   }
 
   // The SWR chart, laid out at screen size and scaled onto the page.

@@ -20,10 +20,6 @@ QString Signe(double valeur, const QString& texte) {
   return (valeur >= 0 ? u"+"_s : u"−"_s) + texte;
 }
 
-QString TexteTOS(double tos, QChar ds) {
-  return std::isfinite(tos) ? Noyau::FormaterFixe(tos, 2, ds) + u" : 1"_s : u"∞"_s;
-}
-
 QString TexteOuverture(const std::optional<double>& ouverture, QChar ds) {
   return ouverture ? Noyau::FormaterFixe(*ouverture, 0, ds) + u"°"_s
                    : u"aucune, le gain ne baisse pas de 3 dB"_s;
@@ -58,6 +54,20 @@ QString TexteImpedance(std::complex<double> z, QChar ds) {
   const Noyau::TFormateur f{ds};
   return f(z.real(), 1) + (z.imag() < 0 ? u" − j"_s : u" + j"_s) + f(std::abs(z.imag()), 1) +
          u" Ω"_s;
+}
+
+QString TexteTOS(double tos, QChar ds) {
+  return std::isfinite(tos) ? Noyau::FormaterFixe(tos, 2, ds) + u" : 1"_s : u"∞"_s;
+}
+
+QString TexteResonance(const TResultatAnalyse& r, QChar ds) {
+  if (!r.resonance) {
+    return u"hors de F ± 5 %"_s;
+  }
+  const Noyau::TFormateur f{ds};
+  const double ecart = (r.resonance->frequenceMHz / r.modele.frequenceMHz - 1) * 100;
+  return f(r.resonance->frequenceMHz, 3) + u" MHz ("_s + Signe(ecart, f(std::abs(ecart), 2)) +
+         u" %)"_s;
 }
 
 QString PhraseAjustage(const TResultatAnalyse& resultat, QChar ds) {
@@ -96,14 +106,9 @@ QString TexteAnalyse(const TResultatAnalyse& r, QChar ds) {
     << ligne(u"Impédance"_s, TexteImpedance(r.auCentre.z, ds))
     << ligne(u"SWR 50 Ω avec stub 75 Ω"_s, TexteTOS(r.auCentre.tos, ds))
     << ligne(u"SWR 50 Ω sans stub"_s, TexteTOS(r.auCentre.tosSansStub, ds));
-  if (r.resonance) {
-    const double ecart = (r.resonance->frequenceMHz / m.frequenceMHz - 1) * 100;
-    S << ligne(u"Résonance"_s, f(r.resonance->frequenceMHz, 3) + u" MHz ("_s +
-                                   Signe(ecart, f(std::abs(ecart), 2)) + u" %), R = "_s +
-                                   f(r.resonance->resistance, 1) + u" Ω"_s);
-  } else {
-    S << ligne(u"Résonance"_s, u"hors du balayage"_s);
-  }
+  S << ligne(u"Résonance"_s,
+             TexteResonance(r, ds) +
+                 (r.resonance ? u", R = "_s + f(r.resonance->resistance, 1) + u" Ω"_s : QString()));
   S << ligne(u"Bande SWR < 2 avec stub"_s, TexteBande(r.bandeTos2, ds)) << QString()
     << u"RAYONNEMENT"_s
     << ligne(u"Gain maximal"_s, f(r.gainMaxDbi, 2) + u" dBi, élévation "_s + f(90 - r.thetaMax, 0) +

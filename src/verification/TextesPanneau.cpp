@@ -1,8 +1,7 @@
 #include "verification/TextesPanneau.h"
 
-#include <cmath>
-
 #include "calc/NombresRegionaux.h"
+#include "nec/TexteAnalyse.h"
 
 using namespace Qt::StringLiterals;
 
@@ -26,15 +25,8 @@ TTextesPanneau TextesPanneau(const TEtatVerification& etat, QChar ds) {
       break;
     case TPhaseVerification::Resultat: {
       const Nec::TResultatAnalyse& r = *etat.resultat;
-      const double f0 = r.modele.frequenceMHz;
-      if (r.resonance) {
-        const double ecart = (r.resonance->frequenceMHz / f0 - 1) * 100;
-        t.resonance = f(r.resonance->frequenceMHz, 3) + u" MHz ("_s +
-                      (ecart >= 0 ? u"+"_s : u"−"_s) + f(std::abs(ecart), 2) + u" %)"_s;
-      } else {
-        t.resonance = u"hors de F ± 5 %"_s;
-      }
-      t.tos = std::isfinite(r.auCentre.tos) ? f(r.auCentre.tos, 2) + u" : 1"_s : u"∞"_s;
+      t.resonance = Nec::TexteResonance(r, ds);
+      t.tos = Nec::TexteTOS(r.auCentre.tos, ds);
       t.perimetre = r.ajustage ? f(r.ajustage->perimetreM, 3) + u" m"_s : u"non trouvé"_s;
       t.etat = u"✓ Analyse NEC-2 terminée (F6 : détails)"_s;
       break;
