@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ImpressionQt.h"
+#include "MessagesRefus.h"
 
 #include "calc/Validation.h"
 
@@ -8,15 +9,6 @@ using namespace Qt::StringLiterals;
 using namespace Noyau;
 
 namespace {
-
-const QString F1 = u"Fréquence invalide !\r\nEntrez une valeur numérique (ex: 14.175)"_s;
-const QString F2 = u"La fréquence doit être entre 0.1 et 5000 MHz."_s;
-const QString V1 =
-    u"Coefficient de vélocité invalide !\r\nValeurs courantes : 0.66 (RG-59), 0.75 (RG-6)"_s;
-const QString V2 =
-    u"Le coefficient de vélocité doit être entre 0.01 et 1.00\r\n\r\nValeurs courantes :\r\n"
-    u"  \u2022 RG-59 / RG-11  = 0.66\r\n  \u2022 RG-6            = 0.75\r\n"
-    u"  \u2022 RG-6 Quad       = 0.82"_s;
 
 struct CasValidation {
   const char* nom;
@@ -32,17 +24,25 @@ const CasValidation CAS[] = {
     {"bornes_basses_acceptees", u"0.1", u"0.01", u"2.0", nullptr, {}, 0.1, 0.01, 2.0},
     {"bornes_hautes_acceptees", u"5000", u"1", u"25", nullptr, {}, 5000, 1, 25},
     {"virgules_lues_comme_points", u"14,175", u"0,66", u"1,5", nullptr, {}, 14.175, 0.66, 1.5},
-    {"frequence_vide", u"", u"0.66", u"2.0", &F1, TEntree::Frequence},
-    {"frequence_deux_separateurs", u"1.2.3", u"0.66", u"2.0", &F1, TEntree::Frequence},
-    {"frequence_trop_basse", u"0.09", u"0.66", u"2.0", &F2, TEntree::Frequence},
-    {"frequence_trop_haute", u"5000.5", u"0.66", u"2.0", &F2, TEntree::Frequence},
-    {"frequence_nulle", u"0", u"0.66", u"2.0", &F2, TEntree::Frequence},
-    {"frequence_negative_collee", u"-14", u"0.66", u"2.0", &F2, TEntree::Frequence},
-    {"velocite_collee_illisible", u"14.175", u"abc", u"2.0", &V1, TEntree::Velocite},
-    {"velocite_nulle", u"14.175", u"0", u"2.0", &V2, TEntree::Velocite},
-    {"velocite_trop_grande", u"14.175", u"1.5", u"2.0", &V2, TEntree::Velocite},
-    {"frequence_avant_velocite", u"abc", u"abc", u"2.0", &F1, TEntree::Frequence},
-    {"frequence_hors_limites_avant_velocite", u"0", u"9", u"2.0", &F2, TEntree::Frequence},
+    {"frequence_vide", u"", u"0.66", u"2.0", &MSG_FREQUENCE_INVALIDE, TEntree::Frequence},
+    {"frequence_deux_separateurs", u"1.2.3", u"0.66", u"2.0", &MSG_FREQUENCE_INVALIDE,
+     TEntree::Frequence},
+    {"frequence_trop_basse", u"0.09", u"0.66", u"2.0", &MSG_FREQUENCE_HORS_LIMITES,
+     TEntree::Frequence},
+    {"frequence_trop_haute", u"5000.5", u"0.66", u"2.0", &MSG_FREQUENCE_HORS_LIMITES,
+     TEntree::Frequence},
+    {"frequence_nulle", u"0", u"0.66", u"2.0", &MSG_FREQUENCE_HORS_LIMITES, TEntree::Frequence},
+    {"frequence_negative_collee", u"-14", u"0.66", u"2.0", &MSG_FREQUENCE_HORS_LIMITES,
+     TEntree::Frequence},
+    {"velocite_collee_illisible", u"14.175", u"abc", u"2.0", &MSG_VELOCITE_INVALIDE,
+     TEntree::Velocite},
+    {"velocite_nulle", u"14.175", u"0", u"2.0", &MSG_VELOCITE_HORS_LIMITES, TEntree::Velocite},
+    {"velocite_trop_grande", u"14.175", u"1.5", u"2.0", &MSG_VELOCITE_HORS_LIMITES,
+     TEntree::Velocite},
+    {"frequence_avant_velocite", u"abc", u"abc", u"2.0", &MSG_FREQUENCE_INVALIDE,
+     TEntree::Frequence},
+    {"frequence_hors_limites_avant_velocite", u"0", u"9", u"2.0", &MSG_FREQUENCE_HORS_LIMITES,
+     TEntree::Frequence},
     {"diametre_vide_remplace", u"14.175", u"0.66", u"", nullptr, {}, 14.175, 0.66, 2.0},
     {"diametre_illisible_remplace", u"14.175", u"0.66", u"1.2.3", nullptr, {}, 14.175, 0.66, 2.0},
     {"diametre_nul_releve", u"14.175", u"0.66", u"0", nullptr, {}, 14.175, 0.66, 0.1},

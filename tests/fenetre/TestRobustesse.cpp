@@ -5,16 +5,12 @@
 #include <QElapsedTimer>
 
 #include "FixtureFenetre.h"
+#include "MessagesRefus.h"
 
 using namespace Qt::StringLiterals;
 using namespace Noyau;
 
 namespace {
-
-const QString F1 = u"Fréquence invalide !\r\nEntrez une valeur numérique (ex: 14.175)"_s;
-const QString F2 = u"La fréquence doit être entre 0.1 et 5000 MHz."_s;
-const QString V1 =
-    u"Coefficient de vélocité invalide !\r\nValeurs courantes : 0.66 (RG-59), 0.75 (RG-6)"_s;
 
 enum class Entree { Frequence, Velocite, Conducteur };
 
@@ -29,15 +25,19 @@ const QString CENT_MILLE_NEUF(100000, u'9');
 const QString CENT_MILLE_LETTRES(100000, u'x');
 
 const CasCollage COLLAGES[] = {
-    {"frequence_cent_mille_chiffres", Entree::Frequence, CENT_MILLE_NEUF, &F2},
-    {"frequence_cent_mille_lettres", Entree::Frequence, CENT_MILLE_LETTRES, &F1},
-    {"frequence_caracteres_de_controle", Entree::Frequence, u"\x01\x02\x1b\t14.175"_s, &F1},
-    {"frequence_marques_droite_a_gauche", Entree::Frequence, u"\u200F14.175\u200E"_s, &F1},
-    {"frequence_emoji", Entree::Frequence, u"📡14.175"_s, &F1},
+    {"frequence_cent_mille_chiffres", Entree::Frequence, CENT_MILLE_NEUF,
+     &MSG_FREQUENCE_HORS_LIMITES},
+    {"frequence_cent_mille_lettres", Entree::Frequence, CENT_MILLE_LETTRES,
+     &MSG_FREQUENCE_INVALIDE},
+    {"frequence_caracteres_de_controle", Entree::Frequence, u"\x01\x02\x1b\t14.175"_s,
+     &MSG_FREQUENCE_INVALIDE},
+    {"frequence_marques_droite_a_gauche", Entree::Frequence, u"\u200F14.175\u200E"_s,
+     &MSG_FREQUENCE_INVALIDE},
+    {"frequence_emoji", Entree::Frequence, u"📡14.175"_s, &MSG_FREQUENCE_INVALIDE},
     {"frequence_nul", Entree::Frequence, QString::fromUtf16(u"14\u0000.175", 7), nullptr},
     {"frequence_saut_de_ligne", Entree::Frequence, u"14.175\n7.1"_s, nullptr},
-    {"velocite_cent_mille_lettres", Entree::Velocite, CENT_MILLE_LETTRES, &V1},
-    {"velocite_emoji", Entree::Velocite, u"0.6🔥6"_s, &V1},
+    {"velocite_cent_mille_lettres", Entree::Velocite, CENT_MILLE_LETTRES, &MSG_VELOCITE_INVALIDE},
+    {"velocite_emoji", Entree::Velocite, u"0.6🔥6"_s, &MSG_VELOCITE_INVALIDE},
     {"conducteur_cent_mille_chiffres", Entree::Conducteur, CENT_MILLE_NEUF, nullptr},
     {"conducteur_controle_et_rtl", Entree::Conducteur, u"\u202E2.0\x07"_s, nullptr},
 };

@@ -13,6 +13,8 @@ using namespace Nec;
 
 namespace {
 
+// Runs of the real nec2c as it wrote them, less the heading line of the geometry section, which
+// the reader never looks at.
 QByteArray Fixture(const char* nom) {
   QFile fichier(QStringLiteral(ORVANE_FIXTURES "/nec/") + QLatin1String(nom));
   return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray();
