@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds Orvane with its tests and runs every test.
+# Builds Orvane with its tests and runs every test. A failure ends with which tests failed and
+# where their logs are.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/dependances.sh"
 
@@ -7,4 +8,9 @@ installer_paquets "${PAQUETS_CONSTRUCTION[@]}" "${PAQUETS_EXECUTION[@]}" "${PAQU
 installer_locale_francaise
 construire -DORVANE_TESTS=ON
 cd "$DOSSIER_CONSTRUCTION"
-ctest --output-on-failure
+ctest --output-on-failure "$@" || {
+  echo
+  echo "ÉCHEC de : $(sed 's/^[0-9]*://' Testing/Temporary/LastTestsFailed.log 2>/dev/null | tr '\n' ' ')"
+  echo "Journal complet : $DOSSIER_CONSTRUCTION/Testing/Temporary/LastTest.log"
+  exit 1
+}

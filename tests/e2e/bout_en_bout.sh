@@ -30,17 +30,19 @@ demarrer_orvane() {  # LC_ALL
   PID=$!
   PIDS+=($PID)
   FENETRE="$(attendre_fenetre "$TITRE")" || exit 1
-  xdotool windowfocus --sync "$FENETRE"
+}
+
+couleur_pixel() {  # x y: the colour the window shows there
+  "$CAPTURE" "$TEMP/ecran.png" "$FENETRE" "$1" "$2" 2>/dev/null
+}
+
+schema_peint() {
+  [ "$(couleur_pixel "${SOMMET[@]}")" = "#ff0000" ]
 }
 
 # Waits for the schematic to be painted with a calculation (a red corner at the apex).
 attendre_schema() {
-  local essai
-  for essai in $(seq 50); do
-    [ "$("$CAPTURE" "$TEMP/ecran.png" "$FENETRE" "${SOMMET[@]}" 2>/dev/null)" = "#ff0000" ] && return 0
-    sleep 0.1
-  done
-  echec "le schéma n'est pas peint après le calcul"
+  attendre schema_peint || echec "le schéma n'est pas peint après le calcul"
 }
 
 fermer_boite() {  # title
@@ -67,7 +69,7 @@ attendre_schema
 cliquer "$FENETRE" "${BTN_COPIER[@]}"
 fermer_boite "^Copié !$"
 fixture rapport_14175_vertical.txt >"$TEMP/attendu.txt"
-presse_papiers >"$TEMP/copie.txt"
+attendre_presse_papiers "$TEMP/attendu.txt" "$TEMP/copie.txt"
 comparer "$TEMP/attendu.txt" "$TEMP/copie.txt" "presse-papiers: rapport vertical, virgule tapée"
 
 cliquer "$FENETRE" "${BTN_EFFACER[@]}"
@@ -88,7 +90,7 @@ fixture_francaise rapport_14175_horizontal.txt >"$TEMP/attendu_fr.txt"
 
 cliquer "$FENETRE" "${BTN_COPIER[@]}"
 fermer_boite "^Copié !$"
-presse_papiers >"$TEMP/copie_fr.txt"
+attendre_presse_papiers "$TEMP/attendu_fr.txt" "$TEMP/copie_fr.txt"
 comparer "$TEMP/attendu_fr.txt" "$TEMP/copie_fr.txt" "presse-papiers: virgules sous fr_FR"
 
 mkdir -p "$TEMP/export"
@@ -112,18 +114,18 @@ if command -v nec2c >/dev/null; then
   xdotool key F6
   ANALYSE="$(attendre_fenetre "^Analyse NEC-2 — 14.175 MHz$")" || exit 1
   # The analysis runs in the background: Ctrl+C copies it once it is there.
-  for essai in $(seq 50); do
-    xdotool key --window "$ANALYSE" ctrl+c
-    presse_papiers >"$TEMP/copie_nec.txt"
-    cmp -s "$TEMP/attendu_nec.txt" "$TEMP/copie_nec.txt" && break
-    sleep 0.2
-  done
+  copier_analyse() {
+    xdotool key --window "$ANALYSE" ctrl+c && presse_papiers_egal "$@"
+  }
+  attendre copier_analyse "$TEMP/attendu_nec.txt" "$TEMP/copie_nec.txt"
   comparer "$TEMP/attendu_nec.txt" "$TEMP/copie_nec.txt" "presse-papiers: l'analyse, celle d'Orvane --nec"
   "$CAPTURE" "$SORTIE/e2e_analyse.png" "$ANALYSE" >/dev/null
   xdotool key --window "$ANALYSE" Escape
   attendre_disparition "^Analyse NEC-2"
   echo "ok: Échap ferme la fenêtre d'analyse"
-  sleep 0.2
+  # Without a window manager the analysis window stood over the banner: wait for its repaint.
+  banniere_peinte() { [ "$(couleur_pixel 20 20)" = "#000060" ]; }
+  attendre banniere_peinte || echec "la fenêtre n'est pas repeinte après l'analyse"
   "$CAPTURE" "$SORTIE/e2e_panneau_nec.png" "$FENETRE" >/dev/null
 
   cliquer "$FENETRE" "${BTN_QUITTER[@]}"

@@ -16,6 +16,10 @@ inline void PrintTo(const QColor& c, std::ostream* os) {
 #include "LanceurFactice.h"
 #include "analyse/FenetreAnalyse.h"
 
+// Every wait of the window tests waits for a condition; this bound only turns a hang into a
+// failure, and is far above what a loaded machine needs.
+inline constexpr int ATTENTE_MAX_MS = 60000;
+
 // The analysis window linked in, as its module gives it to the program.
 inline QWidget* FabriqueAnalyseLiee(ISourceAnalyse& source, IServiceDialogues* dialogues, QChar ds,
                                     QWidget* parent) {
@@ -29,7 +33,7 @@ class FixtureFenetre : public testing::Test {
   void SetUp() override {
     fenetre.show();
     fenetre.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&fenetre));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fenetre, ATTENTE_MAX_MS));
   }
 
   void Calculer(const QString& frequence = QStringLiteral("14.175"), int polarisation = 0) {

@@ -230,7 +230,7 @@ TEST_F(Commandes, QuitterFermeLaFenetre) {
   EXPECT_TRUE(dialogues.messages.empty());
 }
 
-// Runs `action` on the next modal widget of type T; fails if none shows within five seconds.
+// Runs `action` on the next modal widget of type T; fails if none shows.
 template <class T>
 void QuandModal(std::function<void(T*)> action) {
   auto* attente = new QTimer;
@@ -241,7 +241,7 @@ void QuandModal(std::function<void(T*)> action) {
       attente->stop();
       attente->deleteLater();
       action(modal);
-    } else if (debut->elapsed() > 5000) {
+    } else if (debut->elapsed() > ATTENTE_MAX_MS) {
       attente->stop();
       attente->deleteLater();
       ADD_FAILURE() << "aucun " << T::staticMetaObject.className();
@@ -253,12 +253,12 @@ void QuandModal(std::function<void(T*)> action) {
   attente->start(20);
 }
 
-// Closes whatever modal widget is still open after ten seconds: a dialog nobody answers fails
-// the test instead of hanging it.
+// Closes whatever modal widget is still open long after any wait should have answered it: a
+// dialog nobody answers fails the test instead of hanging it.
 class GardeModaux {
  public:
   GardeModaux() {
-    FMinuterie.setInterval(10000);
+    FMinuterie.setInterval(2 * ATTENTE_MAX_MS);
     QObject::connect(&FMinuterie, &QTimer::timeout, [] {
       for (int i = 0; i < 5 && QApplication::activeModalWidget(); ++i) {
         QWidget* modal = QApplication::activeModalWidget();
@@ -284,7 +284,7 @@ TEST(ExportReel, LeDialogueProposeLeNomEtAjouteLExtension) {
   TFormDeltaLoop fenetre;
   AccesFenetre a(fenetre);
   fenetre.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&fenetre, ATTENTE_MAX_MS));
   a.BtnCalculer()->click();
   const GardeModaux garde;
 

@@ -38,7 +38,7 @@ namespace {
 // window active as a desktop does.
 void Activer(QWidget* fenetre) {
   QApplication::setActiveWindow(fenetre);
-  EXPECT_TRUE(QTest::qWaitForWindowActive(fenetre));
+  EXPECT_TRUE(QTest::qWaitForWindowActive(fenetre, ATTENTE_MAX_MS));
 }
 
 QByteArray Lire(const QString& chemin) {
@@ -82,7 +82,7 @@ TEST_F(Analyse, F6OuvreLaFenetrePuisLaRameneDevant) {
   Activer(&fenetre);
   QTest::keyClick(&fenetre, Qt::Key_F6);
   EXPECT_EQ(a.FenetreAnalyse(), analyse);
-  EXPECT_TRUE(QTest::qWaitForWindowActive(analyse));
+  EXPECT_TRUE(QTest::qWaitForWindowActive(analyse, ATTENTE_MAX_MS));
   a.BtnAnalyseDetaillee()->click();
   EXPECT_EQ(a.FenetreAnalyse(), analyse);
   Activer(analyse);
@@ -234,7 +234,7 @@ TEST(AnalyseReelle, CopierEgaleLaLigneDeCommande) {
   a.EditFreq()->setText(u"7.1"_s);
   a.ComboBoxPolarisation()->setCurrentIndex(1);
   a.BtnCalculer()->click();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !a.EditNecPerimetre()->text().isEmpty(); }, 60000))
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !a.EditNecPerimetre()->text().isEmpty(); }, ATTENTE_MAX_MS))
       << a.LabelNecEtat()->text().toStdString();
   QTest::keyClick(&fenetre, Qt::Key_F6);
   Activer(a.FenetreAnalyse());

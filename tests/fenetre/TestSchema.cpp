@@ -311,11 +311,11 @@ TEST_F(SchemaFenetre, CalculerEtEffacerDemandentUneRepeinte) {
 
   Calculer();
   EXPECT_EQ(compteur.peintures, 0) << "repeinte demandée, pas forcée";
-  EXPECT_TRUE(QTest::qWaitFor([&] { return compteur.peintures > 0; }, 1000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return compteur.peintures > 0; }, ATTENTE_MAX_MS));
 
   compteur.peintures = 0;
   a.BtnEffacer()->click();
-  EXPECT_TRUE(QTest::qWaitFor([&] { return compteur.peintures > 0; }, 1000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return compteur.peintures > 0; }, ATTENTE_MAX_MS));
 }
 
 TEST_F(SchemaFenetre, LaBoiteRemplitLePanneauEtSuitLeCalculPuisEffacer) {

@@ -36,14 +36,12 @@ PID=$!
 PIDS+=($PID)
 FENETRE="$(attendre_fenetre "^Orvane [+] Stub 75")" || exit 1
 # The dark banner and the placeholder's grey text stand once the window has been painted.
-for essai in $(seq 50); do
+fenetre_peinte() {
   COULEURS="$("$CAPTURE" "$TEMP/ecran.png" "$FENETRE" 20 20 806 101 2>/dev/null | tr '\n' ' ')"
-  [ "$COULEURS" = "#000060 #ffffff " ] && break
-  sleep 0.1
-done
-[ "$COULEURS" = "#000060 #ffffff " ] || echec "fenêtre non peinte: $COULEURS"
+  [ "$COULEURS" = "#000060 #ffffff " ]
+}
+attendre fenetre_peinte || echec "fenêtre non peinte: $COULEURS"
 echo "ok: le programme du paquet peint sa fenêtre"
-xdotool windowfocus --sync "$FENETRE"
 xdotool key F6
 ANALYSE="$(attendre_fenetre "^Analyse NEC-2")" || echec "F6 n'ouvre pas la fenêtre d'analyse du paquet"
 echo "ok: F6 charge le module d'analyse installé"
