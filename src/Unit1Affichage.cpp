@@ -54,7 +54,7 @@ void TFormDeltaLoop::OnBtnCalculerClick(QObject* /*Sender*/) {
   CalculerDeltaLoop();
   CalculerStub75Ohms();
   AfficherResultats();
-  FVerification->Verifier(FEtat, ComboBoxPolarisation->currentIndex(),
+  FVerification->Verifier(FEtat, Nec::PolarisationDIndex(ComboBoxPolarisation->currentIndex()),
                           ComboBoxCable->currentText());
 }
 

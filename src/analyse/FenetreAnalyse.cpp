@@ -82,7 +82,7 @@ void TFenetreAnalyse::CreerInterface() {
   ligneSol->addWidget(new QLabel(u"Hauteur de la base :"_s, this));
   SpinHauteur = new QDoubleSpinBox(this);
   SpinHauteur->setRange(Nec::HAUTEUR_MIN, Nec::HAUTEUR_MAX);
-  SpinHauteur->setDecimals(1);
+  SpinHauteur->setDecimals(Nec::DECIMALES_HAUTEUR);
   SpinHauteur->setSuffix(u" m"_s);
   ligneSol->addWidget(SpinHauteur);
   ligneSol->addSpacing(16);
@@ -181,8 +181,10 @@ void TFenetreAnalyse::AfficherEtat() {
       LabelEtat->setText(etat.erreur->message);
       break;
     case TPhaseVerification::Resultat:
-      LabelEtat->setText(u"Modèle : %1 segments, cuivre Ø %2 mm."_s.arg(
-          QString::number(3 * etat.resultat->segmentsParCote), f(etat.calcul->FDiametreFil, 1)));
+      LabelEtat->setText(
+          u"Modèle : %1 segments, cuivre Ø %2 mm."_s.arg(
+              QString::number(3 * etat.resultat->segmentsParCote), f(etat.calcul->FDiametreFil, 1)) +
+          (etat.resultat->balayageComplet ? u" "_s + Nec::TEXTE_BALAYAGE_COMPLET : QString()));
       break;
   }
 
@@ -208,15 +210,8 @@ void TFenetreAnalyse::AfficherEtat() {
     return;
   }
   const Nec::TResultatAnalyse& r = *etat.resultat;
-  const QString conseil = Nec::PhraseAjustage(r, FSeparateurDecimal);
-  LabelConseil->setText(conseil.isEmpty() ? u"Le périmètre de résonance n'a pas été trouvé."_s
-                                          : conseil);
-  LabelConseilTOS->setText(r.ajustage ? u"Ainsi coupée, la boucle présente "_s +
-                                            Nec::TexteImpedance(r.ajustage->z, FSeparateurDecimal) +
-                                            u" à F, soit un SWR de "_s +
-                                            Nec::TexteTOS(r.ajustage->tos, FSeparateurDecimal) +
-                                            u" à 50 Ω à travers le stub 75 Ω."_s
-                                      : QString());
+  LabelConseil->setText(Nec::PhraseAjustage(r, FSeparateurDecimal));
+  LabelConseilTOS->setText(Nec::PhraseAjustageTOS(r, FSeparateurDecimal));
   Montrer(VueTOS, GraphiqueTOS(r));
   Montrer(VueImpedance, GraphiqueImpedance(r));
   Montrer(VueDiagrammeH,

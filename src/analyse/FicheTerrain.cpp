@@ -73,7 +73,7 @@ void DessinerFiche(QPainter& peintre, int largeur, int hauteur, int resolution,
   for (const QString& ligne :
        {u"Fréquence : "_s + f(c.FFrequence, 3) + u" MHz"_s,
         u"Coefficient de vélocité : "_s + f(c.FVelocite, 3) + u"   Câble : "_s + etat.cable,
-        u"Polarisation : "_s + Noyau::PolarisationNoms[etat.polarisation == 0 ? 0 : 1].toString(),
+        u"Polarisation : "_s + Noyau::PolarisationNoms[Nec::IndexPolarisation(etat.polarisation)].toString(),
         u"Ø conducteur : "_s + f(c.FDiametreFil, 1) + u" mm, cuivre"_s,
         u"Sol (NEC-2) : "_s + Nec::DescriptionSol(etat.sol).nom.toString() +
             (etat.sol == Nec::TSol::Libre ? QString()
@@ -98,7 +98,7 @@ void DessinerFiche(QPainter& peintre, int largeur, int hauteur, int resolution,
   schema.setDevicePixelRatio(2);
   {
     QPainter peintreSchema(&schema);
-    DessinerSchema(peintreSchema, SCHEMA_L, SCHEMA_H, c, etat.polarisation, ds);
+    DessinerSchema(peintreSchema, SCHEMA_L, SCHEMA_H, c, Nec::IndexPolarisation(etat.polarisation), ds);
   }
   const QRectF cadreSchema(p.Mm(128), p.Mm(24), p.Mm(67), p.Mm(67 * SCHEMA_H / double(SCHEMA_L)));
   peintre.drawImage(cadreSchema, schema);
@@ -117,14 +117,10 @@ void DessinerFiche(QPainter& peintre, int largeur, int hauteur, int resolution,
 
   y += 3;
   p.Police(11, true);
-  const QString conseil = Nec::PhraseAjustage(r, ds);
-  y = p.Ligne(15, y,
-              conseil.isEmpty() ? u"Le périmètre de résonance n'a pas été trouvé."_s : conseil, 7);
+  y = p.Ligne(15, y, Nec::PhraseAjustage(r, ds), 7);
   if (r.ajustage) {
     p.Police(9, false);
-    y = p.Ligne(15, y,
-                u"La boucle ajustée donne "_s + Nec::TexteImpedance(r.ajustage->z, ds) +
-                    u", SWR "_s + Nec::TexteTOS(r.ajustage->tos, ds) + u" avec le stub 75 Ω."_s);
+    y = p.Ligne(15, y, Nec::PhraseAjustageTOS(r, ds));
   }
 
   // The SWR chart, laid out at screen size and scaled onto the page.

@@ -136,12 +136,50 @@ std::variant<TDemande, QString> LireDemande(const QCommandLineParser& p, QChar d
   if (p.isSet(u"hauteur"_s)) {
     const auto hauteur =
         Noyau::ConvertirNombre(Noyau::NormaliserSeparateurs(p.value(u"hauteur"_s), ds), ds);
-    if (!hauteur || *hauteur < Nec::HAUTEUR_MIN || *hauteur > Nec::HAUTEUR_MAX) {
-      return Nec::MessageHauteur();
+    const auto refus = hauteur ? Nec::RefusHauteur(*hauteur) : Nec::RefusHauteur(-1);
+    if (refus) {
+      return *refus;
     }
     d.hauteur = *hauteur;
   }
   return d;
+}
+
+// One French line on standard error for each input that was replaced or has no effect: the run
+// goes on, as the window's would.
+QStringList Avertissements(const QCommandLineParser& p, const Nec::TModeleBoucle& modele,
+                           double diametreLu, QChar ds) {
+  const bool rapport = p.isSet(u"rapport"_s);
+  const bool deck = p.isSet(u"deck"_s);
+  const QString action = rapport ? u"--rapport"_s : deck ? u"--deck"_s : u"--nec"_s;
+  QStringList lignes;
+  const auto sansEffet = [&](const QString& option, const QString& raison) {
+    if (p.isSet(option)) {
+      lignes << u"Attention : --%1 est sans effet %2."_s.arg(option, raison);
+    }
+  };
+  if (p.isSet(u"diametre"_s)) {
+    const QString texte = p.value(u"diametre"_s);
+    const auto lu = Noyau::ConvertirNombre(Noyau::NormaliserSeparateurs(texte, ds), ds);
+    if (!lu || *lu != diametreLu) {
+      lignes << u"Attention : diamètre « %1 » remplacé par %2 mm."_s.arg(
+          texte, Noyau::FormaterFixe(diametreLu, 1, ds));
+    }
+  }
+  if (rapport) {
+    sansEffet(u"sol"_s, u"avec --rapport"_s);
+    sansEffet(u"hauteur"_s, u"avec --rapport"_s);
+  } else {
+    sansEffet(u"velocite"_s, u"avec "_s + action);
+    sansEffet(u"cable"_s, u"avec "_s + action);
+    if (modele.sol == Nec::TSol::Libre) {
+      sansEffet(u"hauteur"_s, u"en espace libre (--sol)"_s);
+    }
+  }
+  if (rapport || deck) {
+    sansEffet(u"json"_s, u"avec "_s + action);
+  }
+  return lignes;
 }
 
 // Waits for the analysis in the event loop and prints it.
@@ -213,6 +251,11 @@ int ExecuterLigneCommande(const QStringList& arguments) {
   const auto& lues = std::get<Noyau::TEntreesLues>(verdict);
   const Noyau::TEtatCalcul etat =
       Noyau::EtatCalcule(lues.frequence, lues.velocite, lues.diametre, d.polarisation);
+  const Nec::TModeleBoucle modele{etat.FFrequence, etat.FPerimetre, etat.FDiametreFil,
+                                  Nec::PolarisationDIndex(d.polarisation), d.sol, d.hauteur};
+  for (const QString& ligne : Avertissements(p, modele, lues.diametre, ds)) {
+    Ecrire(stderr, (ligne + u'\n').toUtf8());
+  }
 
   if (rapport) {
     Ecrire(stdout,
@@ -221,8 +264,6 @@ int ExecuterLigneCommande(const QStringList& arguments) {
                .toUtf8());
     return 0;
   }
-  const Nec::TModeleBoucle modele{etat.FFrequence, etat.FPerimetre, etat.FDiametreFil,
-                                  d.polarisation,  d.sol,           d.hauteur};
   if (p.isSet(u"deck"_s)) {
     const Nec::TSegmentation segmentation = Nec::Segmenter(modele);
     if (const auto* refus = std::get_if<Nec::TRefusModele>(&segmentation)) {

@@ -32,7 +32,7 @@ QString CarteSol(TSol sol) {
 }  // namespace
 
 TSegmentAlimente SegmentAlimente(const TModeleBoucle& modele, int segmentsParCote) {
-  return {modele.polarisation == 0 ? 1 : 3, (segmentsParCote + 1) / 2};
+  return {modele.polarisation == TPolarisation::Horizontale ? 1 : 3, (segmentsParCote + 1) / 2};
 }
 
 QString EcrireDeck(const TModeleBoucle& modele, int segmentsParCote,
@@ -49,7 +49,7 @@ QString EcrireDeck(const TModeleBoucle& modele, int segmentsParCote,
   // Comments in plain ASCII: some NEC-2 programs read nothing else.
   cartes << u"CM Orvane : delta loop %1 MHz, perimetre %2 m, fil %3 mm, cuivre"_s.arg(
                 N(modele.frequenceMHz), N(modele.perimetreM), N(modele.diametreMm))
-         << u"CM %1, %2"_s.arg(modele.polarisation == 0
+         << u"CM %1, %2"_s.arg(modele.polarisation == TPolarisation::Horizontale
                                    ? u"alimentation au milieu de la base"_s
                                    : u"alimentation au milieu du cote gauche"_s,
                                sol ? u"base a %1 m au-dessus du sol %2"_s.arg(
@@ -69,13 +69,14 @@ QString EcrireDeck(const TModeleBoucle& modele, int segmentsParCote,
   for (const TCalculNec& calcul : calculs) {
     const TFrequences& f = calcul.frequences;
     cartes << u"FR 0 %1 0 0 %2 %3"_s.arg(f.nombre).arg(N(f.debutMHz), N(f.pasMHz));
-    if (const auto& d = calcul.diagramme) {
-      // Vertical and horizontal components with the total, power gain in dBi.
-      cartes << u"RP 0 %1 %2 1000 %3 0 %4 %4"_s.arg(d->nombreTheta)
-                    .arg(d->nombrePhi)
-                    .arg(N(d->thetaDebut), N(d->pas));
-    } else {
+    if (calcul.diagrammes.empty()) {
       cartes << u"XQ"_s;
+    }
+    for (const TGrilleDiagramme& d : calcul.diagrammes) {
+      // Vertical and horizontal components with the total, power gain in dBi.
+      cartes << u"RP 0 %1 %2 1000 %3 %4 %5 %6"_s.arg(d.nombreTheta)
+                    .arg(d.nombrePhi)
+                    .arg(N(d.thetaDebut), N(d.phiDebut), N(d.pasTheta), N(d.pasPhi));
     }
   }
   cartes << u"EN"_s;

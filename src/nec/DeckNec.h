@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include <QString>
 
@@ -19,14 +20,16 @@ struct TFrequences {
 struct TGrilleDiagramme {
   double thetaDebut = 0;
   int nombreTheta = 0;
+  double pasTheta = 0;
+  double phiDebut = 0;
   int nombrePhi = 0;
-  double pas = 0;
+  double pasPhi = 0;
 };
 
-// One request of a deck: the input impedance at each frequency, and the pattern when asked.
+// One request of a deck: the input impedance at each frequency, and the patterns when asked.
 struct TCalculNec {
   TFrequences frequences;
-  std::optional<TGrilleDiagramme> diagramme;
+  std::vector<TGrilleDiagramme> diagrammes;
 };
 
 // The NEC-2 input deck of the loop for these requests, in the card formats every NEC-2 program

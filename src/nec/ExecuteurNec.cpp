@@ -57,12 +57,13 @@ void TLanceurNec2c::Lancer(int numero, const QString& deck) {
   TRun& r = *run;
   r.processus.setProcessChannelMode(QProcess::MergedChannels);
   r.processus.setWorkingDirectory(r.dossier.path());
-  connect(&r.processus, &QProcess::finished, this, [this, numero](int code, QProcess::ExitStatus) {
-    const auto it = FRuns.find(numero);
-    if (it != FRuns.end()) {
-      Finir(numero, Lire(*it->second, code));
-    }
-  });
+  connect(&r.processus, &QProcess::finished, this,
+          [this, numero](int code, QProcess::ExitStatus statut) {
+            const auto it = FRuns.find(numero);
+            if (it != FRuns.end()) {
+              Finir(numero, Lire(*it->second, code, statut == QProcess::CrashExit));
+            }
+          });
   connect(&r.processus, &QProcess::errorOccurred, this, [this, numero](QProcess::ProcessError e) {
     if (e == QProcess::FailedToStart) {
       Finir(numero, ErreurNecAbsent());
@@ -88,21 +89,26 @@ TErreurNec Echec(const QString& message) {
 
 }  // namespace
 
-TResultatRun TLanceurNec2c::Lire(TRun& run, int codeSortie) {
+// `code` is the signal's number where the process was stopped by one.
+TResultatRun TLanceurNec2c::Lire(TRun& run, int code, bool arrete) {
+  if (arrete) {
+    return Echec(u"nec2c s'est arrêté (signal %1)"_s.arg(code));
+  }
   QFile fichier(run.dossier.filePath(u"sortie.out"_s));
   if (!fichier.open(QIODevice::ReadOnly)) {
-    return Echec(u"nec2c n'a rien écrit (code %1) : %2"_s.arg(codeSortie)
-                     .arg(QString::fromLocal8Bit(run.processus.readAll()).simplified()));
+    const QString dit = TexteImprimable(run.processus.readAll());
+    return Echec(u"nec2c n'a rien écrit (code %1)"_s.arg(code) +
+                 (dit.isEmpty() ? QString() : u" : "_s + dit));
   }
   if (fichier.size() > TAILLE_SORTIE_MAX) {
     return Echec(u"la sortie de nec2c est trop volumineuse"_s);
   }
   auto lu = LireSortieNec(fichier.readAll());
   if (auto* raison = std::get_if<QString>(&lu)) {
-    return Echec(u"nec2c a échoué (code %1) : %2"_s.arg(codeSortie).arg(*raison));
+    return Echec(u"nec2c a échoué (code %1) : %2"_s.arg(code).arg(*raison));
   }
-  if (codeSortie != 0) {
-    return Echec(u"nec2c a échoué (code %1)"_s.arg(codeSortie));
+  if (code != 0) {
+    return Echec(u"nec2c a échoué (code %1)"_s.arg(code));
   }
   return std::get<TSortieNec>(std::move(lu));
 }
@@ -113,24 +119,22 @@ void TLanceurNec2c::Finir(int numero, const TResultatRun& resultat) {
     return;
   }
   // The process may still run after a time-out; it goes with its folder, killed and waited for.
-  std::unique_ptr<TRun> run = std::move(noeud.mapped());
-  run->processus.disconnect(this);
-  run->delai.stop();
-  if (run->processus.state() != QProcess::NotRunning) {
-    run->processus.kill();
-    run->processus.waitForFinished(1000);
-  }
+  Arreter(*noeud.mapped());
   emit Termine(numero, resultat);
+}
+
+void TLanceurNec2c::Arreter(TRun& run) {
+  run.processus.disconnect(this);
+  run.delai.stop();
+  if (run.processus.state() != QProcess::NotRunning) {
+    run.processus.kill();
+    run.processus.waitForFinished(1000);
+  }
 }
 
 void TLanceurNec2c::Annuler() {
   for (auto& [numero, run] : FRuns) {
-    run->processus.disconnect(this);
-    run->delai.stop();
-    if (run->processus.state() != QProcess::NotRunning) {
-      run->processus.kill();
-      run->processus.waitForFinished(1000);
-    }
+    Arreter(*run);
   }
   FRuns.clear();
 }

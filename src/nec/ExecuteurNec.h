@@ -53,7 +53,8 @@ class TLanceurNec2c : public TLanceurNec {
  private:
   struct TRun;
   void Finir(int numero, const TResultatRun& resultat);
-  TResultatRun Lire(TRun& run, int codeSortie);
+  static TResultatRun Lire(TRun& run, int codeSortie, bool arrete);
+  void Arreter(TRun& run);
 
   int FDelaiMs;
   std::map<int, std::unique_ptr<TRun>> FRuns;

@@ -92,11 +92,20 @@ QString DerniereLigne(QByteArrayView texte) {
       derniere = ligne;
     }
   }
-  return QString::fromLatin1(derniere.first(std::min<qsizetype>(derniere.size(), 200)))
-      .simplified();
+  return TexteImprimable(derniere);
 }
 
 }  // namespace
+
+QString TexteImprimable(QByteArrayView octets) {
+  constexpr qsizetype LONGUEUR_MAX = 200;
+  QString texte;
+  for (const char c : octets) {
+    texte += c >= 0x20 && c < 0x7f ? QChar::fromLatin1(c) : u' ';
+  }
+  texte = texte.simplified();
+  return texte.size() > LONGUEUR_MAX ? texte.first(LONGUEUR_MAX) + u"…"_s : texte;
+}
 
 std::variant<TSortieNec, QString> LireSortieNec(QByteArrayView texte) {
   if (texte.size() > TAILLE_SORTIE_MAX) {

@@ -28,6 +28,10 @@ struct TSortieNec {
 // Output larger than this is no run of ours.
 inline constexpr qsizetype TAILLE_SORTIE_MAX = 64 * 1024 * 1024;
 
+// What a solver wrote, fit to quote in a message: printable ASCII only, blanks folded, at most
+// 200 characters.
+QString TexteImprimable(QByteArrayView octets);
+
 // Reads nec2c's output. Every figure it gives is finite; anything truncated, garbled or without
 // an impedance gives the French reason instead.
 std::variant<TSortieNec, QString> LireSortieNec(QByteArrayView texte);

@@ -33,8 +33,13 @@ const TDescriptionSol& DescriptionSol(TSol sol) {
   return SOLS[size_t(sol)];
 }
 
-QString MessageHauteur() {
-  return u"La hauteur de la base doit être entre 0.1 et 1000 m."_s;
+std::optional<QString> RefusHauteur(double hauteurM) {
+  if (hauteurM >= HAUTEUR_MIN && hauteurM <= HAUTEUR_MAX) {
+    return std::nullopt;
+  }
+  const Noyau::TFormateur f{u'.'};
+  return u"La hauteur de la base doit être entre %1 et %2 m."_s.arg(
+      f(HAUTEUR_MIN, DECIMALES_HAUTEUR), QString::number(HAUTEUR_MAX));
 }
 
 double CoteM(const TModeleBoucle& modele) {
@@ -42,6 +47,11 @@ double CoteM(const TModeleBoucle& modele) {
 }
 
 TSegmentation Segmenter(const TModeleBoucle& modele) {
+  if (modele.sol != TSol::Libre) {
+    if (auto refus = RefusHauteur(modele.hauteurM)) {
+      return TRefusModele{*refus, u"Hauteur hors des limites du modèle"_s};
+    }
+  }
   const double lambdaMin = Noyau::C_LUMIERE / (modele.frequenceMHz * (1 + DEMI_LARGEUR_BALAYAGE));
   const double cote = CoteM(modele);
   const double rayon = modele.diametreMm / 2000;

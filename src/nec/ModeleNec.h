@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <variant>
 
 #include <QString>
@@ -36,8 +37,18 @@ inline bool EstSolReel(TSol sol) {
 inline constexpr double HAUTEUR_PAR_DEFAUT = 10;  // m, base above the ground
 inline constexpr double HAUTEUR_MIN = 0.1;
 inline constexpr double HAUTEUR_MAX = 1000;
-QString MessageHauteur();
+inline constexpr int DECIMALES_HAUTEUR = 1;
 inline constexpr double CONDUCTIVITE_CUIVRE = 5.8e7;  // S/m
+
+// Where the source sits: the middle of the base, or the middle of the left side.
+enum class TPolarisation { Horizontale, Verticale };
+// The window's and the report's list order: 0 horizontal, 1 vertical.
+inline TPolarisation PolarisationDIndex(int index) {
+  return index == 0 ? TPolarisation::Horizontale : TPolarisation::Verticale;
+}
+inline int IndexPolarisation(TPolarisation polarisation) {
+  return polarisation == TPolarisation::Horizontale ? 0 : 1;
+}
 
 // The loop as the solver sees it: an equilateral triangle of copper wire in a vertical plane,
 // apex up, base horizontal.
@@ -45,7 +56,7 @@ struct TModeleBoucle {
   double frequenceMHz = 0;
   double perimetreM = 0;
   double diametreMm = 0;
-  int polarisation = 0;  // 0: fed at the middle of the base; otherwise the middle of the left side
+  TPolarisation polarisation = TPolarisation::Horizontale;
   TSol sol = TSol::Libre;
   double hauteurM = HAUTEUR_PAR_DEFAUT;  // of the base, over a ground only
 };
@@ -66,5 +77,9 @@ struct TRefusModele {
 // Segments per side: odd, so that the feed is a centre segment; or the refusal.
 using TSegmentation = std::variant<int, TRefusModele>;
 TSegmentation Segmenter(const TModeleBoucle& modele);
+
+// The base's height, where the command line, the analysis window and the model all read it: the
+// sentence that refuses it, or nothing.
+std::optional<QString> RefusHauteur(double hauteurM);
 
 }  // namespace Nec

@@ -20,26 +20,6 @@ QString Signe(double valeur, const QString& texte) {
   return (valeur >= 0 ? u"+"_s : u"−"_s) + texte;
 }
 
-QString TexteOuverture(const std::optional<double>& ouverture, QChar ds) {
-  return ouverture ? Noyau::FormaterFixe(*ouverture, 0, ds) + u"°"_s
-                   : u"aucune, le gain ne baisse pas de 3 dB"_s;
-}
-
-QString TexteBande(const std::optional<TBande>& bande, QChar ds) {
-  if (!bande) {
-    return u"aucune dans le balayage"_s;
-  }
-  const Noyau::TFormateur f{ds};
-  const QString bas = bande->basMHz ? f(*bande->basMHz, 3) + u" MHz"_s : u"en deçà du balayage"_s;
-  const QString haut =
-      bande->hautMHz ? f(*bande->hautMHz, 3) + u" MHz"_s : u"au-delà du balayage"_s;
-  QString texte = bas + u" – "_s + haut;
-  if (bande->basMHz && bande->hautMHz) {
-    texte += u" ("_s + f((*bande->hautMHz - *bande->basMHz) * 1000, 0) + u" kHz)"_s;
-  }
-  return texte;
-}
-
 QJsonValue Json(double valeur) {
   return std::isfinite(valeur) ? QJsonValue(valeur) : QJsonValue(QJsonValue::Null);
 }
@@ -49,6 +29,27 @@ QJsonValue Json(const std::optional<double>& valeur) {
 }
 
 }  // namespace
+
+QString TexteOuverture(const std::optional<double>& ouverture, QChar ds) {
+  return ouverture ? Noyau::FormaterFixe(*ouverture, 0, ds) + u"°"_s
+                   : u"aucune, le gain ne baisse pas de 3 dB"_s;
+}
+
+QString TexteBande(const std::optional<TBande>& bande, double frequenceMHz, QChar ds) {
+  if (!bande) {
+    return u"aucune dans F ± 5 %"_s;
+  }
+  const Noyau::TFormateur f{ds};
+  const QString bas = bande->basMHz ? f(*bande->basMHz, 3) + u" MHz"_s : u"en deçà du balayage"_s;
+  const QString haut =
+      bande->hautMHz ? f(*bande->hautMHz, 3) + u" MHz"_s : u"au-delà du balayage"_s;
+  // Where an edge lies past the sweep, the width is at least what the sweep holds.
+  const double debut = bande->basMHz.value_or(frequenceMHz * (1 - DEMI_LARGEUR_BALAYAGE));
+  const double fin = bande->hautMHz.value_or(frequenceMHz * (1 + DEMI_LARGEUR_BALAYAGE));
+  const bool entiere = bande->basMHz && bande->hautMHz;
+  return bas + u" – "_s + haut + u" ("_s + (entiere ? QString() : u"> "_s) +
+         f((fin - debut) * 1000, 0) + u" kHz)"_s;
+}
 
 QString TexteImpedance(std::complex<double> z, QChar ds) {
   const Noyau::TFormateur f{ds};
@@ -72,7 +73,7 @@ QString TexteResonance(const TResultatAnalyse& r, QChar ds) {
 
 QString PhraseAjustage(const TResultatAnalyse& resultat, QChar ds) {
   if (!resultat.ajustage) {
-    return {};
+    return u"Le périmètre de résonance n'a pas été trouvé."_s;
   }
   const Noyau::TFormateur f{ds};
   const TAjustage& a = *resultat.ajustage;
@@ -80,6 +81,15 @@ QString PhraseAjustage(const TResultatAnalyse& resultat, QChar ds) {
   return u"Pour résonner à %1 MHz : périmètre %2 m, côté %3 m (%4 %)"_s.arg(
       f(resultat.modele.frequenceMHz, 3), f(a.perimetreM, 2), f(a.coteM, 3),
       Signe(ecart, f(std::abs(ecart), 1)));
+}
+
+QString PhraseAjustageTOS(const TResultatAnalyse& resultat, QChar ds) {
+  if (!resultat.ajustage) {
+    return {};
+  }
+  return u"Ainsi coupée, la boucle présente "_s + TexteImpedance(resultat.ajustage->z, ds) +
+         u" à F, soit un SWR de "_s + TexteTOS(resultat.ajustage->tos, ds) +
+         u" à 50 Ω à travers le stub 75 Ω."_s;
 }
 
 QString TexteAnalyse(const TResultatAnalyse& r, QChar ds) {
@@ -97,10 +107,13 @@ QString TexteAnalyse(const TResultatAnalyse& r, QChar ds) {
     << ligne(u"Fil"_s, u"cuivre, Ø "_s + f(m.diametreMm, 1) + u" mm, "_s +
                            QString::number(3 * r.segmentsParCote) + u" segments ("_s +
                            QString::number(r.segmentsParCote) + u" par côté)"_s)
-    << ligne(u"Polarisation"_s, Noyau::PolarisationNoms[m.polarisation == 0 ? 0 : 1].toString())
+    << ligne(u"Polarisation"_s, Noyau::PolarisationNoms[IndexPolarisation(m.polarisation)].toString())
     << ligne(u"Sol"_s, DescriptionSol(m.sol).nom.toString());
   if (m.sol != TSol::Libre) {
     S << ligne(u"Hauteur de la base"_s, f(m.hauteurM, 1) + u" m"_s);
+  }
+  if (r.balayageComplet) {
+    S << u"  "_s + TEXTE_BALAYAGE_COMPLET;
   }
   S << QString() << u"À "_s + f(m.frequenceMHz, 3) + u" MHz"_s
     << ligne(u"Impédance"_s, TexteImpedance(r.auCentre.z, ds))
@@ -109,18 +122,17 @@ QString TexteAnalyse(const TResultatAnalyse& r, QChar ds) {
   S << ligne(u"Résonance"_s,
              TexteResonance(r, ds) +
                  (r.resonance ? u", R = "_s + f(r.resonance->resistance, 1) + u" Ω"_s : QString()));
-  S << ligne(u"Bande SWR < 2 avec stub"_s, TexteBande(r.bandeTos2, ds)) << QString()
+  S << ligne(u"Bande SWR < 2 avec stub"_s, TexteBande(r.bandeTos2, m.frequenceMHz, ds)) << QString()
     << u"RAYONNEMENT"_s
     << ligne(u"Gain maximal"_s, f(r.gainMaxDbi, 2) + u" dBi, élévation "_s + f(90 - r.thetaMax, 0) +
                                     u"°, azimut "_s + f(r.phiMax, 0) + u"°"_s)
     << ligne(u"Ouverture −3 dB horizontale"_s, TexteOuverture(r.ouvertureH, ds))
     << ligne(u"Ouverture −3 dB verticale"_s, TexteOuverture(r.ouvertureV, ds)) << QString()
     << u"AJUSTAGE"_s;
+  S << u"  "_s + PhraseAjustage(r, ds);
   if (r.ajustage) {
-    S << u"  "_s + PhraseAjustage(r, ds) << ligne(u"Impédance"_s, TexteImpedance(r.ajustage->z, ds))
+    S << ligne(u"Impédance"_s, TexteImpedance(r.ajustage->z, ds))
       << ligne(u"SWR 50 Ω avec stub 75 Ω"_s, TexteTOS(r.ajustage->tos, ds));
-  } else {
-    S << u"  La recherche du périmètre de résonance n'a pas abouti."_s;
   }
   S << QString() << u"BALAYAGE (un point sur cinq)"_s
     << u"     f (MHz)       R (Ω)       X (Ω)   SWR stub   SWR sans"_s;
@@ -154,7 +166,7 @@ QByteArray JsonAnalyse(const TResultatAnalyse& r) {
   }
   QJsonObject objet{
       {u"frequence_mhz"_s, m.frequenceMHz},
-      {u"polarisation"_s, m.polarisation == 0 ? u"horizontale"_s : u"verticale"_s},
+      {u"polarisation"_s, m.polarisation == TPolarisation::Horizontale ? u"horizontale"_s : u"verticale"_s},
       {u"sol"_s, DescriptionSol(m.sol).option.toString()},
       {u"hauteur_m"_s, m.sol == TSol::Libre ? QJsonValue(QJsonValue::Null) : Json(m.hauteurM)},
       {u"diametre_mm"_s, m.diametreMm},
@@ -178,6 +190,7 @@ QByteArray JsonAnalyse(const TResultatAnalyse& r) {
        r.ajustage ? Json(r.ajustage->perimetreM) : QJsonValue(QJsonValue::Null)},
       {u"cote_resonance_m"_s, r.ajustage ? Json(r.ajustage->coteM) : QJsonValue(QJsonValue::Null)},
       {u"swr_50_resonance"_s, r.ajustage ? Json(r.ajustage->tos) : QJsonValue(QJsonValue::Null)},
+      {u"balayage_complet"_s, r.balayageComplet},
       {u"balayage"_s, balayage},
   };
   return QJsonDocument(objet).toJson(QJsonDocument::Indented);

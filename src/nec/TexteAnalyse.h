@@ -8,9 +8,21 @@
 
 namespace Nec {
 
-// "Pour résonner à 14,175 MHz : périmètre 22,48 m, côté 7,494 m (+2,0 %)", or empty where the
-// trim search found nothing.
+// Said wherever the sweep had to be computed point by point.
+inline const QString TEXTE_BALAYAGE_COMPLET =
+    QStringLiteral("Balayage calculé point par point : l'interpolation n'a pas convergé.");
+
+// "Pour résonner à 14,175 MHz : périmètre 22,48 m, côté 7,494 m (+2,0 %)", or the sentence that
+// says the trim search found nothing.
 QString PhraseAjustage(const TResultatAnalyse& resultat, QChar ds);
+// What the trimmed loop gives at F through the section; empty where there is none.
+QString PhraseAjustageTOS(const TResultatAnalyse& resultat, QChar ds);
+
+// "14,039 MHz – au-delà du balayage (> 844 kHz)": the 2:1 band's edges and width.
+QString TexteBande(const std::optional<TBande>& bande, double frequenceMHz, QChar ds);
+
+// "85°", or what is said where the gain never falls by 3 dB.
+QString TexteOuverture(const std::optional<double>& ouverture, QChar ds);
 
 // "113,2 − j53,5 Ω"
 QString TexteImpedance(std::complex<double> z, QChar ds);

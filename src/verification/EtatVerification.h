@@ -14,7 +14,7 @@ struct TEtatVerification {
   TPhaseVerification phase = TPhaseVerification::Attente;
   // The calculation checked, as the window showed it.
   std::optional<Noyau::TEtatCalcul> calcul;
-  int polarisation = 0;
+  Nec::TPolarisation polarisation = Nec::TPolarisation::Horizontale;
   QString cable;
   Nec::TSol sol = Nec::TSol::Libre;
   double hauteurM = Nec::HAUTEUR_PAR_DEFAUT;

@@ -23,7 +23,7 @@ Nec::TModeleBoucle TVerificationNec::Modele() const {
           FEtat.polarisation, FEtat.sol,    FEtat.hauteurM};
 }
 
-void TVerificationNec::Verifier(const Noyau::TEtatCalcul& calcul, int polarisation,
+void TVerificationNec::Verifier(const Noyau::TEtatCalcul& calcul, Nec::TPolarisation polarisation,
                                 const QString& cable) {
   FEtat.calcul = calcul;
   FEtat.polarisation = polarisation;

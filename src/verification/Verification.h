@@ -14,7 +14,8 @@ class TVerificationNec : public QObject, public ISourceAnalyse {
  public:
   explicit TVerificationNec(Nec::TLanceurNec& lanceur, QObject* parent = nullptr);
 
-  void Verifier(const Noyau::TEtatCalcul& calcul, int polarisation, const QString& cable);
+  void Verifier(const Noyau::TEtatCalcul& calcul, Nec::TPolarisation polarisation,
+               const QString& cable);
   void Effacer();
 
   // ISourceAnalyse

@@ -63,7 +63,7 @@ class TLanceurFactice : public Nec::TLanceurNec {
         for (int j = 0; j < int(n[2]); ++j) {
           for (int i = 0; i < int(n[1]); ++i) {
             const double theta = n[4] + i * n[6];
-            const double phi = j * n[7];
+            const double phi = n[5] + j * n[7];
             const double s = std::sin(theta * std::numbers::pi / 180);
             const double c = std::sin(phi * std::numbers::pi / 180);
             sortie.diagramme.push_back(

@@ -47,7 +47,9 @@ TEST_F(Verification, CalculerLanceLAnalyseEnArrierePlanPuisAfficheLeResultat) {
   nec.RepondreTout();
   EXPECT_EQ(Panneau(), PanneauAttendu14175());
   // The trim search ran its own single-frequency deck.
-  EXPECT_TRUE(nec.demandes.back().deck.contains(u"perimetre 22.479"_s));
+  EXPECT_TRUE(std::any_of(nec.demandes.begin(), nec.demandes.end(), [](const auto& d) {
+    return d.deck.contains(u"perimetre 22.479"_s);
+  }));
 }
 
 TEST_F(Verification, EffacerVideLePanneau) {

@@ -40,7 +40,8 @@ class AnalyseReelle : public testing::Test {
   }
 };
 
-TModeleBoucle Boucle14175(TSol sol = TSol::Libre, int polarisation = 0) {
+TModeleBoucle Boucle14175(TSol sol = TSol::Libre,
+                          TPolarisation polarisation = TPolarisation::Horizontale) {
   return {14.175, 312.3954 / 14.175, 2, polarisation, sol, 10};
 }
 
@@ -74,8 +75,8 @@ TEST_F(AnalyseReelle, BoucleDe14175MHzEnEspaceLibre) {
   EXPECT_LT(r.gainMaxDbi, 3.1);
   EXPECT_NEAR(r.thetaMax, 90, 4);  // broadside, about the horizontal plane
   EXPECT_NEAR(r.phiMax, 90, 1);
-  EXPECT_EQ(r.coupeHorizontale.size(), 180u);
-  EXPECT_EQ(r.coupeVerticale.size(), 180u);
+  EXPECT_EQ(r.coupeHorizontale.size(), 360u);  // every degree of azimuth
+  EXPECT_EQ(r.coupeVerticale.size(), 360u);    // every degree of the great circle
   ASSERT_TRUE(r.ouvertureH);
   EXPECT_GT(*r.ouvertureH, 70);
   EXPECT_LT(*r.ouvertureH, 100);
@@ -105,7 +106,7 @@ TEST_F(AnalyseReelle, AuDessusDUnSolMoyenLeLobeSEleve) {
 }
 
 TEST_F(AnalyseReelle, UnFilTropEpaisEstRefuseSansLancerNec) {
-  const auto resultat = Analyser({5000, 312.3954 / 5000, 25, 0});
+  const auto resultat = Analyser({5000, 312.3954 / 5000, 25});
   ASSERT_TRUE(std::holds_alternative<TErreurNec>(resultat));
   EXPECT_EQ(std::get<TErreurNec>(resultat).type, TErreurNec::HorsLimites);
 }
@@ -144,8 +145,8 @@ TEST(AnalyseSansNec, SeulLeDernierRefusRepond) {
   TLanceurNec2c lanceur;
   TAnalyseNec analyse(lanceur);
   QSignalSpy echouee(&analyse, &TAnalyseNec::Echouee);
-  analyse.Lancer({5000, 312.3954 / 5000, 25, 0});
-  analyse.Lancer({435, 312.3954 / 435, 25, 0});
+  analyse.Lancer({5000, 312.3954 / 5000, 25});
+  analyse.Lancer({435, 312.3954 / 435, 25});
   QTest::qWait(50);
   ASSERT_EQ(echouee.count(), 1);
   EXPECT_TRUE(echouee.at(0).at(0).value<TErreurNec>().message.contains(u"à 435.000 MHz"_s));

@@ -19,18 +19,19 @@ QString Fixture(const char* nom) {
 }
 
 // The 14.175 MHz loop of the formulas.
-TModeleBoucle Boucle(int polarisation = 0, TSol sol = TSol::Libre) {
+TModeleBoucle Boucle(TPolarisation polarisation = TPolarisation::Horizontale,
+                     TSol sol = TSol::Libre) {
   return {14.175, 312.3954 / 14.175, 2, polarisation, sol, 10};
 }
 
 TEST(DeckNec, BalayageEnEspaceLibreCarteParCarte) {
-  const TCalculNec calcul{{14.0325, 0.07125, 5}, std::nullopt};
+  const TCalculNec calcul{{14.0325, 0.07125, 5}, {}};
   EXPECT_EQ(EcrireDeck(Boucle(), 9, {&calcul, 1}), Fixture("balayage_libre.nec"));
 }
 
 TEST(DeckNec, DiagrammeAuDessusDUnSolMoyenAlimenteSurLeCote) {
-  const TCalculNec calcul{{14.175, 0, 1}, TGrilleDiagramme{0, 4, 3, 30}};
-  EXPECT_EQ(EcrireDeck(Boucle(1, TSol::Moyen), 9, {&calcul, 1}),
+  const TCalculNec calcul{{14.175, 0, 1}, {TGrilleDiagramme{0, 4, 30, 0, 3, 30}}};
+  EXPECT_EQ(EcrireDeck(Boucle(TPolarisation::Verticale, TSol::Moyen), 9, {&calcul, 1}),
             Fixture("diagramme_sol_moyen.nec"));
 }
 
@@ -53,8 +54,8 @@ class CartesDeSol : public testing::TestWithParam<CasSol> {};
 
 TEST_P(CartesDeSol, SuiventLeSolEtLaHauteur) {
   const CasSol& c = GetParam();
-  const TCalculNec calcul{{14.175, 0, 1}, std::nullopt};
-  const QStringList cartes = EcrireDeck(Boucle(0, c.sol), 9, {&calcul, 1}).split(u'\n');
+  const TCalculNec calcul{{14.175, 0, 1}, {}};
+  const QStringList cartes = EcrireDeck(Boucle(TPolarisation::Horizontale, c.sol), 9, {&calcul, 1}).split(u'\n');
   EXPECT_TRUE(cartes.contains(QString::fromUtf16(c.carteGE)));
   if (c.carteGN) {
     EXPECT_TRUE(cartes.contains(QString::fromUtf16(c.carteGN)));
@@ -69,10 +70,10 @@ INSTANTIATE_TEST_SUITE_P(DeckNec, CartesDeSol, testing::ValuesIn(SOLS_DECK),
                          [](const auto& info) { return std::string(info.param.nom); });
 
 TEST(DeckNec, LaSourceEstAuSegmentCentralDuCoteAlimente) {
-  EXPECT_EQ(SegmentAlimente(Boucle(0), 9).tag, 1);
-  EXPECT_EQ(SegmentAlimente(Boucle(0), 9).segment, 5);
-  EXPECT_EQ(SegmentAlimente(Boucle(1), 7).tag, 3);
-  EXPECT_EQ(SegmentAlimente(Boucle(1), 7).segment, 4);
+  EXPECT_EQ(SegmentAlimente(Boucle(TPolarisation::Horizontale), 9).tag, 1);
+  EXPECT_EQ(SegmentAlimente(Boucle(TPolarisation::Horizontale), 9).segment, 5);
+  EXPECT_EQ(SegmentAlimente(Boucle(TPolarisation::Verticale), 7).tag, 3);
+  EXPECT_EQ(SegmentAlimente(Boucle(TPolarisation::Verticale), 7).segment, 4);
 }
 
 struct CasSegments {

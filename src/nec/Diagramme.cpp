@@ -1,0 +1,157 @@
+#include "nec/Diagramme.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "calc/Constantes.h"
+
+namespace Nec {
+
+namespace {
+
+constexpr double PAS_THETA_MAX = 5;     // degrees, for a loop near the ground or in free space
+constexpr double PAS_THETA_MIN = 0.25;  // for one many wavelengths up
+constexpr double PAS_PHI = 10;          // the lobes of a loop are broad in azimuth
+constexpr double PAS_THETA_FIN_MAX = 0.25;
+constexpr double PAS_PHI_FIN = 1;
+constexpr int LOBES_AFFINES = 3;
+constexpr double ECART_LOBES_DB = 3;  // lobes lower than the best by more are not refined
+constexpr double PAS_COUPE = 1;
+
+double ThetaFin(const TModeleBoucle& modele) {
+  return modele.sol == TSol::Libre ? 180 : 90;
+}
+
+// Over a ground, lobes stand about λ / (2 h) radians apart in elevation: four steps a lobe.
+double PasTheta(const TModeleBoucle& modele) {
+  if (modele.sol == TSol::Libre) {
+    return PAS_THETA_MAX;
+  }
+  const double lambda = Noyau::C_LUMIERE / modele.frequenceMHz;
+  const double sommet = modele.hauteurM + CoteM(modele) * Noyau::RACINE_3 / 2;
+  const double pas = lambda / (8 * sommet) * 180 / std::numbers::pi;
+  return std::clamp(pas, PAS_THETA_MIN, PAS_THETA_MAX);
+}
+
+// From `debut` to `fin` inclusive, in steps of about `pas` that divide the span evenly.
+void Etendue(double debut, double fin, double pas, double& depart, int& nombre, double& pasReel) {
+  nombre = std::max(1, int(std::ceil((fin - debut) / pas - 1e-9)) + 1);
+  depart = debut;
+  pasReel = nombre > 1 ? (fin - debut) / (nombre - 1) : 0;
+}
+
+TGrilleDiagramme Grille(double theta0, double theta1, double pasTheta, double phi0, double phi1,
+                        double pasPhi) {
+  TGrilleDiagramme g;
+  Etendue(theta0, theta1, pasTheta, g.thetaDebut, g.nombreTheta, g.pasTheta);
+  Etendue(phi0, phi1, pasPhi, g.phiDebut, g.nombrePhi, g.pasPhi);
+  return g;
+}
+
+bool Egal(double a, double b) {
+  return std::abs(a - b) < 1e-6;
+}
+
+}  // namespace
+
+TGrilleDiagramme GrilleGrossiere(const TModeleBoucle& modele) {
+  return Grille(0, ThetaFin(modele), PasTheta(modele), 0, 180, PAS_PHI);
+}
+
+std::vector<TGrilleDiagramme> GrillesFines(const TModeleBoucle& modele,
+                                           std::span<const TPointDiagramme> grossier) {
+  const TGrilleDiagramme g = GrilleGrossiere(modele);
+  // The coarse points that no neighbour on the grid outdoes: the tops of the lobes.
+  std::vector<TPointDiagramme> sommets;
+  for (const TPointDiagramme& p : grossier) {
+    const bool sommet = std::none_of(grossier.begin(), grossier.end(), [&](const auto& q) {
+      return q.gainDbi > p.gainDbi && std::abs(q.theta - p.theta) <= g.pasTheta + 1e-6 &&
+             std::abs(q.phi - p.phi) <= g.pasPhi + 1e-6;
+    });
+    if (sommet) {
+      sommets.push_back(p);
+    }
+  }
+  std::sort(sommets.begin(), sommets.end(),
+            [](const auto& a, const auto& b) { return a.gainDbi > b.gainDbi; });
+  std::vector<TGrilleDiagramme> fines;
+  for (const TPointDiagramme& s : sommets) {
+    const bool deja = std::any_of(fines.begin(), fines.end(), [&](const TGrilleDiagramme& f) {
+      return s.theta >= f.thetaDebut - 1e-6 &&
+             s.theta <= f.thetaDebut + (f.nombreTheta - 1) * f.pasTheta + 1e-6 &&
+             s.phi >= f.phiDebut - 1e-6 && s.phi <= f.phiDebut + (f.nombrePhi - 1) * f.pasPhi + 1e-6;
+    });
+    if (deja || s.gainDbi < sommets.front().gainDbi - ECART_LOBES_DB ||
+        int(fines.size()) == LOBES_AFFINES) {
+      continue;
+    }
+    fines.push_back(Grille(std::max(0.0, s.theta - g.pasTheta),
+                           std::min(ThetaFin(modele), s.theta + g.pasTheta),
+                           std::min(g.pasTheta / 10, PAS_THETA_FIN_MAX),
+                           std::max(0.0, s.phi - g.pasPhi), std::min(180.0, s.phi + g.pasPhi),
+                           PAS_PHI_FIN));
+  }
+  return fines;
+}
+
+TPointDiagramme Maximum(std::span<const TPointDiagramme> points) {
+  const double gainMax =
+      std::max_element(points.begin(), points.end(), [](const auto& a, const auto& b) {
+        return a.gainDbi < b.gainDbi;
+      })->gainDbi;
+  double thetaMoyen = 0, phiMoyen = 0;
+  int egaux = 0;
+  for (const TPointDiagramme& p : points) {
+    if (p.gainDbi == gainMax) {
+      thetaMoyen += p.theta;
+      phiMoyen += p.phi;
+      ++egaux;
+    }
+  }
+  thetaMoyen /= egaux;
+  phiMoyen /= egaux;
+  const auto distance = [&](const TPointDiagramme& p) {
+    return p.gainDbi != gainMax ? INFINITY : std::hypot(p.theta - thetaMoyen, p.phi - phiMoyen);
+  };
+  return *std::min_element(points.begin(), points.end(), [&](const auto& a, const auto& b) {
+    return distance(a) < distance(b);
+  });
+}
+
+TGrillesCoupes GrillesCoupes(const TModeleBoucle& modele, const TPointDiagramme& maximum) {
+  const double pas = std::min(PAS_COUPE, PasTheta(modele) / 4);
+  TGrillesCoupes coupes{Grille(maximum.theta, maximum.theta, 1, 0, 360 - PAS_COUPE, PAS_COUPE),
+                        Grille(0, ThetaFin(modele), pas, maximum.phi, maximum.phi, 1)};
+  coupes.verticale.nombrePhi = 2;  // the maximum's side and the opposite one
+  coupes.verticale.pasPhi = 180;
+  return coupes;
+}
+
+TSyntheseDiagramme SyntheseDiagramme(const TModeleBoucle& modele,
+                                     std::span<const TPointDiagramme> grilles,
+                                     std::span<const TPointDiagramme> horizontale,
+                                     std::span<const TPointDiagramme> verticale) {
+  TSyntheseDiagramme s;
+  s.maximum = Maximum(grilles);
+  for (const TPointDiagramme& p : horizontale) {
+    s.coupeHorizontale.push_back({p.phi, p.gainDbi});
+  }
+  for (const TPointDiagramme& p : verticale) {
+    if (Egal(p.phi, s.maximum.phi)) {
+      s.coupeVerticale.push_back({p.theta, p.gainDbi});
+    } else if (p.theta > 0 && !Egal(p.theta, 180)) {
+      s.coupeVerticale.push_back({-p.theta, p.gainDbi});
+    }
+  }
+  const auto parAngle = [](const TPointCoupe& a, const TPointCoupe& b) {
+    return a.angle < b.angle;
+  };
+  std::sort(s.coupeHorizontale.begin(), s.coupeHorizontale.end(), parAngle);
+  std::sort(s.coupeVerticale.begin(), s.coupeVerticale.end(), parAngle);
+  s.ouvertureH = Ouverture(s.coupeHorizontale, s.maximum.phi, true);
+  s.ouvertureV = Ouverture(s.coupeVerticale, s.maximum.theta, modele.sol == TSol::Libre);
+  return s;
+}
+
+}  // namespace Nec

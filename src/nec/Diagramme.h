@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "nec/CalculsNec.h"
+#include "nec/DeckNec.h"
+#include "nec/ModeleNec.h"
+
+namespace Nec {
+
+// The pattern in three requests, each from what the one before found: a coarse grid whose
+// elevation step follows the loop's height in wavelengths (the lobes of a high loop are narrow),
+// fine grids around its best lobes, then the two cuts through the maximum for the charts and the
+// −3 dB widths. The loop lies in the plane y = 0, so the grids cover φ from 0° to 180° only.
+TGrilleDiagramme GrilleGrossiere(const TModeleBoucle& modele);
+std::vector<TGrilleDiagramme> GrillesFines(const TModeleBoucle& modele,
+                                           std::span<const TPointDiagramme> grossier);
+
+// The direction of the highest gain: where NEC's two decimals make several tie, the one in the
+// middle of them, whatever order they came in.
+TPointDiagramme Maximum(std::span<const TPointDiagramme> points);
+
+// Horizontal: all around at the elevation of the maximum. Vertical: the great circle through
+// the maximum and the zenith, over the upper half-space only above a ground.
+struct TGrillesCoupes {
+  TGrilleDiagramme horizontale, verticale;
+};
+TGrillesCoupes GrillesCoupes(const TModeleBoucle& modele, const TPointDiagramme& maximum);
+
+// What the window draws and the texts say of the pattern.
+struct TSyntheseDiagramme {
+  TPointDiagramme maximum{};
+  std::vector<TPointCoupe> coupeHorizontale;  // by azimuth φ
+  std::vector<TPointCoupe> coupeVerticale;    // θ toward the maximum, −θ on the other side
+  std::optional<double> ouvertureH, ouvertureV;
+};
+TSyntheseDiagramme SyntheseDiagramme(const TModeleBoucle& modele,
+                                     std::span<const TPointDiagramme> grilles,
+                                     std::span<const TPointDiagramme> horizontale,
+                                     std::span<const TPointDiagramme> verticale);
+
+}  // namespace Nec

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <map>
+
+#include <QObject>
+
+#include "nec/ExecuteurNec.h"
+
+namespace Nec {
+
+// Runs decks through a launcher, as many at once as asked, and hands each output to the step
+// that asked for it. One failure ends the whole work; cancelling drops every run and every answer
+// still on its way, a refusal waiting in the event loop included.
+class TOrdonnanceurNec : public QObject {
+  Q_OBJECT
+
+ public:
+  using TSuite = std::function<void(const TSortieNec&)>;
+
+  explicit TOrdonnanceurNec(TLanceurNec& lanceur, QObject* parent = nullptr);
+
+  void Executer(const QString& deck, TSuite suite);
+  // Fails the work from the event loop, as a run would.
+  void Refuser(const TErreurNec& erreur);
+  void Annuler();
+
+  bool Occupe() const { return !FAttente.empty() || !FEnVol.empty(); }
+  int Parallelisme() const { return FParallelisme; }
+  void DefinirParallelisme(int runs) { FParallelisme = std::max(1, runs); }
+
+ signals:
+  void Echoue(const Nec::TErreurNec& erreur);
+
+ private:
+  struct TTravail {
+    QString deck;
+    TSuite suite;
+  };
+  void Demarrer();
+  void Recevoir(int numero, const TResultatRun& resultat);
+  void Echouer(const TErreurNec& erreur);
+
+  TLanceurNec& FLanceur;
+  int FParallelisme;
+  int FGeneration = 0;  // runs numbered below it belong to cancelled work
+  int FProchainNumero = 0;
+  std::deque<std::pair<int, TTravail>> FAttente;
+  std::map<int, TSuite> FEnVol;
+};
+
+}  // namespace Nec

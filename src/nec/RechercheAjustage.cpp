@@ -1,0 +1,53 @@
+#include "nec/RechercheAjustage.h"
+
+#include <cmath>
+
+#include "nec/CalculsNec.h"
+
+namespace Nec {
+
+namespace {
+
+bool Resonne(std::complex<double> z) {
+  return std::abs(z.imag()) <= TRechercheAjustage::TOLERANCE_X * z.real();
+}
+
+}  // namespace
+
+TRechercheAjustage::TRechercheAjustage(const TModeleBoucle& modele, std::complex<double> zF,
+                                       std::optional<double> resonanceMHz)
+    : FFrequenceMHz(modele.frequenceMHz) {
+  const double p0 = modele.perimetreM;
+  FEssais.push_back({p0, zF});
+  // Below resonance X < 0: a longer loop resonates lower.
+  const double rapport =
+      resonanceMHz ? *resonanceMHz / modele.frequenceMHz : (zF.imag() < 0 ? 1.02 : 0.98);
+  FEssai = p0 * rapport;
+}
+
+void TRechercheAjustage::Recevoir(std::complex<double> zF) {
+  if (!FEssai) {
+    return;
+  }
+  const double p1 = *FEssai;
+  FEssais.push_back({p1, zF});
+  FEssai.reset();
+  if (!std::isfinite(zF.real()) || !std::isfinite(zF.imag()) || !(zF.real() > 0)) {
+    return;
+  }
+  if (Resonne(zF)) {
+    const double f0 = FFrequenceMHz;
+    FResultat = TAjustage{p1, p1 / 3, zF, TOS(ZATraversLigne(zF, Z_LIGNE_STUB, f0, f0))};
+    return;
+  }
+  if (int(FEssais.size()) > ESSAIS_MAX) {
+    return;
+  }
+  const auto& [p0, z0] = FEssais[FEssais.size() - 2];
+  const double suivant = p1 + PasSecante(p0, z0.imag(), p1, zF.imag());
+  if (std::isfinite(suivant) && suivant > 0) {
+    FEssai = suivant;
+  }
+}
+
+}  // namespace Nec

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <complex>
+#include <optional>
+#include <vector>
+
+#include "nec/ModeleNec.h"
+
+namespace Nec {
+
+// The trimmed loop: the perimeter tried last, with its own figures at F.
+struct TAjustage {
+  double perimetreM;
+  double coteM;
+  std::complex<double> z;  // at F, at the feed of the trimmed loop
+  double tos;              // at 50 Ω through the section
+};
+
+// The perimeter that resonates at F, by secant steps on X at F. Every perimeter is cut into the
+// segments of the loop of the formulas, so that X does not jump from one try to the next. Done
+// once |X| is within 1 % of R at the last perimeter tried; that perimeter's figures are the
+// answer. Given up, with no figure, after a few tries.
+class TRechercheAjustage {
+ public:
+  // Starts from the loop of the formulas and its impedance at F; a resonance known from the
+  // sweep scales the first guess (a loop resonates about where its perimeter is one wavelength).
+  TRechercheAjustage(const TModeleBoucle& modele, std::complex<double> zF,
+                     std::optional<double> resonanceMHz);
+
+  // The perimeter to try next; absent once the search has ended.
+  std::optional<double> Essai() const { return FEssai; }
+  void Recevoir(std::complex<double> zF);
+
+  bool Finie() const { return !FEssai; }
+  const std::optional<TAjustage>& Resultat() const { return FResultat; }
+
+  static constexpr double TOLERANCE_X = 0.01;  // of R
+  static constexpr int ESSAIS_MAX = 8;
+
+ private:
+  double FFrequenceMHz;
+  std::vector<std::pair<double, std::complex<double>>> FEssais;  // perimeter, Z at F
+  std::optional<double> FEssai;
+  std::optional<TAjustage> FResultat;
+};
+
+}  // namespace Nec

@@ -1,0 +1,36 @@
+#include "nec/SyntheseAnalyse.h"
+
+namespace Nec {
+
+TResultatAnalyse SyntheseAnalyse(const TModeleBoucle& modele, int segmentsParCote,
+                                 const TMesuresNec& mesures) {
+  TResultatAnalyse r;
+  r.modele = modele;
+  r.segmentsParCote = segmentsParCote;
+  r.balayageComplet = mesures.balayageComplet;
+  const double f0 = modele.frequenceMHz;
+  std::vector<double> frequences, tos;
+  for (const TPointImpedance& p : mesures.balayage) {
+    const auto zStub = ZATraversLigne(p.z, Z_LIGNE_STUB, p.frequenceMHz, f0);
+    r.balayage.push_back({p.frequenceMHz, p.z, zStub, TOS(zStub), TOS(p.z)});
+    frequences.push_back(p.frequenceMHz);
+    tos.push_back(r.balayage.back().tos);
+  }
+  r.auCentre = r.balayage[r.balayage.size() / 2];
+  r.resonance = Resonance(mesures.balayage, f0);
+  r.bandeTos2 = BandeSousSeuil(frequences, tos, 2);
+
+  const TSyntheseDiagramme d =
+      SyntheseDiagramme(modele, mesures.grilles, mesures.horizontale, mesures.verticale);
+  r.gainMaxDbi = d.maximum.gainDbi;
+  r.thetaMax = d.maximum.theta;
+  r.phiMax = d.maximum.phi;
+  r.coupeHorizontale = d.coupeHorizontale;
+  r.coupeVerticale = d.coupeVerticale;
+  r.ouvertureH = d.ouvertureH;
+  r.ouvertureV = d.ouvertureV;
+  r.ajustage = mesures.ajustage;
+  return r;
+}
+
+}  // namespace Nec

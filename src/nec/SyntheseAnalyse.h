@@ -1,0 +1,53 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "nec/CalculsNec.h"
+#include "nec/Diagramme.h"
+#include "nec/ModeleNec.h"
+#include "nec/RechercheAjustage.h"
+
+namespace Nec {
+
+struct TPointBalayage {
+  double frequenceMHz;
+  std::complex<double> z;          // at the feed
+  std::complex<double> zAvecStub;  // at the transmitter end of the 75 Ω section
+  double tos;                      // at 50 Ω through the section
+  double tosSansStub;              // at 50 Ω at the feed
+};
+
+struct TResultatAnalyse {
+  TModeleBoucle modele;
+  int segmentsParCote = 0;
+  std::vector<TPointBalayage> balayage;
+  // Every point of the sweep computed by the solver: the interpolation did not converge.
+  bool balayageComplet = false;
+  TPointBalayage auCentre{};  // at F
+  std::optional<TResonance> resonance;
+  std::optional<TBande> bandeTos2;
+  double gainMaxDbi = 0;
+  double thetaMax = 0, phiMax = 0;            // direction of the maximum, degrees
+  std::vector<TPointCoupe> coupeHorizontale;  // φ at the elevation of the maximum
+  std::vector<TPointCoupe> coupeVerticale;    // along the great circle through the maximum
+  std::optional<double> ouvertureH, ouvertureV;
+  std::optional<TAjustage> ajustage;
+};
+
+// Everything the solver gave for one loop.
+struct TMesuresNec {
+  std::vector<TPointImpedance> balayage;  // on the sweep's frequencies, F in the middle
+  bool balayageComplet = false;
+  std::vector<TPointDiagramme> grilles;      // where the maximum is looked for
+  std::vector<TPointDiagramme> horizontale;  // the two cuts through it
+  std::vector<TPointDiagramme> verticale;
+  std::optional<TAjustage> ajustage;
+};
+
+// The figures of the analysis, from the solver's figures alone.
+TResultatAnalyse SyntheseAnalyse(const TModeleBoucle& modele, int segmentsParCote,
+                                 const TMesuresNec& mesures);
+
+}  // namespace Nec
