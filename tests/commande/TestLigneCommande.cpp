@@ -133,6 +133,11 @@ const CasRefus REFUS[] = {
      u"Fil trop épais pour le modèle NEC-2 : à 5000.000 MHz, un segment de 4.2 mm doit mesurer "
      u"au moins 8 rayons du fil. Choisissez un diamètre de 1.0 mm au plus, ou une fréquence plus "
      u"basse.\n"},
+    {"fil_trop_epais_pour_l_analyse",
+     {u"--nec"_s, u"--frequence"_s, u"435"_s, u"--diametre"_s, u"25"_s},
+     u"Fil trop épais pour le modèle NEC-2 : à 435.000 MHz, un segment de 47.9 mm doit mesurer "
+     u"au moins 8 rayons du fil. Choisissez un diamètre de 11.9 mm au plus, ou une fréquence plus "
+     u"basse.\n"},
     {"option_inconnue",
      {u"--rapport"_s, u"--frequency"_s, u"7"_s},
      u"Option inconnue : frequency\nOrvane --aide liste les options.\n"},
@@ -154,6 +159,50 @@ TEST_P(Refus, StatutDeuxEtLeMessageSurLaSortieDErreur) {
 }
 
 INSTANTIATE_TEST_SUITE_P(LigneCommande, Refus, testing::ValuesIn(REFUS),
+                         [](const auto& info) { return std::string(info.param.nom); });
+
+struct CasAvertissement {
+  const char* nom;
+  QStringList arguments;
+  const char16_t* avertissements;  // standard error, whole
+};
+
+const CasAvertissement AVERTISSEMENTS[] = {
+    {"diametre_illisible",
+     {u"--rapport"_s, u"--diametre"_s, u"abc"_s},
+     u"Attention : diamètre « abc » remplacé par 2.0 mm.\n"},
+    {"diametre_nul",
+     {u"--deck"_s, u"--diametre"_s, u"0"_s},
+     u"Attention : diamètre « 0 » remplacé par 0.1 mm.\n"},
+    {"hauteur_en_espace_libre",
+     {u"--deck"_s, u"--hauteur"_s, u"3"_s},
+     u"Attention : --hauteur est sans effet en espace libre (--sol).\n"},
+    {"json_avec_le_deck",
+     {u"--deck"_s, u"--json"_s},
+     u"Attention : --json est sans effet avec --deck.\n"},
+    {"sol_et_json_avec_le_rapport",
+     {u"--rapport"_s, u"--json"_s, u"--sol"_s, u"moyen"_s},
+     u"Attention : --sol est sans effet avec --rapport.\n"
+     u"Attention : --json est sans effet avec --rapport.\n"},
+    {"velocite_avec_le_deck",
+     {u"--deck"_s, u"--velocite"_s, u"0.8"_s},
+     u"Attention : --velocite est sans effet avec --deck.\n"},
+    {"tout_sert",
+     {u"--deck"_s, u"--sol"_s, u"moyen"_s, u"--hauteur"_s, u"3"_s, u"--diametre"_s, u"1,5"_s},
+     u""},
+};
+
+class Avertissement : public testing::TestWithParam<CasAvertissement> {};
+
+// Each input replaced or unused gets its line; the run goes on as the window's would.
+TEST_P(Avertissement, UneLigneParEntreeRemplaceeOuSansEffet) {
+  const TSortie s = Orvane(GetParam().arguments);
+  EXPECT_EQ(s.statut, 0);
+  EXPECT_EQ(s.erreur, QString::fromUtf16(GetParam().avertissements));
+  EXPECT_FALSE(s.sortie.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(LigneCommande, Avertissement, testing::ValuesIn(AVERTISSEMENTS),
                          [](const auto& info) { return std::string(info.param.nom); });
 
 TEST(LigneCommande, SansSolveurStatutTroisEtLePaquetAInstaller) {

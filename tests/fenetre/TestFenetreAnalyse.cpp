@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QLabel>
 #include <QProcess>
@@ -28,6 +29,7 @@ struct AccesFenetreAnalyse {
   QTableWidget* Table() const { return f.TableComparaison; }
   QLabel* Conseil() const { return f.LabelConseil; }
   QComboBox* Sol() const { return f.ComboBoxSol; }
+  QDoubleSpinBox* Hauteur() const { return f.SpinHauteur; }
   QPushButton* Copier() const { return f.BtnCopier; }
   QChartView* VueTOS() const { return f.VueTOS; }
 };
@@ -158,6 +160,45 @@ TEST_F(Analyse, LeSolChoisiRelanceLAnalyseEtSeVoitDansLePanneau) {
   EXPECT_FALSE(a.EditNecPerimetre()->text().isEmpty());
 }
 
+TEST_F(Analyse, UneNouvelleHauteurRelanceLAnalyse) {
+  const AccesFenetreAnalyse f = Ouvrir();
+  f.Sol()->setCurrentIndex(int(Nec::TSol::Moyen));
+  emit f.Sol()->activated(int(Nec::TSol::Moyen));
+  nec.RepondreTout();
+  const size_t avant = nec.demandes.size();
+  f.Hauteur()->setValue(25);
+  emit f.Hauteur()->editingFinished();
+  ASSERT_GT(nec.demandes.size(), avant);
+  EXPECT_TRUE(nec.demandes[avant].deck.contains(u"GW 1 9 -3.673079365 0 25 "_s));
+  EXPECT_EQ(a.EditNecSol()->text(), u"Sol moyen, 25.0 m"_s);
+  nec.RepondreTout(avant);
+  EXPECT_EQ(Resultat().modele.hauteurM, 25);
+}
+
+// A new calculation while the window is open: until its analysis answers, nothing of the old
+// one is shown, copied or exported.
+TEST_F(Analyse, UnNouveauCalculRetireLAncienneAnalyse) {
+  const AccesFenetreAnalyse f = Ouvrir();
+  const size_t avant = nec.demandes.size();
+  Calculer(u"7.1"_s);
+  EXPECT_FALSE(f.Copier()->isEnabled());
+  EXPECT_EQ(f.Table()->rowCount(), 0);
+  QGuiApplication::clipboard()->setText(u"avant"_s);
+  QTest::keyClick(a.FenetreAnalyse(), Qt::Key_C, Qt::ControlModifier);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), u"avant"_s);
+  dialogues.reponseSauvegarde = dossier.filePath(u"boucle.nec"_s);
+  f.f.ExporterDeck();
+  f.f.ExporterCsv();
+  EXPECT_TRUE(dialogues.demandes.empty());
+  EXPECT_FALSE(QFile::exists(*dialogues.reponseSauvegarde));
+
+  nec.RepondreTout(avant);
+  EXPECT_TRUE(f.Copier()->isEnabled());
+  f.Copier()->click();
+  EXPECT_TRUE(
+      QGuiApplication::clipboard()->text().startsWith(u"ANALYSE NEC-2 — DELTA LOOP 7.100 MHz"_s));
+}
+
 TEST_F(Analyse, LesExportsEcriventLeurOctets) {
   const AccesFenetreAnalyse f = Ouvrir();
   const Nec::TResultatAnalyse& r = Resultat();
@@ -234,7 +275,8 @@ TEST(AnalyseReelle, CopierEgaleLaLigneDeCommande) {
   a.EditFreq()->setText(u"7.1"_s);
   a.ComboBoxPolarisation()->setCurrentIndex(1);
   a.BtnCalculer()->click();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !a.EditNecPerimetre()->text().isEmpty(); }, ATTENTE_MAX_MS))
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return !a.EditNecPerimetre()->text().isEmpty(); }, ATTENTE_MAX_MS))
       << a.LabelNecEtat()->text().toStdString();
   QTest::keyClick(&fenetre, Qt::Key_F6);
   Activer(a.FenetreAnalyse());

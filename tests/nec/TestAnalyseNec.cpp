@@ -1,7 +1,10 @@
 // The analysis with the real nec2c, as the window and the command line run it.
 
+#include <QFile>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -89,6 +92,78 @@ TEST_F(AnalyseReelle, BoucleDe14175MHzEnEspaceLibre) {
   EXPECT_LT(std::abs(r.ajustage->z.imag()), 2);
   EXPECT_LT(r.ajustage->tos, 1.15);
 }
+
+// nec2c run here on a deck of the test's own: a cut every 0.05° of θ at the azimuth given.
+std::vector<TPointDiagramme> CoupeFine(const TModeleBoucle& modele, int segments, double phi) {
+  const double thetaFin = modele.sol == TSol::Libre ? 180 : 90;
+  const TCalculNec calcul{{modele.frequenceMHz, 0, 1},
+                          {TGrilleDiagramme{0, int(thetaFin / 0.05) + 1, 0.05, phi, 1, 0}}};
+  QTemporaryDir dossier;
+  QFile deck(dossier.filePath(u"coupe.nec"_s));
+  EXPECT_TRUE(deck.open(QIODevice::WriteOnly));
+  deck.write(EcrireDeck(modele, segments, {&calcul, 1}).toLatin1());
+  deck.close();
+  QProcess nec2c;
+  nec2c.start(u"nec2c"_s, {u"-i"_s, deck.fileName(), u"-o"_s, dossier.filePath(u"coupe.out"_s)});
+  EXPECT_TRUE(nec2c.waitForFinished(120000));
+  QFile sortie(dossier.filePath(u"coupe.out"_s));
+  EXPECT_TRUE(sortie.open(QIODevice::ReadOnly));
+  const auto lu = LireSortieNec(sortie.readAll());
+  return std::holds_alternative<TSortieNec>(lu) ? std::get<TSortieNec>(lu).diagramme
+                                                : std::vector<TPointDiagramme>{};
+}
+
+struct CasReel {
+  const char* nom;
+  TModeleBoucle modele;
+};
+
+const CasReel CAS_REELS[] = {
+    {"f14175_espace_libre", {14.175, 312.3954 / 14.175, 2}},
+    {"f440_espace_libre", {440, 312.3954 / 440, 2}},
+    {"f14175_sol_moyen_0_1m",
+     {14.175, 312.3954 / 14.175, 2, TPolarisation::Horizontale, TSol::Moyen, 0.1}},
+    {"f145_sol_moyen_10m", {145, 312.3954 / 145, 2, TPolarisation::Horizontale, TSol::Moyen, 10}},
+    {"f14175_sol_moyen_100m",
+     {14.175, 312.3954 / 14.175, 2, TPolarisation::Horizontale, TSol::Moyen, 100}},
+    {"f7100_verticale_sol_pauvre_5m",
+     {7.1, 312.3954 / 7.1, 2, TPolarisation::Verticale, TSol::Pauvre, 5}},
+};
+
+class AnalyseReelleParCas : public AnalyseReelle, public testing::WithParamInterface<CasReel> {};
+
+// The trimmed loop resonates within the search's tolerance, and the maximum of the pattern is the
+// one a cut ten times finer than the analysis ever asks for finds: to 0.1 dB, and to 0.25° of
+// elevation where the top of the lobe is sharper than that.
+TEST_P(AnalyseReelleParCas, AjustageDansLaToleranceEtMaximumDuDiagramme) {
+  const auto resultat = Analyser(GetParam().modele);
+  ASSERT_TRUE(std::holds_alternative<TResultatAnalyse>(resultat))
+      << std::get<TErreurNec>(resultat).message.toStdString();
+  const TResultatAnalyse& r = std::get<TResultatAnalyse>(resultat);
+
+  ASSERT_TRUE(r.ajustage);
+  EXPECT_LE(std::abs(r.ajustage->z.imag()), 0.01 * r.ajustage->z.real());
+
+  const auto coupe = CoupeFine(r.modele, r.segmentsParCote, r.phiMax);
+  ASSERT_FALSE(coupe.empty());
+  double gainMax = -1000;
+  for (const TPointDiagramme& p : coupe) {
+    gainMax = std::max(gainMax, p.gainDbi);
+  }
+  double plateauBas = 1000, plateauHaut = -1000;
+  for (const TPointDiagramme& p : coupe) {
+    if (p.gainDbi == gainMax) {
+      plateauBas = std::min(plateauBas, 90 - p.theta);
+      plateauHaut = std::max(plateauHaut, 90 - p.theta);
+    }
+  }
+  EXPECT_NEAR(r.gainMaxDbi, gainMax, 0.1);
+  EXPECT_NEAR(90 - r.thetaMax, (plateauBas + plateauHaut) / 2,
+              std::max(0.25, (plateauHaut - plateauBas) / 2));
+}
+
+INSTANTIATE_TEST_SUITE_P(AnalyseReelle, AnalyseReelleParCas, testing::ValuesIn(CAS_REELS),
+                         [](const auto& info) { return std::string(info.param.nom); });
 
 TEST_F(AnalyseReelle, AuDessusDUnSolMoyenLeLobeSEleve) {
   const auto resultat = Analyser(Boucle14175(TSol::Moyen));

@@ -1,0 +1,214 @@
+// The pieces of the analysis without the solver: the interpolated sweep, the trim search, the
+// run scheduler under any parallelism, the figures and their JSON.
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "ImpressionQt.h"
+#include "fenetre/LanceurFactice.h"
+
+#include "nec/AnalyseNec.h"
+#include "nec/TexteAnalyse.h"
+
+using namespace Qt::StringLiterals;
+using namespace Nec;
+
+namespace {
+
+// A loop's Z over F ± 5 %, as a ratio of polynomials: what the fit should find exactly.
+std::complex<double> ZLisse(double f) {
+  const double s = (f - 14.175) / 0.70875;
+  const std::complex<double> n(113 + 9 * s + 2 * s * s, -53 + 140 * s - 6 * s * s);
+  return n / std::complex<double>(1 + 0.05 * s, 0.02 * s);
+}
+
+// Answers every point the sweep asks for until it is finished; the number of solver runs.
+int Remplir(TBalayageInterpole& b, const std::function<std::complex<double>(int, double)>& z) {
+  int calculs = 0;
+  while (!b.Fini()) {
+    for (const int i : b.Demandes()) {
+      b.Recevoir(i, z(i, b.Frequence(i)));
+      ++calculs;
+    }
+    b.Avancer();
+  }
+  return calculs;
+}
+
+TEST(BalayageInterpole, UnZLisseSeRetrouveAvecSeptCalculs) {
+  TBalayageInterpole b(FrequencesBalayage(14.175));
+  EXPECT_EQ(Remplir(b, [](int, double f) { return ZLisse(f); }), 7);
+  EXPECT_FALSE(b.Complet());
+  const auto balayage = b.Balayage();
+  ASSERT_EQ(balayage.size(), 101u);
+  for (size_t i = 0; i < balayage.size(); ++i) {
+    EXPECT_DOUBLE_EQ(balayage[i].frequenceMHz, 14.175 * 0.95 + double(i) * 0.014175);
+    EXPECT_LT(std::abs(balayage[i].z - ZLisse(balayage[i].frequenceMHz)), 1e-6) << i;
+  }
+}
+
+// Noise of 3 % from point to point: no fit foretells the held-out points, so every point of the
+// sweep is computed, and the solver's own figures are the sweep.
+TEST(BalayageInterpole, SansConvergenceChaquePointEstCalcule) {
+  TBalayageInterpole b(FrequencesBalayage(14.175));
+  const auto bruite = [](int i, double f) { return ZLisse(f) * (i % 2 ? 1.03 : 0.97); };
+  EXPECT_EQ(Remplir(b, bruite), 101);
+  EXPECT_TRUE(b.Complet());
+  const auto balayage = b.Balayage();
+  for (size_t i = 0; i < balayage.size(); ++i) {
+    EXPECT_EQ(balayage[i].z, bruite(int(i), balayage[i].frequenceMHz));
+  }
+}
+
+struct CasAjustage {
+  const char* nom;
+  std::vector<std::complex<double>> reponses;  // Z at F of each perimeter tried
+  bool trouve;
+};
+
+// The search stops only once |X| is within 1 % of R, and gives that try's own figures.
+const CasAjustage AJUSTAGES[] = {
+    {"resonne_au_premier_essai", {{117, 1.1}}, true},
+    {"x_a_1_5_pour_cent_continue", {{117, 1.8}, {117, -0.5}}, true},
+    {"x_exactement_a_1_pour_cent", {{100, 2}, {100, 1}}, true},
+    {"jamais_dans_la_tolerance",
+     {{117, 5}, {117, -5}, {117, 5}, {117, -5}, {117, 5}, {117, -5}, {117, 5}, {117, -5}},
+     false},
+    {"impedance_absurde", {{-3, 0}}, false},
+};
+
+class Ajustage : public testing::TestWithParam<CasAjustage> {};
+
+TEST_P(Ajustage, SArreteDansLaToleranceEtDonneLesChiffresDuDernierEssai) {
+  const CasAjustage& c = GetParam();
+  const TModeleBoucle modele{14.175, 22.0, 2};
+  TRechercheAjustage recherche(modele, {113, -53}, 14.445);
+  EXPECT_NEAR(*recherche.Essai(), 22.0 * 14.445 / 14.175, 1e-12);  // the scaled guess first
+  std::vector<double> essais;
+  for (const auto& z : c.reponses) {
+    ASSERT_TRUE(recherche.Essai());
+    essais.push_back(*recherche.Essai());
+    recherche.Recevoir(z);
+  }
+  EXPECT_TRUE(recherche.Finie());
+  ASSERT_EQ(recherche.Resultat().has_value(), c.trouve);
+  if (c.trouve) {
+    EXPECT_EQ(recherche.Resultat()->perimetreM, essais.back());
+    EXPECT_EQ(recherche.Resultat()->z, c.reponses.back());
+    EXPECT_LE(std::abs(recherche.Resultat()->z.imag()),
+              TRechercheAjustage::TOLERANCE_X * recherche.Resultat()->z.real());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Analyse, Ajustage, testing::ValuesIn(AJUSTAGES),
+                         [](const auto& info) { return std::string(info.param.nom); });
+
+// Runs an analysis to its end with the stand-in, at the parallelism given.
+struct TAnalyseFactice {
+  explicit TAnalyseFactice(int parallelisme) : analyse(nec) {
+    analyse.DefinirParallelisme(parallelisme);
+  }
+  TResultatAnalyse Executer(const TModeleBoucle& modele) {
+    QSignalSpy terminee(&analyse, &TAnalyseNec::Terminee);
+    analyse.Lancer(modele);
+    nec.RepondreTout();
+    EXPECT_EQ(terminee.count(), 1);
+    return terminee.isEmpty() ? TResultatAnalyse{} : terminee.at(0).at(0).value<TResultatAnalyse>();
+  }
+  TLanceurFactice nec;
+  TAnalyseNec analyse;
+};
+
+// However many cores, the work is shared into no more runs than it holds, and the figures are
+// those of a single run at a time.
+TEST(Parallelisme, DeUnACinqCentsLeResultatEstLeMeme) {
+  const TModeleBoucle modele{14.175, 312.3954 / 14.175, 2, TPolarisation::Horizontale, TSol::Moyen,
+                             10};
+  TAnalyseFactice seul(1);
+  const QByteArray attendu = JsonAnalyse(seul.Executer(modele));
+  for (const int parallelisme : {2, 3, 7, 64, 500}) {
+    TAnalyseFactice plusieurs(parallelisme);
+    EXPECT_EQ(JsonAnalyse(plusieurs.Executer(modele)), attendu) << parallelisme;
+    EXPECT_LE(plusieurs.nec.demandes.size(), 24u) << parallelisme;
+    for (const auto& d : plusieurs.nec.demandes) {
+      EXPECT_TRUE(d.deck.contains(u"\nFR "_s)) << parallelisme;
+      // One segmentation for every run, the trim search's included.
+      EXPECT_EQ(d.deck.count(u"\nGW "_s), 3);
+      EXPECT_EQ(d.deck.count(QRegularExpression(u"\nGW [123] 9 "_s)), 3) << d.deck.toStdString();
+    }
+  }
+}
+
+// The sweep's frequencies are the deck's, F sits in the middle, and the pattern's maximum and
+// cuts follow the stand-in's broadside lobe.
+TEST(Parallelisme, LesFrequencesSontCellesDuDeck) {
+  TAnalyseFactice a(2);
+  const TResultatAnalyse r = a.Executer({14.175, 312.3954 / 14.175, 2});
+  ASSERT_EQ(r.balayage.size(), 101u);
+  const TFrequences grille = FrequencesBalayage(14.175);
+  for (size_t i = 0; i < r.balayage.size(); ++i) {
+    EXPECT_EQ(r.balayage[i].frequenceMHz, grille.debutMHz + double(i) * grille.pasMHz);
+  }
+  EXPECT_EQ(r.auCentre.frequenceMHz, 14.175);
+  EXPECT_NEAR(r.resonance->frequenceMHz, 14.175 * 1.02, 1e-9);
+  EXPECT_NEAR(r.thetaMax, 90, 1e-9);
+  EXPECT_NEAR(r.phiMax, 90, 1e-9);
+  ASSERT_TRUE(r.ajustage);
+  EXPECT_NEAR(r.ajustage->perimetreM, 312.3954 / 14.175 * 1.02, 1e-6);
+}
+
+// The JSON's keys, every one of them, and the elevation where θ would be wrong.
+TEST(JsonAnalyse, LesClesExactesEtLElevation) {
+  TAnalyseFactice a(1);
+  TResultatAnalyse r = a.Executer({14.175, 312.3954 / 14.175, 2});
+  r.thetaMax = 80;
+  const QJsonObject o = QJsonDocument::fromJson(JsonAnalyse(r)).object();
+  QStringList cles = o.keys();
+  cles.sort();
+  EXPECT_EQ(cles, QStringList({u"azimut_max_deg"_s,
+                               u"balayage"_s,
+                               u"balayage_complet"_s,
+                               u"bande_swr2_mhz"_s,
+                               u"cote_resonance_m"_s,
+                               u"diametre_mm"_s,
+                               u"elevation_max_deg"_s,
+                               u"frequence_mhz"_s,
+                               u"gain_max_dbi"_s,
+                               u"hauteur_m"_s,
+                               u"impedance_f0_ohm"_s,
+                               u"ouverture_h_deg"_s,
+                               u"ouverture_v_deg"_s,
+                               u"perimetre_m"_s,
+                               u"perimetre_resonance_m"_s,
+                               u"polarisation"_s,
+                               u"resistance_resonance_ohm"_s,
+                               u"resonance_mhz"_s,
+                               u"segments"_s,
+                               u"sol"_s,
+                               u"swr_50_f0"_s,
+                               u"swr_50_f0_sans_stub"_s,
+                               u"swr_50_resonance"_s}));
+  EXPECT_EQ(o[u"elevation_max_deg"_s].toDouble(), 10);
+  EXPECT_TRUE(TexteAnalyse(r, u'.').contains(u"élévation 10°, azimut 90°"_s));
+}
+
+// A search that found nothing gives no figure anywhere.
+TEST(JsonAnalyse, SansAjustageAucunChiffre) {
+  TAnalyseFactice a(1);
+  TResultatAnalyse r = a.Executer({14.175, 312.3954 / 14.175, 2});
+  r.ajustage.reset();
+  const QJsonObject o = QJsonDocument::fromJson(JsonAnalyse(r)).object();
+  for (const char* cle : {"perimetre_resonance_m", "cote_resonance_m", "swr_50_resonance"}) {
+    EXPECT_TRUE(o[QLatin1String(cle)].isNull()) << cle;
+  }
+  const QString texte = TexteAnalyse(r, u'.');
+  EXPECT_TRUE(texte.contains(u"Le périmètre de résonance n'a pas été trouvé."_s));
+  EXPECT_FALSE(texte.contains(u"Pour résonner"_s));
+}
+
+}  // namespace
