@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include "AccesFenetre.h"
@@ -23,7 +25,7 @@ struct TMesure {
 TMesure Mesurer(TFormDeltaLoop& fenetre, Nec::TSol sol) {
   AccesFenetre a(fenetre);
   auto* verification = fenetre.findChild<TVerificationNec*>();
-  verification->ChoisirSol(sol, Nec::HAUTEUR_PAR_DEFAUT);
+  verification->Regler({sol, Nec::HAUTEUR_PAR_DEFAUT, {}});
   verification->Effacer();
   QApplication::processEvents();
 
@@ -63,6 +65,9 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
   }
+  // The grounds it tries are not the user's setup.
+  const QTemporaryDir configuration;
+  qputenv("XDG_CONFIG_HOME", QFile::encodeName(configuration.path()));
   QApplication application(argc, argv);
   const int tours = argc > 1 ? std::atoi(argv[1]) : 10;
   TFormDeltaLoop fenetre;

@@ -2,17 +2,20 @@
 
 #include <QChartView>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPolarChart>
 #include <QPushButton>
 #include <QShortcut>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableWidget>
 
@@ -21,10 +24,12 @@
 #include "analyse/FicheTerrain.h"
 #include "analyse/Graphiques.h"
 #include "calc/NombresRegionaux.h"
+#include "calc/Validation.h"
 #include "nec/TexteAnalyse.h"
 #include "report/Export.h"
 #include "ui/DialoguesQt.h"
 #include "ui/Polices.h"
+#include "verification/Reglages.h"
 
 using namespace Qt::StringLiterals;
 
@@ -61,6 +66,7 @@ TFenetreAnalyse::TFenetreAnalyse(ISourceAnalyse& source, IServiceDialogues* dial
       FSeparateurDecimal(ds) {
   setFont(PoliceSegoeUI(9));
   resize(1040, 720);
+  restoreGeometry(OuvrirReglages()->value(CLE_GEOMETRIE).toByteArray());
   CreerInterface();
   FSource.Abonner(this, [this] { AfficherEtat(); });
   AfficherEtat();
@@ -68,37 +74,81 @@ TFenetreAnalyse::TFenetreAnalyse(ISourceAnalyse& source, IServiceDialogues* dial
 
 TFenetreAnalyse::~TFenetreAnalyse() = default;
 
-void TFenetreAnalyse::CreerInterface() {
-  auto* grille = new QGridLayout(this);
-
-  auto* ligneSol = new QHBoxLayout;
-  ligneSol->addWidget(new QLabel(u"Sol :"_s, this));
+// Ground and wire: the setup a builder sets once for their garden, remembered between runs.
+void TFenetreAnalyse::CreerReglages(QGridLayout* grille) {
+  auto* groupeSol = new QGroupBox(u"Sol"_s, this);
+  auto* ligneSol = new QHBoxLayout(groupeSol);
   ComboBoxSol = new QComboBox(this);
   for (const Nec::TDescriptionSol& sol : Nec::SOLS) {
     ComboBoxSol->addItem(sol.nom.toString());
   }
   ligneSol->addWidget(ComboBoxSol);
-  ligneSol->addSpacing(16);
   ligneSol->addWidget(new QLabel(u"Hauteur de la base :"_s, this));
   SpinHauteur = new QDoubleSpinBox(this);
   SpinHauteur->setRange(Nec::HAUTEUR_MIN, Nec::HAUTEUR_MAX);
   SpinHauteur->setDecimals(Nec::DECIMALES_HAUTEUR);
   SpinHauteur->setSuffix(u" m"_s);
   ligneSol->addWidget(SpinHauteur);
-  ligneSol->addSpacing(16);
+
+  auto* groupeFil = new QGroupBox(u"Fil"_s, this);
+  auto* ligneFil = new QHBoxLayout(groupeFil);
+  ComboBoxConducteur = new QComboBox(this);
+  for (const Nec::TDescriptionConducteur& c : Nec::CONDUCTEURS) {
+    QString nom = c.nom.toString();
+    nom[0] = nom[0].toUpper();
+    ComboBoxConducteur->addItem(nom);
+  }
+  ComboBoxIsolant = new QComboBox(this);
+  for (const Nec::TDescriptionIsolant& i : Nec::ISOLANTS) {
+    ComboBoxIsolant->addItem(i.nom.toString());
+  }
+  SpinDiametreIsolant = new QDoubleSpinBox(this);
+  SpinDiametreIsolant->setRange(0.1, 100);
+  SpinDiametreIsolant->setDecimals(1);
+  SpinDiametreIsolant->setSingleStep(0.1);
+  SpinDiametreIsolant->setSuffix(u" mm"_s);
+  SpinDiametreIsolant->setToolTip(u"Diamètre extérieur, sur l'isolant"_s);
+  SpinPermittivite = new QDoubleSpinBox(this);
+  SpinPermittivite->setRange(Nec::PERMITTIVITE_MIN, Nec::PERMITTIVITE_MAX);
+  SpinPermittivite->setDecimals(1);
+  SpinPermittivite->setSingleStep(0.1);
+  SpinPermittivite->setToolTip(u"Permittivité relative de l'isolant"_s);
+  ligneFil->addWidget(ComboBoxConducteur);
+  ligneFil->addWidget(ComboBoxIsolant);
+  ligneFil->addWidget(new QLabel(u"Ø sur l'isolant :"_s, this));
+  ligneFil->addWidget(SpinDiametreIsolant);
+  ligneFil->addWidget(new QLabel(u"εr :"_s, this));
+  ligneFil->addWidget(SpinPermittivite);
+
+  auto* ligne = new QHBoxLayout;
+  ligne->addWidget(groupeSol);
+  ligne->addWidget(groupeFil);
+  ligne->addStretch(1);
+  grille->addLayout(ligne, 0, 0, 1, 2);
   LabelEtat = new QLabel(this);
   LabelEtat->setWordWrap(true);
-  ligneSol->addWidget(LabelEtat, 1);
-  grille->addLayout(ligneSol, 0, 0, 1, 2);
+  grille->addWidget(LabelEtat, 1, 0, 1, 2);
+
+  connect(ComboBoxSol, &QComboBox::activated, this, &TFenetreAnalyse::Regler);
+  connect(SpinHauteur, &QDoubleSpinBox::editingFinished, this, &TFenetreAnalyse::Regler);
+  connect(ComboBoxConducteur, &QComboBox::activated, this, &TFenetreAnalyse::Regler);
+  connect(ComboBoxIsolant, &QComboBox::activated, this, &TFenetreAnalyse::ChangerIsolant);
+  connect(SpinDiametreIsolant, &QDoubleSpinBox::editingFinished, this, &TFenetreAnalyse::Regler);
+  connect(SpinPermittivite, &QDoubleSpinBox::editingFinished, this, &TFenetreAnalyse::Regler);
+}
+
+void TFenetreAnalyse::CreerInterface() {
+  auto* grille = new QGridLayout(this);
+  CreerReglages(grille);
 
   LabelConseil = new QLabel(this);
   QFont gras = PoliceSegoeUI(12);
   gras.setBold(true);
   LabelConseil->setFont(gras);
   LabelConseil->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  grille->addWidget(LabelConseil, 1, 0, 1, 2);
+  grille->addWidget(LabelConseil, 2, 0, 1, 2);
   LabelConseilTOS = new QLabel(this);
-  grille->addWidget(LabelConseilTOS, 2, 0, 1, 2);
+  grille->addWidget(LabelConseilTOS, 3, 0, 1, 2);
 
   TableComparaison = new QTableWidget(0, 3, this);
   TableComparaison->setHorizontalHeaderLabels({QString(), u"Formules"_s, u"NEC-2"_s});
@@ -110,25 +160,21 @@ void TFenetreAnalyse::CreerInterface() {
   TableComparaison->setMinimumWidth(500);
   // Nothing to select in it: Ctrl+C copies the whole analysis.
   TableComparaison->setFocusPolicy(Qt::NoFocus);
-  grille->addWidget(TableComparaison, 3, 0);
+  grille->addWidget(TableComparaison, 4, 0);
 
   auto* onglets = new QTabWidget(this);
   VueTOS = Vue();
   VueImpedance = Vue();
   onglets->addTab(VueTOS, u"SWR"_s);
   onglets->addTab(VueImpedance, u"R et X"_s);
-  auto* diagrammes = new QWidget;
-  auto* ligneDiagrammes = new QHBoxLayout(diagrammes);
+  // A polar chart is round: each cut gets a whole pane.
   VueDiagrammeH = Vue();
   VueDiagrammeV = Vue();
-  VueDiagrammeH->setMinimumSize(260, 260);
-  VueDiagrammeV->setMinimumSize(260, 260);
-  ligneDiagrammes->addWidget(VueDiagrammeH);
-  ligneDiagrammes->addWidget(VueDiagrammeV);
-  onglets->addTab(diagrammes, u"Diagrammes (dBi, degrés)"_s);
-  grille->addWidget(onglets, 3, 1);
+  onglets->addTab(VueDiagrammeH, u"Diagramme horizontal"_s);
+  onglets->addTab(VueDiagrammeV, u"Diagramme vertical"_s);
+  grille->addWidget(onglets, 4, 1);
   grille->setColumnStretch(1, 1);
-  grille->setRowStretch(3, 1);
+  grille->setRowStretch(4, 1);
 
   auto* boutons = new QHBoxLayout;
   BtnCopier = Bouton(u"Copier"_s, this);
@@ -139,26 +185,57 @@ void TFenetreAnalyse::CreerInterface() {
     boutons->addWidget(bouton);
   }
   boutons->addStretch(1);
-  grille->addLayout(boutons, 4, 0, 1, 2);
+  grille->addLayout(boutons, 5, 0, 1, 2);
 
   connect(BtnCopier, &QPushButton::clicked, this, &TFenetreAnalyse::Copier);
   connect(BtnExporterDeck, &QPushButton::clicked, this, &TFenetreAnalyse::ExporterDeck);
   connect(BtnExporterCsv, &QPushButton::clicked, this, &TFenetreAnalyse::ExporterCsv);
   connect(BtnFiche, &QPushButton::clicked, this, &TFenetreAnalyse::ExporterFiche);
-  connect(ComboBoxSol, &QComboBox::activated, this, &TFenetreAnalyse::ChangerSol);
   // Shortcuts of the window, whichever of its controls has the focus.
   connect(new QShortcut(QKeySequence::Copy, this), &QShortcut::activated, this,
           &TFenetreAnalyse::Copier);
   connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
           &QWidget::close);
-  connect(SpinHauteur, &QDoubleSpinBox::editingFinished, this, &TFenetreAnalyse::ChangerSol);
 }
 
-void TFenetreAnalyse::ChangerSol() {
-  const auto sol = Nec::TSol(ComboBoxSol->currentIndex());
-  if (sol != FSource.Etat().sol || SpinHauteur->value() != FSource.Etat().hauteurM) {
-    FSource.ChoisirSol(sol, SpinHauteur->value());
+// The diameter and εr shown are the defaults until the user types other values.
+TReglageAnalyse TFenetreAnalyse::ReglageAffiche() const {
+  const TEtatVerification& etat = FSource.Etat();
+  TReglageAnalyse r;
+  r.sol = Nec::TSol(ComboBoxSol->currentIndex());
+  r.hauteurM = SpinHauteur->value();
+  r.fil.conducteur = Nec::TConducteur(ComboBoxConducteur->currentIndex());
+  r.fil.isolant = Nec::TIsolant(ComboBoxIsolant->currentIndex());
+  if (Nec::EstIsole(r.fil)) {
+    const double diametre = etat.calcul ? etat.calcul->FDiametreFil : Noyau::DIAMETRE_PAR_DEFAUT;
+    const auto tape = [](double valeur, double defaut) {
+      return std::abs(valeur - defaut) < 0.05 ? std::nullopt : std::optional(valeur);
+    };
+    r.fil.diametreIsolantMm =
+        tape(SpinDiametreIsolant->value(), diametre + Nec::SURPLUS_ISOLANT_MM);
+    r.fil.permittivite =
+        tape(SpinPermittivite->value(), Nec::DescriptionIsolant(r.fil.isolant).permittivite);
   }
+  return r;
+}
+
+void TFenetreAnalyse::Regler() {
+  const TReglageAnalyse reglage = ReglageAffiche();
+  if (!(reglage == FSource.Etat().reglage)) {
+    FSource.Regler(reglage);
+  }
+}
+
+// Another insulation brings its own εr.
+void TFenetreAnalyse::ChangerIsolant() {
+  SpinPermittivite->setValue(
+      Nec::DescriptionIsolant(Nec::TIsolant(ComboBoxIsolant->currentIndex())).permittivite);
+  Regler();
+}
+
+void TFenetreAnalyse::closeEvent(QCloseEvent* evenement) {
+  OuvrirReglages()->setValue(CLE_GEOMETRIE, saveGeometry());
+  QWidget::closeEvent(evenement);
 }
 
 void TFenetreAnalyse::AfficherEtat() {
@@ -166,9 +243,18 @@ void TFenetreAnalyse::AfficherEtat() {
   const Noyau::TFormateur f{FSeparateurDecimal};
   setWindowTitle(u"Analyse NEC-2 — "_s +
                  (etat.calcul ? f(etat.calcul->FFrequence, 3) + u" MHz"_s : u"aucun calcul"_s));
-  ComboBoxSol->setCurrentIndex(int(etat.sol));
-  SpinHauteur->setValue(etat.hauteurM);
-  SpinHauteur->setEnabled(etat.sol != Nec::TSol::Libre);
+  const TReglageAnalyse& reglage = etat.reglage;
+  ComboBoxSol->setCurrentIndex(int(reglage.sol));
+  SpinHauteur->setValue(reglage.hauteurM);
+  SpinHauteur->setEnabled(reglage.sol != Nec::TSol::Libre);
+  ComboBoxConducteur->setCurrentIndex(int(reglage.fil.conducteur));
+  ComboBoxIsolant->setCurrentIndex(int(reglage.fil.isolant));
+  const double diametre = etat.calcul ? etat.calcul->FDiametreFil : Noyau::DIAMETRE_PAR_DEFAUT;
+  SpinDiametreIsolant->setValue(Nec::DiametreIsolantMm(reglage.fil, diametre));
+  SpinPermittivite->setValue(Nec::Permittivite(reglage.fil));
+  for (QDoubleSpinBox* spin : {SpinDiametreIsolant, SpinPermittivite}) {
+    spin->setEnabled(Nec::EstIsole(reglage.fil));
+  }
 
   switch (etat.phase) {
     case TPhaseVerification::Attente:
@@ -182,8 +268,9 @@ void TFenetreAnalyse::AfficherEtat() {
       break;
     case TPhaseVerification::Resultat:
       LabelEtat->setText(
-          u"Modèle : %1 segments, cuivre Ø %2 mm."_s.arg(
-              QString::number(3 * etat.resultat->segmentsParCote), f(etat.calcul->FDiametreFil, 1)) +
+          u"Modèle : %1 segments, %2."_s.arg(
+              QString::number(3 * etat.resultat->segmentsParCote),
+              Nec::TexteFil(etat.resultat->modele, FSeparateurDecimal)) +
           (etat.resultat->balayageComplet ? u" "_s + Nec::TEXTE_BALAYAGE_COMPLET : QString()));
       break;
   }
@@ -214,12 +301,15 @@ void TFenetreAnalyse::AfficherEtat() {
   LabelConseilTOS->setText(Nec::PhraseAjustageTOS(r, FSeparateurDecimal));
   Montrer(VueTOS, GraphiqueTOS(r));
   Montrer(VueImpedance, GraphiqueImpedance(r));
-  Montrer(VueDiagrammeH,
-          GraphiqueDiagramme(r.coupeHorizontale, r.gainMaxDbi,
-                             u"Horizontal, élévation %1°"_s.arg(f(90 - r.thetaMax, 0))));
+  Montrer(VueDiagrammeH, GraphiqueDiagramme(r.coupeHorizontale, r.gainMaxDbi,
+                                            u"Horizontal, élévation %1° : azimut en degrés"_s.arg(
+                                                f(90 - r.thetaMax, 1)),
+                                            TEchelleAngle::Azimut));
   Montrer(VueDiagrammeV,
           GraphiqueDiagramme(r.coupeVerticale, r.gainMaxDbi,
-                             u"Vertical, azimut %1°, zénith en haut"_s.arg(f(r.phiMax, 0))));
+                             u"Vertical, azimut %1° : élévation en degrés, 0° à l'horizon, 90° au "
+                             u"zénith"_s.arg(f(r.phiMax, 0)),
+                             TEchelleAngle::Elevation));
 }
 
 QString TFenetreAnalyse::TexteACopier() const {
@@ -250,14 +340,22 @@ void TFenetreAnalyse::Exporter(const TExport& fichier) {
   if (!etat.resultat) {
     return;
   }
+  // The last folder this kind of file went to, or the documents the first time.
+  const auto reglages = OuvrirReglages();
+  QString dossier = reglages->value(CleDossier(fichier.suffixe)).toString();
+  if (dossier.isEmpty() || !QFileInfo(dossier).isDir()) {
+    dossier = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  }
   const auto chemin = FDialogues->DemanderCheminSauvegarde(
       {fichier.titre,
        {fichier.filtre, u"Tous les fichiers (*.*)"_s},
        fichier.suffixe,
-       BaseNomFichier(etat.calcul->FFrequence) + fichier.finDuNom});
+       BaseNomFichier(etat.calcul->FFrequence) + fichier.finDuNom,
+       dossier});
   if (!chemin) {
     return;
   }
+  reglages->setValue(CleDossier(fichier.suffixe), QFileInfo(*chemin).absolutePath());
   if (const auto erreur = Noyau::EcrireFichier(*chemin, fichier.octets(etat, FSeparateurDecimal))) {
     FDialogues->Message(TIconeMessage::Erreur, u"Erreur"_s,
                         Noyau::MessageEchecEcriture(QDir::toNativeSeparators(*chemin), *erreur));

@@ -9,6 +9,7 @@
 class QChartView;
 class QComboBox;
 class QDoubleSpinBox;
+class QGridLayout;
 class QLabel;
 class QPushButton;
 class QTableWidget;
@@ -38,7 +39,11 @@ class TFenetreAnalyse : public QWidget {
 
   void CreerInterface();
   void AfficherEtat();
-  void ChangerSol();
+  void CreerReglages(QGridLayout* grille);
+  void Regler();
+  void ChangerIsolant();
+  TReglageAnalyse ReglageAffiche() const;
+  void closeEvent(QCloseEvent* evenement) override;
   struct TExport;
   void Exporter(const TExport& fichier);
 
@@ -49,6 +54,10 @@ class TFenetreAnalyse : public QWidget {
 
   QComboBox* ComboBoxSol = nullptr;
   QDoubleSpinBox* SpinHauteur = nullptr;
+  QComboBox* ComboBoxConducteur = nullptr;
+  QComboBox* ComboBoxIsolant = nullptr;
+  QDoubleSpinBox* SpinDiametreIsolant = nullptr;
+  QDoubleSpinBox* SpinPermittivite = nullptr;
   QLabel* LabelEtat = nullptr;
   QLabel* LabelConseil = nullptr;
   QLabel* LabelConseilTOS = nullptr;

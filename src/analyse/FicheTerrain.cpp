@@ -73,11 +73,13 @@ void DessinerFiche(QPainter& peintre, int largeur, int hauteur, int resolution,
   for (const QString& ligne :
        {u"Fréquence : "_s + f(c.FFrequence, 3) + u" MHz"_s,
         u"Coefficient de vélocité : "_s + f(c.FVelocite, 3) + u"   Câble : "_s + etat.cable,
-        u"Polarisation : "_s + Noyau::PolarisationNoms[Nec::IndexPolarisation(etat.polarisation)].toString(),
-        u"Ø conducteur : "_s + f(c.FDiametreFil, 1) + u" mm, cuivre"_s,
-        u"Sol (NEC-2) : "_s + Nec::DescriptionSol(etat.sol).nom.toString() +
-            (etat.sol == Nec::TSol::Libre ? QString()
-                                          : u", base à "_s + f(etat.hauteurM, 1) + u" m"_s)}) {
+        u"Polarisation : "_s +
+            Noyau::PolarisationNoms[Nec::IndexPolarisation(etat.polarisation)].toString(),
+        u"Fil : "_s + Nec::TexteFil(r.modele, ds),
+        u"Sol (NEC-2) : "_s + Nec::DescriptionSol(etat.reglage.sol).nom.toString() +
+            (etat.reglage.sol == Nec::TSol::Libre
+                 ? QString()
+                 : u", base à "_s + f(etat.reglage.hauteurM, 1) + u" m"_s)}) {
     y = p.Ligne(15, y, ligne);
   }
 
@@ -98,7 +100,8 @@ void DessinerFiche(QPainter& peintre, int largeur, int hauteur, int resolution,
   schema.setDevicePixelRatio(2);
   {
     QPainter peintreSchema(&schema);
-    DessinerSchema(peintreSchema, SCHEMA_L, SCHEMA_H, c, Nec::IndexPolarisation(etat.polarisation), ds);
+    DessinerSchema(peintreSchema, SCHEMA_L, SCHEMA_H, c, Nec::IndexPolarisation(etat.polarisation),
+                   ds);
   }
   const QRectF cadreSchema(p.Mm(128), p.Mm(24), p.Mm(67), p.Mm(67 * SCHEMA_H / double(SCHEMA_L)));
   peintre.drawImage(cadreSchema, schema);
@@ -136,7 +139,7 @@ void DessinerFiche(QPainter& peintre, int largeur, int hauteur, int resolution,
   peintre.setPen(Qt::darkGray);
   p.Ligne(15, 284,
           u"Orvane "_s + QLatin1String(VERSION_ORVANE) +
-              u" — formules traditionnelles et modèle NEC-2 (nec2c), fil de cuivre, "_s +
+              u" — formules traditionnelles et modèle NEC-2 (nec2c), "_s +
               QString::number(3 * r.segmentsParCote) + u" segments."_s);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QCategoryAxis>
 #include <QChart>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -151,12 +152,34 @@ QChart* GraphiqueImpedance(const Nec::TResultatAnalyse& r) {
   return graphique;
 }
 
+// Every 30° of the circle; the elevations of the far side carry a thin space, since a category
+// axis names each label once.
+QAbstractAxis* AxeAngle(TEchelleAngle echelle) {
+  if (echelle == TEchelleAngle::Azimut) {
+    auto* angle = new QValueAxis;
+    angle->setRange(0, 360);
+    angle->setTickCount(13);
+    angle->setLabelFormat(u"%.0f"_s);
+    return angle;
+  }
+  auto* angle = new QCategoryAxis;
+  angle->setRange(0, 360);
+  angle->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+  for (int position = 0; position < 360; position += 30) {
+    const int elevation = position <= 180 ? 90 - position : position - 270;
+    angle->append(QString::number(elevation) + u"°"_s + (position > 180 ? u"\u2009"_s : QString()),
+                  position);
+  }
+  return angle;
+}
+
 QPolarChart* GraphiqueDiagramme(const std::vector<Nec::TPointCoupe>& coupe, double gainMaxDbi,
-                                const QString& titre) {
+                                const QString& titre, TEchelleAngle echelle) {
   auto* graphique = new QPolarChart;
   graphique->setTitle(titre);
   graphique->legend()->hide();
-  graphique->setMargins(QMargins(2, 2, 2, 2));
+  graphique->setMargins(QMargins(0, 0, 0, 0));
+  graphique->setBackgroundRoundness(0);
   // Round figures on the radius: the top on a multiple of 5 dB, DYNAMIQUE_DB below it.
   const double sommet = std::ceil(gainMaxDbi / 5) * 5;
   const double plancher = sommet - DYNAMIQUE_DB;
@@ -174,10 +197,7 @@ QPolarChart* GraphiqueDiagramme(const std::vector<Nec::TPointCoupe>& coupe, doub
     serie->append(360, points.front().y());  // closes the curve
   }
   graphique->addSeries(serie);
-  auto* angle = new QValueAxis;
-  angle->setRange(0, 360);
-  angle->setTickCount(13);
-  angle->setLabelFormat(u"%.0f"_s);
+  QAbstractAxis* angle = AxeAngle(echelle);
   auto* rayon = new QValueAxis;
   rayon->setRange(plancher, sommet);
   rayon->setTickCount(4);

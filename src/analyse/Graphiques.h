@@ -16,6 +16,10 @@ QChart* GraphiqueTOS(const Nec::TResultatAnalyse& resultat);
 // R and X against frequency.
 QChart* GraphiqueImpedance(const Nec::TResultatAnalyse& resultat);
 
+// How the angle of a cut is labelled: the azimuth as it is, or, on the great circle through the
+// zenith, the elevation (90° at the top, 0° at the horizon on both sides).
+enum class TEchelleAngle { Azimut, Elevation };
+
 // A cut of the pattern in dBi, as a polar chart: the angle of the cut clockwise from the top.
 QPolarChart* GraphiqueDiagramme(const std::vector<Nec::TPointCoupe>& coupe, double gainMaxDbi,
-                                const QString& titre);
+                                const QString& titre, TEchelleAngle echelle);

@@ -29,7 +29,6 @@ constexpr double FREQUENCE_MIN = 0.1;
 constexpr double FREQUENCE_MAX = 5000;
 constexpr double VELOCITE_MIN = 0.01;
 constexpr double VELOCITE_MAX = 1;
-constexpr double DIAMETRE_PAR_DEFAUT = 2.0;
 constexpr double DIAMETRE_MIN = 0.1;
 
 }  // namespace

@@ -11,6 +11,9 @@ namespace Noyau {
 
 enum class TEntree { Frequence, Velocite, Conducteur };
 
+// mm: what a conductor input that does not read as a number stands for.
+inline constexpr double DIAMETRE_PAR_DEFAUT = 2.0;
+
 // The three inputs as typed.
 struct TTextesEntrees {
   QString frequence;

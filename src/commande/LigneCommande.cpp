@@ -50,6 +50,12 @@ const TOption OPTIONS[] = {
      u"libre|parfait|moyen|pauvre|riche|mer"_s,
      u"Sol sous la boucle (libre : espace libre)."_s},
     {{u"hauteur"_s}, u"m"_s, u"Hauteur de la base au-dessus du sol (10)."_s},
+    {{u"conducteur"_s}, u"cuivre|aluminium"_s, u"Métal du fil (cuivre)."_s},
+    {{u"isolant"_s}, u"nu|pvc|pe|ptfe"_s, u"Gaine du fil (nu : fil nu)."_s},
+    {{u"diametre-isolant"_s}, u"mm"_s, u"Diamètre sur l'isolant (celui du conducteur + 1.0 mm)."_s},
+    {{u"permittivite"_s},
+     u"εr"_s,
+     u"Permittivité de l'isolant, de 1.0 à 10 (celle de l'isolant)."_s},
     {{u"aide"_s, u"help"_s, u"h"_s}, {}, u"Affiche cette aide."_s},
     {{u"version"_s}, {}, u"Affiche la version."_s},
 };
@@ -91,7 +97,16 @@ struct TDemande {
   int polarisation = 0;
   Nec::TSol sol = Nec::TSol::Libre;
   double hauteur = Nec::HAUTEUR_PAR_DEFAUT;
+  Nec::TFil fil;
 };
+
+// The item of `liste` that the option names, or absent.
+template <class D, size_t N>
+const D* Trouver(const std::array<D, N>& liste, const QString& option) {
+  const auto it =
+      std::find_if(liste.begin(), liste.end(), [&](const D& d) { return d.option == option; });
+  return it == liste.end() ? nullptr : &*it;
+}
 
 // The choices of the arguments, or the sentence that refuses them.
 std::variant<TDemande, QString> LireDemande(const QCommandLineParser& p, QChar ds) {
@@ -126,9 +141,8 @@ std::variant<TDemande, QString> LireDemande(const QCommandLineParser& p, QChar d
   }
   if (p.isSet(u"sol"_s)) {
     const QString valeur = p.value(u"sol"_s);
-    const auto sol = std::find_if(Nec::SOLS.begin(), Nec::SOLS.end(),
-                                  [&](const auto& s) { return s.option == valeur; });
-    if (sol == Nec::SOLS.end()) {
+    const auto* sol = Trouver(Nec::SOLS, valeur);
+    if (!sol) {
       return u"Le sol est libre, parfait, moyen, pauvre, riche ou mer."_s;
     }
     d.sol = sol->sol;
@@ -141,6 +155,39 @@ std::variant<TDemande, QString> LireDemande(const QCommandLineParser& p, QChar d
       return *refus;
     }
     d.hauteur = *hauteur;
+  }
+  if (p.isSet(u"conducteur"_s)) {
+    const auto* conducteur = Trouver(Nec::CONDUCTEURS, p.value(u"conducteur"_s));
+    if (!conducteur) {
+      return u"Le conducteur est cuivre ou aluminium."_s;
+    }
+    d.fil.conducteur = conducteur->conducteur;
+  }
+  if (p.isSet(u"isolant"_s)) {
+    const auto* isolant = Trouver(Nec::ISOLANTS, p.value(u"isolant"_s));
+    if (!isolant) {
+      return u"L'isolant est nu, pvc, pe ou ptfe."_s;
+    }
+    d.fil.isolant = isolant->isolant;
+  }
+  // Out-of-range values are the model's to refuse, with the sentence the window shows.
+  const auto nombre = [&](const QString& option) -> std::variant<double, QString> {
+    const auto lu = Noyau::ConvertirNombre(Noyau::NormaliserSeparateurs(p.value(option), ds), ds);
+    if (!lu) {
+      return u"--%1 attend un nombre."_s.arg(option);
+    }
+    return *lu;
+  };
+  for (const auto& [option, champ] :
+       {std::pair{u"diametre-isolant"_s, &Nec::TFil::diametreIsolantMm},
+        std::pair{u"permittivite"_s, &Nec::TFil::permittivite}}) {
+    if (p.isSet(option)) {
+      const auto lu = nombre(option);
+      if (const auto* refus = std::get_if<QString>(&lu)) {
+        return *refus;
+      }
+      d.fil.*champ = std::get<double>(lu);
+    }
   }
   return d;
 }
@@ -167,13 +214,19 @@ QStringList Avertissements(const QCommandLineParser& p, const Nec::TModeleBoucle
     }
   }
   if (rapport) {
-    sansEffet(u"sol"_s, u"avec --rapport"_s);
-    sansEffet(u"hauteur"_s, u"avec --rapport"_s);
+    for (const QString option : {u"sol"_s, u"hauteur"_s, u"conducteur"_s, u"isolant"_s,
+                                 u"diametre-isolant"_s, u"permittivite"_s}) {
+      sansEffet(option, u"avec --rapport"_s);
+    }
   } else {
     sansEffet(u"velocite"_s, u"avec "_s + action);
     sansEffet(u"cable"_s, u"avec "_s + action);
     if (modele.sol == Nec::TSol::Libre) {
       sansEffet(u"hauteur"_s, u"en espace libre (--sol)"_s);
+    }
+    if (!Nec::EstIsole(modele.fil)) {
+      sansEffet(u"diametre-isolant"_s, u"sur un fil nu (--isolant)"_s);
+      sansEffet(u"permittivite"_s, u"sur un fil nu (--isolant)"_s);
     }
   }
   if (rapport || deck) {
@@ -251,8 +304,13 @@ int ExecuterLigneCommande(const QStringList& arguments) {
   const auto& lues = std::get<Noyau::TEntreesLues>(verdict);
   const Noyau::TEtatCalcul etat =
       Noyau::EtatCalcule(lues.frequence, lues.velocite, lues.diametre, d.polarisation);
-  const Nec::TModeleBoucle modele{etat.FFrequence, etat.FPerimetre, etat.FDiametreFil,
-                                  Nec::PolarisationDIndex(d.polarisation), d.sol, d.hauteur};
+  const Nec::TModeleBoucle modele{etat.FFrequence,
+                                  etat.FPerimetre,
+                                  etat.FDiametreFil,
+                                  Nec::PolarisationDIndex(d.polarisation),
+                                  d.sol,
+                                  d.hauteur,
+                                  d.fil};
   for (const QString& ligne : Avertissements(p, modele, lues.diametre, ds)) {
     Ecrire(stderr, (ligne + u'\n').toUtf8());
   }

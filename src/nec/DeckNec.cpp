@@ -29,6 +29,27 @@ QString CarteSol(TSol sol) {
   return u"GN 2 0 0 0 %1 %2"_s.arg(N(d.permittivite), N(d.conductivite));
 }
 
+// The metal in plain ASCII, with the jacket, its outer diameter and εr.
+QString CommentaireFil(const TModeleBoucle& modele) {
+  QString texte = DescriptionConducteur(modele.fil.conducteur).option.toString();
+  if (EstIsole(modele.fil)) {
+    texte += u", isolant %1 %2 mm er %3"_s.arg(DescriptionIsolant(modele.fil.isolant).option,
+                                               N(DiametreIsolantMm(modele.fil, modele.diametreMm)),
+                                               N(Permittivite(modele.fil)));
+  }
+  return texte;
+}
+
+// A bare wire's loss by its conductivity; under a jacket, the conductivity load would take the
+// equivalent radius for the conductor's, so the jacket's series load per metre carries the loss.
+QString CarteCharge(const TModeleBoucle& modele) {
+  if (!EstIsole(modele.fil)) {
+    return u"LD 5 0 0 0 %1"_s.arg(N(DescriptionConducteur(modele.fil.conducteur).conductivite));
+  }
+  const TChargeIsolant charge = ChargeIsolant(modele.fil, modele.diametreMm, modele.frequenceMHz);
+  return u"LD 2 0 0 0 %1 %2 0"_s.arg(N(charge.resistanceOhmParM), N(charge.inductanceHParM));
+}
+
 }  // namespace
 
 TSegmentAlimente SegmentAlimente(const TModeleBoucle& modele, int segmentsParCote) {
@@ -39,7 +60,7 @@ QString EcrireDeck(const TModeleBoucle& modele, int segmentsParCote,
                    std::span<const TCalculNec> calculs) {
   const double cote = CoteM(modele);
   const double hauteurTriangle = cote * Noyau::RACINE_3 * 0.5;
-  const double rayon = modele.diametreMm / 2000;
+  const double rayon = RayonEquivalentM(modele.fil, modele.diametreMm);
   const bool sol = modele.sol != TSol::Libre;
   const double base = sol ? modele.hauteurM : 0;
   const double sommet = base + hauteurTriangle;
@@ -47,8 +68,9 @@ QString EcrireDeck(const TModeleBoucle& modele, int segmentsParCote,
 
   QStringList cartes;
   // Comments in plain ASCII: some NEC-2 programs read nothing else.
-  cartes << u"CM Orvane : delta loop %1 MHz, perimetre %2 m, fil %3 mm, cuivre"_s.arg(
-                N(modele.frequenceMHz), N(modele.perimetreM), N(modele.diametreMm))
+  cartes << u"CM Orvane : delta loop %1 MHz, perimetre %2 m, fil %3 mm, %4"_s.arg(
+                N(modele.frequenceMHz), N(modele.perimetreM), N(modele.diametreMm),
+                CommentaireFil(modele))
          << u"CM %1, %2"_s.arg(modele.polarisation == TPolarisation::Horizontale
                                    ? u"alimentation au milieu de la base"_s
                                    : u"alimentation au milieu du cote gauche"_s,
@@ -63,7 +85,7 @@ QString EcrireDeck(const TModeleBoucle& modele, int segmentsParCote,
     cartes << CarteSol(modele.sol);
   }
   // No current tables: only the impedances and the pattern are read.
-  cartes << u"LD 5 0 0 0 %1"_s.arg(N(CONDUCTIVITE_CUIVRE))
+  cartes << CarteCharge(modele)
          << u"EX 0 %1 %2 0 1 0"_s.arg(alimentation.tag).arg(alimentation.segment)
          << u"PT -1 0 0 0"_s;
   for (const TCalculNec& calcul : calculs) {

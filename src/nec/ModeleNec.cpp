@@ -53,8 +53,11 @@ TSegmentation Segmenter(const TModeleBoucle& modele) {
     }
   }
   const double lambdaMin = Noyau::C_LUMIERE / (modele.frequenceMHz * (1 + DEMI_LARGEUR_BALAYAGE));
+  if (auto refus = RefusFil(modele.fil, modele.diametreMm)) {
+    return TRefusModele{*refus, u"Isolant hors des limites du modèle"_s};
+  }
   const double cote = CoteM(modele);
-  const double rayon = modele.diametreMm / 2000;
+  const double rayon = RayonEquivalentM(modele.fil, modele.diametreMm);
 
   // As many as λ/20 asks, fewer (down to λ/10) when the wire is thick for such short segments.
   const int voulus = ImpairAuDessus(cote / (lambdaMin / SEGMENTS_PAR_LONGUEUR_ONDE));
@@ -64,6 +67,14 @@ TSegmentation Segmenter(const TModeleBoucle& modele) {
     return std::min(voulus, permis);
   }
   const Noyau::TFormateur f{u'.'};
+  if (EstIsole(modele.fil)) {
+    return TRefusModele{
+        u"Fil isolé trop épais pour le modèle NEC-2 : à %1 MHz, un segment de %2 mm doit mesurer "
+        u"au moins 8 fois le rayon équivalent du fil isolé (%3 mm). Choisissez un isolant plus "
+        u"mince, un fil plus fin ou une fréquence plus basse."_s.arg(
+            f(modele.frequenceMHz, 3), f(cote / minimum * 1000, 1), f(rayon * 1000, 2)),
+        u"Fil isolé trop épais pour NEC-2"_s};
+  }
   const double diametreMax = 2000 * cote / minimum / RAYONS_PAR_SEGMENT_MIN;
   const QString maximum = f(std::floor(diametreMax * 10) / 10, 1);
   return TRefusModele{

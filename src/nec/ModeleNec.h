@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringView>
 
+#include "nec/Fil.h"
+
 namespace Nec {
 
 // What lies under the loop. The real grounds are computed by the Sommerfeld-Norton method.
@@ -38,7 +40,6 @@ inline constexpr double HAUTEUR_PAR_DEFAUT = 10;  // m, base above the ground
 inline constexpr double HAUTEUR_MIN = 0.1;
 inline constexpr double HAUTEUR_MAX = 1000;
 inline constexpr int DECIMALES_HAUTEUR = 1;
-inline constexpr double CONDUCTIVITE_CUIVRE = 5.8e7;  // S/m
 
 // Where the source sits: the middle of the base, or the middle of the left side.
 enum class TPolarisation { Horizontale, Verticale };
@@ -50,8 +51,8 @@ inline int IndexPolarisation(TPolarisation polarisation) {
   return polarisation == TPolarisation::Horizontale ? 0 : 1;
 }
 
-// The loop as the solver sees it: an equilateral triangle of copper wire in a vertical plane,
-// apex up, base horizontal.
+// The loop as the solver sees it: an equilateral triangle of wire in a vertical plane, apex up,
+// base horizontal.
 struct TModeleBoucle {
   double frequenceMHz = 0;
   double perimetreM = 0;
@@ -59,6 +60,7 @@ struct TModeleBoucle {
   TPolarisation polarisation = TPolarisation::Horizontale;
   TSol sol = TSol::Libre;
   double hauteurM = HAUTEUR_PAR_DEFAUT;  // of the base, over a ground only
+  TFil fil;
 };
 
 double CoteM(const TModeleBoucle& modele);

@@ -51,6 +51,26 @@ QString TexteBande(const std::optional<TBande>& bande, double frequenceMHz, QCha
          f((fin - debut) * 1000, 0) + u" kHz)"_s;
 }
 
+namespace {
+
+QString TexteIsolant(const TModeleBoucle& m, QChar ds) {
+  const Noyau::TFormateur f{ds};
+  return DescriptionIsolant(m.fil.isolant).nom.toString() + u" Ø "_s +
+         f(DiametreIsolantMm(m.fil, m.diametreMm), 1) + u" mm (εr "_s + f(Permittivite(m.fil), 1) +
+         u")"_s;
+}
+
+}  // namespace
+
+QString TexteFil(const TModeleBoucle& m, QChar ds) {
+  QString texte = DescriptionConducteur(m.fil.conducteur).nom.toString() + u" Ø "_s +
+                  Noyau::FormaterFixe(m.diametreMm, 1, ds) + u" mm"_s;
+  if (EstIsole(m.fil)) {
+    texte += u", "_s + TexteIsolant(m, ds);
+  }
+  return texte;
+}
+
 QString TexteImpedance(std::complex<double> z, QChar ds) {
   const Noyau::TFormateur f{ds};
   return f(z.real(), 1) + (z.imag() < 0 ? u" − j"_s : u" + j"_s) + f(std::abs(z.imag()), 1) +
@@ -78,9 +98,9 @@ QString PhraseAjustage(const TResultatAnalyse& resultat, QChar ds) {
   const Noyau::TFormateur f{ds};
   const TAjustage& a = *resultat.ajustage;
   const double ecart = (a.perimetreM / resultat.modele.perimetreM - 1) * 100;
-  return u"Pour résonner à %1 MHz : périmètre %2 m, côté %3 m (%4 %)"_s.arg(
+  return u"Pour résonner à %1 MHz : périmètre %2 m, côté %3 m (%4 %), en %5"_s.arg(
       f(resultat.modele.frequenceMHz, 3), f(a.perimetreM, 2), f(a.coteM, 3),
-      Signe(ecart, f(std::abs(ecart), 1)));
+      Signe(ecart, f(std::abs(ecart), 1)), TexteFil(resultat.modele, ds));
 }
 
 QString PhraseAjustageTOS(const TResultatAnalyse& resultat, QChar ds) {
@@ -104,10 +124,13 @@ QString TexteAnalyse(const TResultatAnalyse& r, QChar ds) {
     << u"═══════════════════════════════════════════════"_s << QString() << u"MODÈLE"_s
     << ligne(u"Périmètre (formule)"_s,
              f(m.perimetreM, 3) + u" m  (côté "_s + f(CoteM(m), 3) + u" m)"_s)
-    << ligne(u"Fil"_s, u"cuivre, Ø "_s + f(m.diametreMm, 1) + u" mm, "_s +
+    << ligne(u"Fil"_s, DescriptionConducteur(m.fil.conducteur).nom.toString() + u", Ø "_s +
+                           f(m.diametreMm, 1) + u" mm, "_s +
+                           (EstIsole(m.fil) ? TexteIsolant(m, ds) + u", "_s : QString()) +
                            QString::number(3 * r.segmentsParCote) + u" segments ("_s +
                            QString::number(r.segmentsParCote) + u" par côté)"_s)
-    << ligne(u"Polarisation"_s, Noyau::PolarisationNoms[IndexPolarisation(m.polarisation)].toString())
+    << ligne(u"Polarisation"_s,
+             Noyau::PolarisationNoms[IndexPolarisation(m.polarisation)].toString())
     << ligne(u"Sol"_s, DescriptionSol(m.sol).nom.toString());
   if (m.sol != TSol::Libre) {
     S << ligne(u"Hauteur de la base"_s, f(m.hauteurM, 1) + u" m"_s);
@@ -166,10 +189,17 @@ QByteArray JsonAnalyse(const TResultatAnalyse& r) {
   }
   QJsonObject objet{
       {u"frequence_mhz"_s, m.frequenceMHz},
-      {u"polarisation"_s, m.polarisation == TPolarisation::Horizontale ? u"horizontale"_s : u"verticale"_s},
+      {u"polarisation"_s,
+       m.polarisation == TPolarisation::Horizontale ? u"horizontale"_s : u"verticale"_s},
       {u"sol"_s, DescriptionSol(m.sol).option.toString()},
       {u"hauteur_m"_s, m.sol == TSol::Libre ? QJsonValue(QJsonValue::Null) : Json(m.hauteurM)},
       {u"diametre_mm"_s, m.diametreMm},
+      {u"conducteur"_s, DescriptionConducteur(m.fil.conducteur).option.toString()},
+      {u"isolant"_s, DescriptionIsolant(m.fil.isolant).option.toString()},
+      {u"diametre_isolant_mm"_s, EstIsole(m.fil) ? Json(DiametreIsolantMm(m.fil, m.diametreMm))
+                                                 : QJsonValue(QJsonValue::Null)},
+      {u"permittivite"_s,
+       EstIsole(m.fil) ? Json(Permittivite(m.fil)) : QJsonValue(QJsonValue::Null)},
       {u"perimetre_m"_s, m.perimetreM},
       {u"segments"_s, 3 * r.segmentsParCote},
       {u"impedance_f0_ohm"_s,

@@ -24,6 +24,9 @@ QString TexteBande(const std::optional<TBande>& bande, double frequenceMHz, QCha
 // "85°", or what is said where the gain never falls by 3 dB.
 QString TexteOuverture(const std::optional<double>& ouverture, QChar ds);
 
+// "cuivre Ø 2,0 mm, PVC Ø 3,0 mm (εr 3,5)", or "cuivre Ø 2,0 mm" for a bare wire.
+QString TexteFil(const TModeleBoucle& modele, QChar ds);
+
 // "113,2 − j53,5 Ω"
 QString TexteImpedance(std::complex<double> z, QChar ds);
 

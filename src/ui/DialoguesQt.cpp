@@ -36,6 +36,9 @@ std::optional<QString> TDialoguesQt::DemanderCheminSauvegarde(const TDemandeSauv
   dialogue.setDefaultSuffix(demande.suffixeParDefaut);
   // Choosing an existing file replaces it without a question.
   dialogue.setOption(QFileDialog::DontConfirmOverwrite);
+  if (!demande.dossier.isEmpty()) {
+    dialogue.setDirectory(demande.dossier);
+  }
   dialogue.selectFile(demande.nomPropose);
   if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty()) {
     return std::nullopt;

@@ -1,6 +1,8 @@
 #include "verification/TextesPanneau.h"
 
+#include <QStringList>
 #include "calc/NombresRegionaux.h"
+
 #include "nec/TexteAnalyse.h"
 
 using namespace Qt::StringLiterals;
@@ -8,9 +10,21 @@ using namespace Qt::StringLiterals;
 TTextesPanneau TextesPanneau(const TEtatVerification& etat, QChar ds) {
   const Noyau::TFormateur f{ds};
   TTextesPanneau t;
-  t.sol = Nec::DescriptionSol(etat.sol).nom.toString();
-  if (etat.sol != Nec::TSol::Libre) {
-    t.sol += u", "_s + f(etat.hauteurM, 1) + u" m"_s;
+  const TReglageAnalyse& r = etat.reglage;
+  t.sol = Nec::DescriptionSol(r.sol).nom.toString();
+  if (r.sol != Nec::TSol::Libre) {
+    t.sol += u", "_s + f(r.hauteurM, 1) + u" m"_s;
+  }
+  // The wire only where it is not bare copper.
+  QStringList fil;
+  if (r.fil.conducteur != Nec::TConducteur::Cuivre) {
+    fil << Nec::DescriptionConducteur(r.fil.conducteur).nom.toString();
+  }
+  if (Nec::EstIsole(r.fil)) {
+    fil << Nec::DescriptionIsolant(r.fil.isolant).nom.toString();
+  }
+  if (!fil.isEmpty()) {
+    t.sol += u" · "_s + fil.join(u", "_s);
   }
   switch (etat.phase) {
     case TPhaseVerification::Attente:

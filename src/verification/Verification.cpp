@@ -1,7 +1,10 @@
 #include "verification/Verification.h"
 
+#include "verification/Reglages.h"
+
 TVerificationNec::TVerificationNec(Nec::TLanceurNec& lanceur, QObject* parent)
     : QObject(parent), FAnalyse(lanceur) {
+  FEtat.reglage = LireReglage();
   connect(&FAnalyse, &Nec::TAnalyseNec::Terminee, this, [this](const Nec::TResultatAnalyse& r) {
     FEtat.phase = TPhaseVerification::Resultat;
     FEtat.resultat = r;
@@ -19,8 +22,8 @@ Nec::TModeleBoucle TVerificationNec::Modele() const {
     return {};
   }
   const Noyau::TEtatCalcul& c = *FEtat.calcul;
-  return {c.FFrequence,       c.FPerimetre, c.FDiametreFil,
-          FEtat.polarisation, FEtat.sol,    FEtat.hauteurM};
+  const TReglageAnalyse& r = FEtat.reglage;
+  return {c.FFrequence, c.FPerimetre, c.FDiametreFil, FEtat.polarisation, r.sol, r.hauteurM, r.fil};
 }
 
 void TVerificationNec::Verifier(const Noyau::TEtatCalcul& calcul, Nec::TPolarisation polarisation,
@@ -31,9 +34,9 @@ void TVerificationNec::Verifier(const Noyau::TEtatCalcul& calcul, Nec::TPolarisa
   Lancer();
 }
 
-void TVerificationNec::ChoisirSol(Nec::TSol sol, double hauteurM) {
-  FEtat.sol = sol;
-  FEtat.hauteurM = hauteurM;
+void TVerificationNec::Regler(const TReglageAnalyse& reglage) {
+  FEtat.reglage = reglage;
+  EcrireReglage(reglage);
   if (FEtat.calcul) {
     Lancer();
   } else {
@@ -47,11 +50,7 @@ void TVerificationNec::Abonner(QObject* abonne, std::function<void()> rappel) {
 
 void TVerificationNec::Effacer() {
   FAnalyse.Annuler();
-  const Nec::TSol sol = FEtat.sol;
-  const double hauteur = FEtat.hauteurM;
-  FEtat = TEtatVerification{};
-  FEtat.sol = sol;
-  FEtat.hauteurM = hauteur;
+  FEtat = TEtatVerification{.reglage = FEtat.reglage};
   emit Change();
 }
 

@@ -15,12 +15,12 @@ class TVerificationNec : public QObject, public ISourceAnalyse {
   explicit TVerificationNec(Nec::TLanceurNec& lanceur, QObject* parent = nullptr);
 
   void Verifier(const Noyau::TEtatCalcul& calcul, Nec::TPolarisation polarisation,
-               const QString& cable);
+                const QString& cable);
   void Effacer();
 
   // ISourceAnalyse
   const TEtatVerification& Etat() const override { return FEtat; }
-  void ChoisirSol(Nec::TSol sol, double hauteurM) override;
+  void Regler(const TReglageAnalyse& reglage) override;
   void Abonner(QObject* abonne, std::function<void()> rappel) override;
 
   Nec::TModeleBoucle Modele() const;

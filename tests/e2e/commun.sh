@@ -16,6 +16,8 @@ exiger_outils() {
 }
 
 TEMP="$(mktemp -d)"
+# The remembered setup goes to the test's own folder, never to the user's.
+export XDG_CONFIG_HOME="$TEMP/configuration"
 PIDS=()
 terminer() {
   local pid

@@ -15,6 +15,7 @@ inline void PrintTo(const QColor& c, std::ostream* os) {
 #include "DialoguesFactices.h"
 #include "LanceurFactice.h"
 #include "analyse/FenetreAnalyse.h"
+#include "verification/Reglages.h"
 
 // Every wait of the window tests waits for a condition; this bound only turns a hang into a
 // failure, and is far above what a loaded machine needs.
@@ -50,6 +51,10 @@ class FixtureFenetre : public testing::Test {
     return textes;
   }
 
+  // Each test starts from the default setup, whatever the one before chose.
+  struct TReglagesEffaces {
+    TReglagesEffaces() { OuvrirReglages()->clear(); }
+  } reglagesEffaces;
   TDialoguesFactices dialogues;
   TLanceurFactice nec;
   TFormDeltaLoop fenetre{&dialogues, &nec, &FabriqueAnalyseLiee};

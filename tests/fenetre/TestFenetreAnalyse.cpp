@@ -95,7 +95,7 @@ TEST_F(Analyse, F6OuvreLaFenetrePuisLaRameneDevant) {
 TEST_F(Analyse, LeTableauMetLesFormulesFaceANec) {
   const AccesFenetreAnalyse f = Ouvrir();
   QTableWidget* t = f.Table();
-  ASSERT_EQ(t->rowCount(), 7);
+  ASSERT_EQ(t->rowCount(), 8);
   const auto ligne = [t](int i) {
     return QStringList{t->item(i, 0)->text(), t->item(i, 1)->text(), t->item(i, 2)->text()};
   };
@@ -106,8 +106,11 @@ TEST_F(Analyse, LeTableauMetLesFormulesFaceANec) {
             QStringList({u"SWR à F, stub 75 Ω"_s, u"1.07 : 1"_s, a.EditNecSWR()->text()}));
   EXPECT_EQ(ligne(3)[1], u"1417.5 kHz"_s);
   EXPECT_EQ(ligne(4), QStringList({u"Gain"_s, u"4.2 dBi"_s, u"2.80 dBi"_s}));
-  EXPECT_EQ(f.Conseil()->text(),
-            u"Pour résonner à 14.175 MHz : périmètre 22.48 m, côté 7.493 m (+2.0 %)"_s);
+  // The stand-in's lobe is broadside, on the horizon.
+  EXPECT_EQ(ligne(5), QStringList({u"Angle de départ"_s, u"—"_s, u"0.0°"_s}));
+  EXPECT_EQ(
+      f.Conseil()->text(),
+      u"Pour résonner à 14.175 MHz : périmètre 22.48 m, côté 7.493 m (+2.0 %), en cuivre Ø 2.0 mm"_s);
 }
 
 // The same rows under a comma, as a French system shows them.
@@ -115,14 +118,15 @@ TEST_F(Analyse, LeTableauSousLaVirgule) {
   Ouvrir();
   const auto* verification = fenetre.findChild<TVerificationNec*>();
   const auto lignes = Comparaison(verification->Etat(), u',');
-  ASSERT_EQ(lignes.size(), 7u);
+  ASSERT_EQ(lignes.size(), 8u);
   EXPECT_EQ(lignes[0].formules, u"14,175 MHz"_s);
   EXPECT_TRUE(lignes[0].nec.endsWith(u" MHz (+2,00 %)"_s));
   EXPECT_EQ(lignes[1].nec, u"115,0 − j11,8 Ω"_s);
   EXPECT_EQ(lignes[3].formules, u"1417,5 kHz"_s);
   EXPECT_EQ(lignes[4].nec, u"2,80 dBi"_s);
-  EXPECT_EQ(Nec::PhraseAjustage(Resultat(), u','),
-            u"Pour résonner à 14,175 MHz : périmètre 22,48 m, côté 7,493 m (+2,0 %)"_s);
+  EXPECT_EQ(
+      Nec::PhraseAjustage(Resultat(), u','),
+      u"Pour résonner à 14,175 MHz : périmètre 22,48 m, côté 7,493 m (+2,0 %), en cuivre Ø 2,0 mm"_s);
 }
 
 TEST_F(Analyse, CopierEtCtrlCDonnentLeTexteDeLAnalyse) {
@@ -143,7 +147,7 @@ TEST_F(Analyse, SansResultatLesCommandesAttendent) {
   EXPECT_EQ(f.Table()->rowCount(), 0);
   nec.RepondreTout();
   EXPECT_TRUE(f.Copier()->isEnabled());
-  EXPECT_EQ(f.Table()->rowCount(), 7);
+  EXPECT_EQ(f.Table()->rowCount(), 8);
 }
 
 TEST_F(Analyse, LeSolChoisiRelanceLAnalyseEtSeVoitDansLePanneau) {
@@ -244,10 +248,11 @@ TEST_F(Analyse, LaFicheEstUnePageA4QuePdftotextLit) {
   const QString info = QString::fromUtf8(pages.readAllStandardOutput());
   EXPECT_TRUE(info.contains(QRegularExpression(u"Pages:\\s+1\\n"_s))) << info.toStdString();
   EXPECT_TRUE(info.contains(u"pts (A4)"_s)) << info.toStdString();
-  for (const QString& attendu :
-       {u"Delta loop 14.175 MHz"_s, u"Périmètre : 22.038 m"_s, u"à couper 3.490 m"_s,
-        u"Pour résonner à 14.175 MHz : périmètre 22.48 m, côté 7.493 m (+2.0 %)"_s,
-        u"115.0 − j11.8 Ω"_s, u"2.80 dBi"_s, u"SWR à 50 Ω"_s, u"RG-11"_s}) {
+  for (
+      const QString& attendu :
+      {u"Delta loop 14.175 MHz"_s, u"Périmètre : 22.038 m"_s, u"à couper 3.490 m"_s,
+       u"Pour résonner à 14.175 MHz : périmètre 22.48 m, côté 7.493 m (+2.0 %), en cuivre Ø 2.0 mm"_s,
+       u"115.0 − j11.8 Ω"_s, u"2.80 dBi"_s, u"SWR à 50 Ω"_s, u"RG-11"_s}) {
     EXPECT_TRUE(texte.contains(attendu)) << attendu.toStdString() << "\n" << texte.toStdString();
   }
 }

@@ -47,9 +47,8 @@ TEST_F(Verification, CalculerLanceLAnalyseEnArrierePlanPuisAfficheLeResultat) {
   nec.RepondreTout();
   EXPECT_EQ(Panneau(), PanneauAttendu14175());
   // The trim search ran its own single-frequency deck.
-  EXPECT_TRUE(std::any_of(nec.demandes.begin(), nec.demandes.end(), [](const auto& d) {
-    return d.deck.contains(u"perimetre 22.479"_s);
-  }));
+  EXPECT_TRUE(std::any_of(nec.demandes.begin(), nec.demandes.end(),
+                          [](const auto& d) { return d.deck.contains(u"perimetre 22.479"_s); }));
 }
 
 TEST_F(Verification, EffacerVideLePanneau) {
@@ -132,7 +131,7 @@ TEST_F(Verification, LesTextesDuPanneauSousLaVirgule) {
   Calculer();
   nec.RepondreTout();
   TEtatVerification etat = fenetre.findChild<TVerificationNec*>()->Etat();
-  etat.sol = Nec::TSol::Moyen;
+  etat.reglage.sol = Nec::TSol::Moyen;
   const TTextesPanneau t = TextesPanneau(etat, u',');
   EXPECT_EQ(t.sol, u"Sol moyen, 10,0 m"_s);
   EXPECT_EQ(t.resonance, a.EditNecResonance()->text().replace(u'.', u','));

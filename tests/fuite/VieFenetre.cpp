@@ -3,6 +3,7 @@
 // whatever was allocated and never released.
 
 #include <QApplication>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include "AccesFenetre.h"
@@ -20,8 +21,9 @@ QWidget* FabriqueAnalyse(ISourceAnalyse& source, IServiceDialogues* dialogues, Q
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  QApplication application(argc, argv);
   QTemporaryDir dossier;
+  qputenv("XDG_CONFIG_HOME", QFile::encodeName(dossier.filePath(QStringLiteral("configuration"))));
+  QApplication application(argc, argv);
   for (int vie = 0; vie < 3; ++vie) {
     TDialoguesFactices dialogues;
     TLanceurFactice nec;

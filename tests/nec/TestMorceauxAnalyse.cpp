@@ -174,17 +174,21 @@ TEST(JsonAnalyse, LesClesExactesEtLElevation) {
                                u"balayage"_s,
                                u"balayage_complet"_s,
                                u"bande_swr2_mhz"_s,
+                               u"conducteur"_s,
                                u"cote_resonance_m"_s,
+                               u"diametre_isolant_mm"_s,
                                u"diametre_mm"_s,
                                u"elevation_max_deg"_s,
                                u"frequence_mhz"_s,
                                u"gain_max_dbi"_s,
                                u"hauteur_m"_s,
                                u"impedance_f0_ohm"_s,
+                               u"isolant"_s,
                                u"ouverture_h_deg"_s,
                                u"ouverture_v_deg"_s,
                                u"perimetre_m"_s,
                                u"perimetre_resonance_m"_s,
+                               u"permittivite"_s,
                                u"polarisation"_s,
                                u"resistance_resonance_ohm"_s,
                                u"resonance_mhz"_s,
@@ -193,6 +197,7 @@ TEST(JsonAnalyse, LesClesExactesEtLElevation) {
                                u"swr_50_f0"_s,
                                u"swr_50_f0_sans_stub"_s,
                                u"swr_50_resonance"_s}));
+
   EXPECT_EQ(o[u"elevation_max_deg"_s].toDouble(), 10);
   EXPECT_TRUE(TexteAnalyse(r, u'.').contains(u"élévation 10°, azimut 90°"_s));
 }
