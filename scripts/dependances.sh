@@ -3,8 +3,10 @@
 PAQUETS_CONSTRUCTION=(g++ cmake ninja-build qt6-base-dev qt6-charts-dev qt6-qpa-plugins libgtest-dev libgmock-dev)
 # Segoe UI does not exist on Linux: Open Sans stands in with close metrics, and the button
 # pictographs need a colour emoji face.
-# nec2c is the NEC-2 solver the analysis runs.
-PAQUETS_EXECUTION=(fonts-open-sans fonts-noto-color-emoji fonts-dejavu-core fontconfig nec2c)
+# nec2c is the NEC-2 solver the analysis runs. Qt's own dialogs speak French with
+# qt6-translations-l10n.
+PAQUETS_EXECUTION=(fonts-open-sans fonts-noto-color-emoji fonts-dejavu-core fontconfig nec2c
+  qt6-translations-l10n)
 # A real X server for the end-to-end tests, and the checkers of the desktop files and the package.
 PAQUETS_TESTS=(locales xvfb xdotool xclip desktop-file-utils appstream dpkg-dev poppler-utils)
 # libFuzzer and its sanitizer runtimes, and the formatter, for the gates only CI runs.

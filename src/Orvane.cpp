@@ -12,6 +12,7 @@ int main(int argc, char* argv[]) {
   }
   QApplication application(argc, argv);
   DeclarerApplication();
+  TraduireQt();
   TFormDeltaLoop fenetre;
   fenetre.show();
   return QApplication::exec();

@@ -138,6 +138,21 @@ const CasRefus REFUS[] = {
      u"Fil trop épais pour le modèle NEC-2 : à 435.000 MHz, un segment de 47.9 mm doit mesurer "
      u"au moins 8 rayons du fil. Choisissez un diamètre de 11.9 mm au plus, ou une fréquence plus "
      u"basse.\n"},
+    {"isolant_pas_plus_gros_que_le_fil",
+     {u"--nec"_s, u"--isolant"_s, u"pvc"_s, u"--diametre-isolant"_s, u"2"_s},
+     u"Le diamètre sur l'isolant (2.0 mm) doit dépasser celui du conducteur (2.0 mm).\n"},
+    {"permittivite_hors_limites",
+     {u"--deck"_s, u"--isolant"_s, u"pe"_s, u"--permittivite"_s, u"10.5"_s},
+     u"La permittivité de l'isolant doit être entre 1.0 et 10.0.\n"},
+    {"permittivite_illisible",
+     {u"--nec"_s, u"--isolant"_s, u"pe"_s, u"--permittivite"_s, u"nan"_s},
+     u"--permittivite attend un nombre.\n"},
+    {"isolant_inconnu",
+     {u"--nec"_s, u"--isolant"_s, u"soie"_s},
+     u"L'isolant est nu, pvc, pe ou ptfe.\n"},
+    {"conducteur_inconnu",
+     {u"--deck"_s, u"--conducteur"_s, u"or"_s},
+     u"Le conducteur est cuivre ou aluminium.\n"},
     {"option_inconnue",
      {u"--rapport"_s, u"--frequency"_s, u"7"_s},
      u"Option inconnue : frequency\nOrvane --aide liste les options.\n"},
@@ -204,6 +219,19 @@ TEST_P(Avertissement, UneLigneParEntreeRemplaceeOuSansEffet) {
 
 INSTANTIATE_TEST_SUITE_P(LigneCommande, Avertissement, testing::ValuesIn(AVERTISSEMENTS),
                          [](const auto& info) { return std::string(info.param.nom); });
+
+// A bare wire named as such is today's wire: the same analysis to the byte.
+TEST(LigneCommande, LeFilNuNommeNeChangeRien) {
+  if (!NecPresent()) {
+    GTEST_SKIP() << "nec2c n'est pas installé";
+  }
+  const TSortie sans = Orvane({u"--nec"_s, u"--json"_s});
+  const TSortie nu =
+      Orvane({u"--nec"_s, u"--json"_s, u"--isolant"_s, u"nu"_s, u"--conducteur"_s, u"cuivre"_s});
+  ASSERT_EQ(sans.statut, 0);
+  EXPECT_EQ(nu.sortie, sans.sortie);
+  EXPECT_EQ(Orvane({u"--deck"_s, u"--isolant"_s, u"nu"_s}).sortie, Orvane({u"--deck"_s}).sortie);
+}
 
 TEST(LigneCommande, SansSolveurStatutTroisEtLePaquetAInstaller) {
   const TSortie s = Orvane({u"--nec"_s}, u"C.UTF-8"_s, "/chemin/sans/nec2c");

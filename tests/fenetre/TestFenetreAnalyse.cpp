@@ -30,6 +30,9 @@ struct AccesFenetreAnalyse {
   QLabel* Conseil() const { return f.LabelConseil; }
   QComboBox* Sol() const { return f.ComboBoxSol; }
   QDoubleSpinBox* Hauteur() const { return f.SpinHauteur; }
+  QComboBox* Isolant() const { return f.ComboBoxIsolant; }
+  QDoubleSpinBox* DiametreIsolant() const { return f.SpinDiametreIsolant; }
+  QLabel* Etat() const { return f.LabelEtat; }
   QPushButton* Copier() const { return f.BtnCopier; }
   QChartView* VueTOS() const { return f.VueTOS; }
 };
@@ -177,6 +180,38 @@ TEST_F(Analyse, UneNouvelleHauteurRelanceLAnalyse) {
   EXPECT_EQ(a.EditNecSol()->text(), u"Sol moyen, 25.0 m"_s);
   nec.RepondreTout(avant);
   EXPECT_EQ(Resultat().modele.hauteurM, 25);
+}
+
+// The wire's controls re-run the analysis like the ground's; the panel and the model line name
+// the wire, and the next start of the program finds the same setup.
+TEST_F(Analyse, LeFilChoisiRelanceLAnalyseEtResteLeReglage) {
+  const AccesFenetreAnalyse f = Ouvrir();
+  EXPECT_FALSE(f.DiametreIsolant()->isEnabled());
+  size_t avant = nec.demandes.size();
+  f.Isolant()->setCurrentIndex(int(Nec::TIsolant::Pvc));
+  emit f.Isolant()->activated(int(Nec::TIsolant::Pvc));
+  ASSERT_GT(nec.demandes.size(), avant);
+  EXPECT_TRUE(nec.demandes[avant].deck.contains(u"isolant pvc 3 mm er 3.5"_s));
+  EXPECT_TRUE(nec.demandes[avant].deck.contains(u"\nLD 2 0 0 0 "_s));
+  EXPECT_EQ(a.EditNecSol()->text(), u"Espace libre · PVC"_s);
+  EXPECT_TRUE(f.DiametreIsolant()->isEnabled());
+  EXPECT_EQ(f.DiametreIsolant()->value(), 3.0);
+  nec.RepondreTout(avant);
+  EXPECT_EQ(f.Etat()->text(), u"Modèle : 27 segments, cuivre Ø 2.0 mm, PVC Ø 3.0 mm (εr 3.5)."_s);
+  EXPECT_TRUE(f.Conseil()->text().endsWith(u", en cuivre Ø 2.0 mm, PVC Ø 3.0 mm (εr 3.5)"_s));
+
+  avant = nec.demandes.size();
+  f.DiametreIsolant()->setValue(3.6);
+  emit f.DiametreIsolant()->editingFinished();
+  ASSERT_GT(nec.demandes.size(), avant);
+  EXPECT_TRUE(nec.demandes[avant].deck.contains(u"isolant pvc 3.6 mm er 3.5"_s));
+
+  TDialoguesFactices autresDialogues;
+  TLanceurFactice autreNec;
+  const TFormDeltaLoop relancee(&autresDialogues, &autreNec, &FabriqueAnalyseLiee);
+  const TEtatVerification& etat = relancee.findChild<TVerificationNec*>()->Etat();
+  EXPECT_EQ(etat.reglage.fil.isolant, Nec::TIsolant::Pvc);
+  EXPECT_EQ(etat.reglage.fil.diametreIsolantMm, 3.6);
 }
 
 // A new calculation while the window is open: until its analysis answers, nothing of the old

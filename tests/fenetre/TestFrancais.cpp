@@ -1,6 +1,11 @@
 // Run with LC_ALL=fr_FR.UTF-8: the window reads a comma as the regional decimal separator.
 
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QLocale>
+#include <QPushButton>
+
+#include "ui/Application.h"
 
 #include "FixtureFenetre.h"
 
@@ -61,6 +66,18 @@ TEST_F(Francais, LesPresetsEcriventUneVirguleEtEffacerRemetDesPoints) {
   EXPECT_EQ(a.EditFreq()->text(), u"14.175"_s);
   EXPECT_EQ(a.EditVelocite()->text(), u"0.66"_s);
   EXPECT_EQ(a.EditConducteur()->text(), u"2.0"_s);
+}
+
+// Qt's own dialogs speak French too, where no desktop portal brings a native one.
+TEST_F(Francais, LesDialoguesDeQtParlentFrancais) {
+  TraduireQt();
+  QFileDialog dialogue;
+  dialogue.setOption(QFileDialog::DontUseNativeDialog);
+  dialogue.setAcceptMode(QFileDialog::AcceptSave);
+  const auto* boutons = dialogue.findChild<QDialogButtonBox*>();
+  ASSERT_NE(boutons, nullptr);
+  EXPECT_EQ(boutons->button(QDialogButtonBox::Cancel)->text(), u"Annuler"_s);
+  EXPECT_EQ(boutons->button(QDialogButtonBox::Save)->text(), u"&Enregistrer"_s);
 }
 
 }  // namespace

@@ -165,6 +165,27 @@ TEST_P(AnalyseReelleParCas, AjustageDansLaToleranceEtMaximumDuDiagramme) {
 INSTANTIATE_TEST_SUITE_P(AnalyseReelle, AnalyseReelleParCas, testing::ValuesIn(CAS_REELS),
                          [](const auto& info) { return std::string(info.param.nom); });
 
+// The jacket slows the wave: 2 mm copper in PVC to 3 mm resonates lower than the bare wire, by
+// what published measurements and NEC-4's insulated wire give for such a wire.
+TEST_F(AnalyseReelle, LeFilSousPvcResonnePlusBas) {
+  TModeleBoucle isole = Boucle14175();
+  isole.fil = {TConducteur::Cuivre, TIsolant::Pvc, 3.0, std::nullopt};
+  const auto nu = Analyser(Boucle14175());
+  const auto pvc = Analyser(isole);
+  ASSERT_TRUE(std::holds_alternative<TResultatAnalyse>(nu));
+  ASSERT_TRUE(std::holds_alternative<TResultatAnalyse>(pvc))
+      << std::get<TErreurNec>(pvc).message.toStdString();
+  const auto& rNu = std::get<TResultatAnalyse>(nu);
+  const auto& rPvc = std::get<TResultatAnalyse>(pvc);
+  ASSERT_TRUE(rNu.resonance && rPvc.resonance);
+  const double raccourci = 1 - rPvc.resonance->frequenceMHz / rNu.resonance->frequenceMHz;
+  EXPECT_GT(raccourci, 0.015);
+  EXPECT_LT(raccourci, 0.022);
+  ASSERT_TRUE(rPvc.ajustage);
+  EXPECT_LT(rPvc.ajustage->perimetreM, rNu.ajustage->perimetreM);
+  EXPECT_LE(std::abs(rPvc.ajustage->z.imag()), 0.01 * rPvc.ajustage->z.real());
+}
+
 TEST_F(AnalyseReelle, AuDessusDUnSolMoyenLeLobeSEleve) {
   const auto resultat = Analyser(Boucle14175(TSol::Moyen));
   ASSERT_TRUE(std::holds_alternative<TResultatAnalyse>(resultat))

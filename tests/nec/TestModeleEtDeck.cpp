@@ -35,6 +35,43 @@ TEST(DeckNec, DiagrammeAuDessusDUnSolMoyenAlimenteSurLeCote) {
             Fixture("diagramme_sol_moyen.nec"));
 }
 
+// 2 mm copper in PVC to 3 mm at 14.175 MHz, worked by hand: a = 1 mm, b = 1.5 mm, εr = 3.5.
+//   a_e = 1.5 mm × (1/1.5)^(1/3.5) = 1.335917 mm
+//   L′ = 2·10⁻⁷ × (1 − 1/3.5) × ln 1.5 = 5.79236·10⁻⁸ H/m
+//   Rs = √(π × 14.175 MHz × 4π·10⁻⁷ / 5.8·10⁷) = 9.82262·10⁻⁴ Ω
+//   R′ = Rs / (2π × 1 mm) = 0.156332 Ω/m, its reactance as L = R′ / (2π × 14.175 MHz)
+//   = 1.75527·10⁻⁹ H/m
+TEST(DeckNec, UnFilIsoleAUnRayonEquivalentEtUneChargeRepartie) {
+  TModeleBoucle modele = Boucle();
+  modele.fil = {TConducteur::Cuivre, TIsolant::Pvc, 3.0, std::nullopt};
+  const TCalculNec calcul{{14.175, 0, 1}, {}};
+  const QStringList cartes = EcrireDeck(modele, 9, {&calcul, 1}).split(u'\n');
+  const auto nombres = [&](const QString& debut) {
+    const QStringList ligne = cartes.filter(QRegularExpression(u"^"_s + debut));
+    EXPECT_EQ(ligne.size(), debut == u"GW"_s ? 3 : 1) << debut.toStdString();
+    QList<double> n;
+    for (const QString& champ : ligne.value(0).split(u' ').mid(1)) {
+      n << champ.toDouble();
+    }
+    return n;
+  };
+  EXPECT_NEAR(nombres(u"GW"_s).value(8), 1.335917e-3, 1e-9);  // the radius, last
+  const QList<double> charge = nombres(u"LD 2"_s);
+  ASSERT_EQ(charge.size(), 7);
+  EXPECT_EQ(charge.mid(0, 4), QList<double>({2, 0, 0, 0}));
+  EXPECT_NEAR(charge[4], 0.156332, 1e-6);
+  EXPECT_NEAR(charge[5], 5.79236e-8 + 1.75527e-9, 1e-13);
+  EXPECT_EQ(charge[6], 0);
+  EXPECT_TRUE(cartes.filter(QRegularExpression(u"^LD 5"_s)).isEmpty());
+  EXPECT_TRUE(cartes[0].endsWith(u"fil 2 mm, cuivre, isolant pvc 3 mm er 3.5"_s));
+
+  // A bare aluminium wire keeps the conductivity load, with its own metal's.
+  modele.fil = {TConducteur::Aluminium, TIsolant::Nu, std::nullopt, std::nullopt};
+  const QStringList nu = EcrireDeck(modele, 9, {&calcul, 1}).split(u'\n');
+  EXPECT_TRUE(nu.contains(u"LD 5 0 0 0 35000000"_s));
+  EXPECT_TRUE(nu.contains(u"GW 1 9 -3.673079365 0 0 3.673079365 0 0 0.001"_s));
+}
+
 struct CasSol {
   const char* nom;
   TSol sol;
@@ -55,7 +92,8 @@ class CartesDeSol : public testing::TestWithParam<CasSol> {};
 TEST_P(CartesDeSol, SuiventLeSolEtLaHauteur) {
   const CasSol& c = GetParam();
   const TCalculNec calcul{{14.175, 0, 1}, {}};
-  const QStringList cartes = EcrireDeck(Boucle(TPolarisation::Horizontale, c.sol), 9, {&calcul, 1}).split(u'\n');
+  const QStringList cartes =
+      EcrireDeck(Boucle(TPolarisation::Horizontale, c.sol), 9, {&calcul, 1}).split(u'\n');
   EXPECT_TRUE(cartes.contains(QString::fromUtf16(c.carteGE)));
   if (c.carteGN) {
     EXPECT_TRUE(cartes.contains(QString::fromUtf16(c.carteGN)));

@@ -16,7 +16,7 @@ echo "ok: $(basename "$DEB")"
 DEPENDANCES="$(dpkg-deb -f "$DEB" Depends)"
 echo "Depends: $DEPENDANCES"
 for paquet in libqt6widgets6 libqt6gui6 libqt6core6 libqt6charts6 qt6-qpa-plugins \
-  fonts-open-sans fonts-noto-color-emoji; do
+  qt6-translations-l10n fonts-open-sans fonts-noto-color-emoji; do
   grep -q "\b$paquet\b" <<<"$DEPENDANCES" || echec "le paquet ne dépend pas de $paquet"
 done
 echo "ok: dépendances déclarées"

@@ -1,0 +1,81 @@
+// The remembered setup, in the run's own configuration folder (see MainQt.cpp).
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include "ImpressionQt.h"
+#include "verification/Reglages.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class Reglages : public testing::Test {
+ protected:
+  void SetUp() override { OuvrirReglages()->clear(); }
+  void TearDown() override { OuvrirReglages()->clear(); }
+
+  // Writes the INI file by hand, as a user's editor or a broken disk would leave it.
+  static void Ecrire(const QByteArray& contenu) {
+    const QString chemin = OuvrirReglages()->fileName();
+    QFile fichier(chemin);
+    ASSERT_TRUE(fichier.open(QIODevice::WriteOnly | QIODevice::Truncate)) << chemin.toStdString();
+    fichier.write(contenu);
+  }
+};
+
+TEST_F(Reglages, UnReglageRelitCeQuiAEteEcrit) {
+  const TReglageAnalyse reglage{
+      Nec::TSol::Mer, 2.5, {Nec::TConducteur::Aluminium, Nec::TIsolant::Pe, 3.2, 2.4}};
+  EcrireReglage(reglage);
+  EXPECT_EQ(LireReglage(), reglage);
+
+  const TReglageAnalyse parDefaut{
+      Nec::TSol::Moyen,
+      7,
+      {Nec::TConducteur::Cuivre, Nec::TIsolant::Pvc, std::nullopt, std::nullopt}};
+  EcrireReglage(parDefaut);
+  EXPECT_EQ(LireReglage(), parDefaut);
+}
+
+struct CasFichier {
+  const char* nom;
+  QByteArray contenu;
+};
+
+// Whatever is wrong with one value, the others are read and it falls back to its default.
+const CasFichier FICHIERS[] = {
+    {"valeurs_illisibles",
+     "[analyse]\nsol=lune\nhauteur_m=abc\n[fil]\nconducteur=or\nisolant=soie\n"
+     "diametre_isolant_mm=nan\npermittivite=inf\n"},
+    {"hors_limites",
+     "[analyse]\nsol=moyen\nhauteur_m=-5\n[fil]\nconducteur=cuivre\nisolant=pvc\n"
+     "diametre_isolant_mm=1e300\npermittivite=99\n"},
+    {"octets_quelconques", QByteArray("\x00\xff\xfe[[[\n=\n\x01\x02\x03", 13)},
+    {"vide", ""},
+};
+
+class FichierAbime : public Reglages, public testing::WithParamInterface<CasFichier> {};
+
+TEST_P(FichierAbime, ChaqueValeurFautiveRevientASaValeurParDefaut) {
+  Ecrire(GetParam().contenu);
+  const TReglageAnalyse lu = LireReglage();
+  const TReglageAnalyse defaut;
+  EXPECT_EQ(lu.hauteurM, defaut.hauteurM);
+  EXPECT_EQ(lu.fil.conducteur, defaut.fil.conducteur);
+  EXPECT_EQ(lu.fil.diametreIsolantMm, std::nullopt);
+  EXPECT_EQ(lu.fil.permittivite, std::nullopt);
+  if (GetParam().contenu.contains("sol=moyen")) {
+    EXPECT_EQ(lu.sol, Nec::TSol::Moyen);  // the good values are kept
+    EXPECT_EQ(lu.fil.isolant, Nec::TIsolant::Pvc);
+  } else {
+    EXPECT_EQ(lu.sol, defaut.sol);
+    EXPECT_EQ(lu.fil.isolant, defaut.fil.isolant);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Reglages, FichierAbime, testing::ValuesIn(FICHIERS),
+                         [](const auto& info) { return std::string(info.param.nom); });
+
+}  // namespace
