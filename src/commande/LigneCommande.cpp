@@ -4,6 +4,8 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 
 #include "Version.h"
 #include "calc/Formules.h"
@@ -11,6 +13,8 @@
 #include "calc/Presets.h"
 #include "calc/Validation.h"
 #include "nec/AnalyseNec.h"
+#include "nec/ConseilMesure.h"
+#include "nec/Releve.h"
 #include "nec/TexteAnalyse.h"
 #include "report/RapportTexte.h"
 
@@ -39,6 +43,20 @@ const TOption OPTIONS[] = {
     {{u"deck"_s},
      {},
      u"Affiche le fichier d'entrée NEC-2 de l'analyse, pour tout programme NEC-2."_s},
+    {{u"ajuster"_s},
+     {},
+     u"Conseille la coupe d'après une mesure de l'analyseur sur la boucle construite."_s},
+    {{u"perimetre-construit"_s}, u"m"_s, u"Avec --ajuster : le périmètre de la boucle mesurée."_s},
+    {{u"resonance-mesuree"_s},
+     u"MHz"_s,
+     u"Avec --ajuster : où X = 0, mesuré au point d'alimentation."_s},
+    {{u"swr-min-mesure"_s},
+     u"MHz"_s,
+     u"Avec --ajuster : où le SWR est minimal, mesuré à travers le stub."_s},
+    {{u"mesure"_s}, u"fichier"_s, u"Avec --ajuster : un relevé .s1p ou CSV de l'analyseur."_s},
+    {{u"au-point-alimentation"_s},
+     {},
+     u"Avec --mesure : le relevé a été pris au point d'alimentation (sa résonance sert)."_s},
     {{u"frequence"_s}, u"MHz"_s, u"Fréquence de travail, de 0.1 à 5000 (14.175 par défaut)."_s},
     {{u"velocite"_s}, u"Vf"_s, u"Coefficient de vélocité du câble, de 0.01 à 1 (0.66)."_s},
     {{u"cable"_s}, u"N"_s, u"Câble N de la liste (0 à 5), avec sa vélocité (0 : RG-11)."_s},
@@ -75,7 +93,8 @@ int Refuser(const QString& message, int statut = SORTIE_REFUS) {
 
 QString TexteAide() {
   QString aide =
-      u"Utilisation : Orvane [--rapport | --nec [--json] | --deck] [options]\n"
+      u"Utilisation : Orvane [--rapport | --nec [--json] | --deck | --ajuster [--json]] "
+      u"[options]\n"
       u"Sans argument, Orvane ouvre sa fenêtre.\n\nOptions :\n"_s;
   for (const TOption& option : OPTIONS) {
     QStringList noms;
@@ -198,7 +217,10 @@ QStringList Avertissements(const QCommandLineParser& p, const Nec::TModeleBoucle
                            double diametreLu, QChar ds) {
   const bool rapport = p.isSet(u"rapport"_s);
   const bool deck = p.isSet(u"deck"_s);
-  const QString action = rapport ? u"--rapport"_s : deck ? u"--deck"_s : u"--nec"_s;
+  const QString action = rapport                 ? u"--rapport"_s
+                         : deck                  ? u"--deck"_s
+                         : p.isSet(u"ajuster"_s) ? u"--ajuster"_s
+                                                 : u"--nec"_s;
   QStringList lignes;
   const auto sansEffet = [&](const QString& option, const QString& raison) {
     if (p.isSet(option)) {
@@ -233,6 +255,97 @@ QStringList Avertissements(const QCommandLineParser& p, const Nec::TModeleBoucle
     sansEffet(u"json"_s, u"avec "_s + action);
   }
   return lignes;
+}
+
+// What the analyser showed: a frequency typed in, or the one read off a sweep file.
+std::variant<Nec::TMesure, QString> LireMesure(const QCommandLineParser& p, double frequenceMHz,
+                                               QChar ds) {
+  const QStringList sources = {u"resonance-mesuree"_s, u"swr-min-mesure"_s, u"mesure"_s};
+  const auto donnees =
+      std::count_if(sources.begin(), sources.end(), [&](const QString& o) { return p.isSet(o); });
+  if (donnees != 1) {
+    return u"Avec --ajuster, donnez une mesure : --resonance-mesuree, --swr-min-mesure ou "
+           u"--mesure."_s;
+  }
+  Nec::TMesure mesure{Nec::TMesure::TGrandeur::Resonance, 0, u"saisie"_s};
+  if (p.isSet(u"mesure"_s)) {
+    QFile fichier(p.value(u"mesure"_s));
+    if (!fichier.open(QIODevice::ReadOnly)) {
+      return u"Impossible de lire le relevé %1 : %2"_s.arg(fichier.fileName(),
+                                                           fichier.errorString());
+    }
+    if (fichier.size() > Nec::TAILLE_RELEVE_MAX) {
+      return u"Le fichier dépasse 5 Mo : ce n'est pas un relevé d'analyseur."_s;
+    }
+    const auto releve =
+        Nec::LireReleve(fichier.read(Nec::TAILLE_RELEVE_MAX + 1), fichier.fileName(), frequenceMHz);
+    if (const auto* raison = std::get_if<QString>(&releve)) {
+      return *raison;
+    }
+    const bool auPoint = p.isSet(u"au-point-alimentation"_s);
+    const auto lu = auPoint ? Nec::ResonanceReleve(std::get<Nec::TReleve>(releve), frequenceMHz)
+                            : Nec::TosMinimal(std::get<Nec::TReleve>(releve), frequenceMHz);
+    if (const auto* raison = std::get_if<QString>(&lu)) {
+      return *raison;
+    }
+    mesure.grandeur =
+        auPoint ? Nec::TMesure::TGrandeur::Resonance : Nec::TMesure::TGrandeur::TosMinimal;
+    mesure.frequenceMHz = std::get<double>(lu);
+    mesure.source = QFileInfo(fichier.fileName()).fileName();
+    return mesure;
+  }
+  const QString option = p.isSet(u"resonance-mesuree"_s) ? sources[0] : sources[1];
+  const auto lu = Noyau::ConvertirNombre(Noyau::NormaliserSeparateurs(p.value(option), ds), ds);
+  if (!lu || !(std::abs(*lu / frequenceMHz - 1) <= Nec::ECART_RELEVE_MAX)) {
+    return u"--%1 attend la fréquence mesurée, en MHz, à moins de 20 % de F."_s.arg(option);
+  }
+  mesure.grandeur = option == sources[0] ? Nec::TMesure::TGrandeur::Resonance
+                                         : Nec::TMesure::TGrandeur::TosMinimal;
+  mesure.frequenceMHz = *lu;
+  return mesure;
+}
+
+// The cut to make, from the analyser's measurement of the loop as built.
+int Ajuster(const QCommandLineParser& p, const Nec::TModeleBoucle& modele, QChar ds) {
+  const auto perimetre = Noyau::ConvertirNombre(
+      Noyau::NormaliserSeparateurs(p.value(u"perimetre-construit"_s), ds), ds);
+  if (!p.isSet(u"perimetre-construit"_s) || !perimetre || !(*perimetre > 0) ||
+      std::abs(std::log(*perimetre / modele.perimetreM)) > std::log(1.5)) {
+    return Refuser(
+        u"--perimetre-construit attend le périmètre de la boucle mesurée, en mètres, "
+        u"à moins de 50 % de celui des formules (%1 m)."_s.arg(
+            Noyau::FormaterFixe(modele.perimetreM, 3, ds)));
+  }
+  const auto mesure = LireMesure(p, modele.frequenceMHz, ds);
+  if (const auto* refus = std::get_if<QString>(&mesure)) {
+    return Refuser(*refus);
+  }
+  const Nec::TMesure& m = std::get<Nec::TMesure>(mesure);
+  Nec::TLanceurNec2c lanceur;
+  Nec::TCalculConseil calcul(lanceur);
+  int statut = 0;
+  const bool json = p.isSet(u"json"_s);
+  QObject::connect(&calcul, &Nec::TCalculConseil::Termine, [&](const Nec::TConseilMesure& c) {
+    const Noyau::TFormateur f{ds};
+    const QString grandeur =
+        m.grandeur == Nec::TMesure::TGrandeur::Resonance ? u"résonance"_s : u"SWR minimal"_s;
+    Ecrire(stdout,
+           json ? Nec::JsonConseil(c)
+                : (u"Mesure : %1 à %2 MHz (%3) ; le modèle de la boucle construite : %4 MHz ; "
+                   u"facteur %5.\n%6\n"_s.arg(grandeur, f(m.frequenceMHz, 3), m.source,
+                                              f(c.frequenceModeleMHz, 3), f(c.facteur, 4),
+                                              Nec::PhraseConseil(c, modele.frequenceMHz, ds)))
+                      .toUtf8());
+    QCoreApplication::exit(0);
+  });
+  QObject::connect(&calcul, &Nec::TCalculConseil::Echoue, [&](const Nec::TErreurNec& erreur) {
+    statut = Refuser(erreur.message,
+                     erreur.type == Nec::TErreurNec::HorsLimites ? SORTIE_REFUS : SORTIE_SOLVEUR);
+    QCoreApplication::exit(statut);
+  });
+  calcul.Lancer(modele, *perimetre, m);
+  QCoreApplication::exec();
+  return statut;
 }
 
 // Waits for the analysis in the event loop and prints it.
@@ -287,8 +400,10 @@ int ExecuterLigneCommande(const QStringList& arguments) {
   }
   const bool rapport = p.isSet(u"rapport"_s);
   const bool nec = p.isSet(u"nec"_s) || p.isSet(u"deck"_s);
-  if (rapport == nec) {
-    return Refuser(u"Choisissez --rapport, --nec ou --deck.\nOrvane --aide liste les options."_s);
+  const bool ajuster = p.isSet(u"ajuster"_s);
+  if (int(rapport) + int(nec) + int(ajuster) != 1) {
+    return Refuser(
+        u"Choisissez --rapport, --nec, --deck ou --ajuster.\nOrvane --aide liste les options."_s);
   }
 
   const QChar ds = Noyau::SeparateurDecimalSysteme();
@@ -330,6 +445,9 @@ int ExecuterLigneCommande(const QStringList& arguments) {
     Ecrire(stdout, Nec::EcrireDeck(modele, std::get<int>(segmentation), Nec::CalculsAnalyse(modele))
                        .toLatin1());
     return 0;
+  }
+  if (ajuster) {
+    return Ajuster(p, modele, ds);
   }
   return Analyser(modele, p.isSet(u"json"_s), ds);
 }

@@ -14,14 +14,15 @@ bool Resonne(std::complex<double> z) {
 
 }  // namespace
 
-TRechercheAjustage::TRechercheAjustage(const TModeleBoucle& modele, std::complex<double> zF,
-                                       std::optional<double> resonanceMHz)
-    : FFrequenceMHz(modele.frequenceMHz) {
+TRechercheAjustage::TRechercheAjustage(const TModeleBoucle& modele, std::complex<double> zCible,
+                                       std::optional<double> resonanceMHz,
+                                       std::optional<double> frequenceCibleMHz)
+    : FFrequenceMHz(frequenceCibleMHz.value_or(modele.frequenceMHz)) {
   const double p0 = modele.perimetreM;
-  FEssais.push_back({p0, zF});
+  FEssais.push_back({p0, zCible});
   // Below resonance X < 0: a longer loop resonates lower.
   const double rapport =
-      resonanceMHz ? *resonanceMHz / modele.frequenceMHz : (zF.imag() < 0 ? 1.02 : 0.98);
+      resonanceMHz ? *resonanceMHz / FFrequenceMHz : (zCible.imag() < 0 ? 1.02 : 0.98);
   FEssai = p0 * rapport;
 }
 

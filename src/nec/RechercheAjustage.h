@@ -22,10 +22,13 @@ struct TAjustage {
 // answer. Given up, with no figure, after a few tries.
 class TRechercheAjustage {
  public:
-  // Starts from the loop of the formulas and its impedance at F; a resonance known from the
-  // sweep scales the first guess (a loop resonates about where its perimeter is one wavelength).
-  TRechercheAjustage(const TModeleBoucle& modele, std::complex<double> zF,
-                     std::optional<double> resonanceMHz);
+  // Starts from the loop of the model and its impedance at the target frequency (F, unless
+  // another is given); a resonance known from a sweep scales the first guess (a loop resonates
+  // about where its perimeter is one wavelength).
+  TRechercheAjustage(const TModeleBoucle& modele, std::complex<double> zCible,
+                     std::optional<double> resonanceMHz,
+                     std::optional<double> frequenceCibleMHz = std::nullopt);
+  double FrequenceCibleMHz() const { return FFrequenceMHz; }
 
   // The perimeter to try next; absent once the search has ended.
   std::optional<double> Essai() const { return FEssai; }

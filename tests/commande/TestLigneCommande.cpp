@@ -158,10 +158,10 @@ const CasRefus REFUS[] = {
      u"Option inconnue : frequency\nOrvane --aide liste les options.\n"},
     {"sans_action",
      {u"--frequence"_s, u"7"_s},
-     u"Choisissez --rapport, --nec ou --deck.\nOrvane --aide liste les options.\n"},
+     u"Choisissez --rapport, --nec, --deck ou --ajuster.\nOrvane --aide liste les options.\n"},
     {"deux_actions",
      {u"--rapport"_s, u"--nec"_s},
-     u"Choisissez --rapport, --nec ou --deck.\nOrvane --aide liste les options.\n"},
+     u"Choisissez --rapport, --nec, --deck ou --ajuster.\nOrvane --aide liste les options.\n"},
 };
 
 class Refus : public testing::TestWithParam<CasRefus> {};
@@ -232,6 +232,94 @@ TEST(LigneCommande, LeFilNuNommeNeChangeRien) {
   EXPECT_EQ(nu.sortie, sans.sortie);
   EXPECT_EQ(Orvane({u"--deck"_s, u"--isolant"_s, u"nu"_s}).sortie, Orvane({u"--deck"_s}).sortie);
 }
+
+// The loop cut to its trimmed free-space perimeter, hung 10 m over average ground: its feed point
+// resonates at 14.2095 MHz (tests/fixtures/mesures/fabriquer.py), and over that ground the
+// perimeter that resonates at F is 22.5073 m.
+TEST(LigneCommande, AjusterDApresUneMesure) {
+  if (!NecPresent()) {
+    GTEST_SKIP() << "nec2c n'est pas installé";
+  }
+  const QString releve = QStringLiteral(ORVANE_FIXTURES "/mesures/releve_rx.csv");
+  const TSortie s = Orvane({u"--ajuster"_s, u"--json"_s, u"--perimetre-construit"_s, u"22.458"_s,
+                            u"--mesure"_s, releve, u"--au-point-alimentation"_s});
+  ASSERT_EQ(s.statut, 0) << s.erreur.toStdString();
+  const QJsonObject o = QJsonDocument::fromJson(s.sortie).object();
+  QStringList cles = o.keys();
+  cles.sort();
+  EXPECT_EQ(cles,
+            QStringList({u"cote_conseille_m"_s, u"difference_cm"_s, u"difference_par_cote_cm"_s,
+                         u"facteur_environnement"_s, u"frequence_modele_mhz"_s, u"mesure"_s,
+                         u"perimetre_conseille_m"_s, u"perimetre_construit_m"_s}));
+  EXPECT_EQ(o[u"mesure"_s][u"grandeur"_s].toString(), u"resonance"_s);
+  EXPECT_EQ(o[u"mesure"_s][u"source"_s].toString(), u"releve_rx.csv"_s);
+  EXPECT_NEAR(o[u"mesure"_s][u"frequence_mhz"_s].toDouble(), 14.2095, 0.001);
+  const double conseil = o[u"perimetre_conseille_m"_s].toDouble();
+  const double proportionnel = 22.458 * 14.2095 / 14.175;
+  EXPECT_NEAR(conseil / 22.5073 - 1, 0, 0.001);
+  EXPECT_LE(std::abs(conseil - 22.5073), std::abs(proportionnel - 22.5073) + 0.0005 * 22.5073);
+  EXPECT_NEAR(o[u"difference_cm"_s].toDouble(), (conseil - 22.458) * 100, 1e-9);
+  EXPECT_NEAR(o[u"cote_conseille_m"_s].toDouble() * 3, conseil, 1e-9);
+
+  // A measurement of the model itself: the model's own trimmed perimeter, nothing to cut.
+  const TSortie modele = Orvane({u"--nec"_s, u"--json"_s});
+  const double ajuste =
+      QJsonDocument::fromJson(modele.sortie).object()[u"perimetre_resonance_m"_s].toDouble();
+  const TSortie lui = Orvane({u"--ajuster"_s, u"--perimetre-construit"_s, u"22.458"_s,
+                              u"--resonance-mesuree"_s, u"14.175"_s});
+  EXPECT_EQ(lui.statut, 0);
+  EXPECT_TRUE(lui.sortie.contains("rien à couper ni à ajouter")) << lui.sortie.toStdString();
+  const TSortie luiJson =
+      Orvane({u"--ajuster"_s, u"--json"_s, u"--perimetre-construit"_s,
+              QString::number(ajuste, 'f', 4), u"--resonance-mesuree"_s, u"14.175"_s});
+  EXPECT_NEAR(
+      QJsonDocument::fromJson(luiJson.sortie).object()[u"perimetre_conseille_m"_s].toDouble(),
+      ajuste, 0.0005 * ajuste);
+  // A cut, said in centimetres.
+  const TSortie court = Orvane(
+      {u"--ajuster"_s, u"--perimetre-construit"_s, u"22.458"_s, u"--swr-min-mesure"_s, u"14.0"_s});
+  EXPECT_TRUE(court.sortie.contains("\nRaccourcir de ")) << court.sortie.toStdString();
+}
+
+struct CasRefusAjuster {
+  const char* nom;
+  QStringList arguments;
+  const char16_t* debut;
+};
+
+const CasRefusAjuster REFUS_AJUSTER[] = {
+    {"sans_mesure", {u"--perimetre-construit"_s, u"22"_s}, u"Avec --ajuster, donnez une mesure"},
+    {"deux_mesures",
+     {u"--perimetre-construit"_s, u"22"_s, u"--resonance-mesuree"_s, u"14.2"_s,
+      u"--swr-min-mesure"_s, u"14.2"_s},
+     u"Avec --ajuster, donnez une mesure"},
+    {"sans_perimetre", {u"--resonance-mesuree"_s, u"14.2"_s}, u"--perimetre-construit attend"},
+    {"perimetre_absurde",
+     {u"--perimetre-construit"_s, u"2"_s, u"--resonance-mesuree"_s, u"14.2"_s},
+     u"--perimetre-construit attend"},
+    {"mesure_loin_de_f",
+     {u"--perimetre-construit"_s, u"22"_s, u"--resonance-mesuree"_s, u"18"_s},
+     u"--resonance-mesuree attend la fréquence mesurée"},
+    {"fichier_absent",
+     {u"--perimetre-construit"_s, u"22"_s, u"--mesure"_s, u"/chemin/absent.s1p"_s},
+     u"Impossible de lire le relevé"},
+    {"fichier_hostile",
+     {u"--perimetre-construit"_s, u"22"_s, u"--mesure"_s,
+      QStringLiteral(ORVANE_FIXTURES "/rapport_14175_horizontal.txt")},
+     u"Ligne 1 du relevé : il faut une colonne SWR"},
+};
+
+class RefusAjuster : public testing::TestWithParam<CasRefusAjuster> {};
+
+TEST_P(RefusAjuster, StatutDeuxSansChiffre) {
+  const TSortie s = Orvane(QStringList{u"--ajuster"_s} + GetParam().arguments);
+  EXPECT_EQ(s.statut, 2);
+  EXPECT_TRUE(s.erreur.startsWith(QString::fromUtf16(GetParam().debut))) << s.erreur.toStdString();
+  EXPECT_TRUE(s.sortie.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(LigneCommande, RefusAjuster, testing::ValuesIn(REFUS_AJUSTER),
+                         [](const auto& info) { return std::string(info.param.nom); });
 
 TEST(LigneCommande, SansSolveurStatutTroisEtLePaquetAInstaller) {
   const TSortie s = Orvane({u"--nec"_s}, u"C.UTF-8"_s, "/chemin/sans/nec2c");

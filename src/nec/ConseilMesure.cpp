@@ -1,0 +1,183 @@
+#include "nec/ConseilMesure.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include "calc/NombresRegionaux.h"
+#include "nec/AnalyseNec.h"
+#include "nec/Releve.h"
+
+using namespace Qt::StringLiterals;
+
+namespace Nec {
+
+namespace {
+
+constexpr double PRECISION_RIEN_A_COUPER = 0.001;  // of F
+
+}  // namespace
+
+TCalculConseil::TCalculConseil(TLanceurNec& lanceur, QObject* parent)
+    : QObject(parent), FOrdonnanceur(lanceur) {
+  connect(&FOrdonnanceur, &TOrdonnanceurNec::Echoue, this, [this](const TErreurNec& erreur) {
+    FTravail.reset();
+    emit Echoue(erreur);
+  });
+}
+
+void TCalculConseil::Annuler() {
+  FOrdonnanceur.Annuler();
+  FTravail.reset();
+}
+
+void TCalculConseil::Lancer(const TModeleBoucle& modele, double perimetreConstruitM,
+                            const TMesure& mesure) {
+  Annuler();
+  const TSegmentation segmentation = Segmenter(modele);
+  if (const auto* refus = std::get_if<TRefusModele>(&segmentation)) {
+    FTravail.emplace(TTravail{modele, 0, mesure, TBalayageInterpole(FrequencesBalayage(1))});
+    FOrdonnanceur.Refuser({TErreurNec::HorsLimites, refus->message, refus->resume});
+    return;
+  }
+  TModeleBoucle construit = modele;
+  construit.perimetreM = perimetreConstruitM;
+  // The formulas' loop resonates a little above F; the one built, in proportion to its length.
+  const double centre = modele.frequenceMHz * modele.perimetreM / perimetreConstruitM;
+  FTravail.emplace(TTravail{construit, std::get<int>(segmentation), mesure,
+                            TBalayageInterpole(FrequencesBalayage(centre))});
+  DemanderBalayage();
+}
+
+QString TCalculConseil::Deck(double perimetreM, double frequenceMHz) const {
+  TModeleBoucle modele = FTravail->modele;
+  modele.perimetreM = perimetreM;
+  const TCalculNec calcul{{frequenceMHz, 0, 1}, {}};
+  return EcrireDeck(modele, FTravail->segments, {&calcul, 1});
+}
+
+void TCalculConseil::DemanderBalayage() {
+  const std::vector<int> indices = FTravail->balayage.Demandes();
+  FTravail->pointsAttendus = int(indices.size());
+  for (const int i : indices) {
+    const double f = FTravail->balayage.Frequence(i);
+    FOrdonnanceur.Executer(Deck(FTravail->modele.perimetreM, f), [this, i](const TSortieNec& s) {
+      if (s.impedances.size() != 1) {
+        Refuser(u"le calcul de nec2c est incomplet"_s);
+        return;
+      }
+      FTravail->balayage.Recevoir(i, s.impedances.front().z);
+      if (--FTravail->pointsAttendus > 0) {
+        return;
+      }
+      FTravail->balayage.Avancer();
+      if (FTravail->balayage.Fini()) {
+        FinirBalayage();
+      } else {
+        DemanderBalayage();
+      }
+    });
+  }
+}
+
+// The model's own resonance, or SWR minimum through the section, for the loop as built.
+void TCalculConseil::FinirBalayage() {
+  TTravail& t = *FTravail;
+  const double f0 = t.modele.frequenceMHz;
+  const std::vector<TPointImpedance> balayage = t.balayage.Balayage();
+  const double centre = balayage[balayage.size() / 2].frequenceMHz;
+  std::variant<double, QString> modele = u""_s;
+  if (t.mesure.grandeur == TMesure::TGrandeur::Resonance) {
+    const auto resonance = Resonance(balayage, centre);
+    modele = resonance ? std::variant<double, QString>(resonance->frequenceMHz)
+                       : u"le modèle de la boucle construite ne résonne pas à ±5 % de %1 MHz"_s.arg(
+                             Noyau::FormaterFixe(centre, 3, u'.'));
+  } else {
+    TReleve releve{{}, true};
+    for (const TPointImpedance& p : balayage) {
+      const auto zStub = ZATraversLigne(p.z, Z_LIGNE_STUB, p.frequenceMHz, f0);
+      releve.points.push_back({p.frequenceMHz, TOS(zStub), p.z});
+    }
+    modele = TosMinimal(releve, centre);
+  }
+  if (const auto* raison = std::get_if<QString>(&modele)) {
+    Refuser(*raison);
+    return;
+  }
+  t.frequenceModeleMHz = std::get<double>(modele);
+  const double cible = f0 * t.frequenceModeleMHz / t.mesure.frequenceMHz;
+  // The search starts from the loop built, its impedance at the target and its own resonance.
+  FOrdonnanceur.Executer(Deck(t.modele.perimetreM, cible), [this, cible](const TSortieNec& s) {
+    if (s.impedances.size() != 1) {
+      Refuser(u"le calcul de nec2c est incomplet"_s);
+      return;
+    }
+    FTravail->recherche.emplace(FTravail->modele, s.impedances.front().z,
+                                FTravail->frequenceModeleMHz, cible);
+    Essayer();
+  });
+}
+
+void TCalculConseil::Essayer() {
+  TRechercheAjustage& r = *FTravail->recherche;
+  const std::optional<double> essai = r.Essai();
+  if (!essai) {
+    if (!r.Resultat()) {
+      Refuser(u"la recherche du périmètre conseillé n'a pas abouti"_s);
+      return;
+    }
+    const TTravail& t = *FTravail;
+    const TConseilMesure conseil{t.modele.perimetreM, t.mesure, t.frequenceModeleMHz,
+                                 t.mesure.frequenceMHz / t.frequenceModeleMHz,
+                                 r.Resultat()->perimetreM};
+    FTravail.reset();
+    emit Termine(conseil);
+    return;
+  }
+  FOrdonnanceur.Executer(Deck(*essai, r.FrequenceCibleMHz()), [this](const TSortieNec& s) {
+    if (s.impedances.size() != 1) {
+      Refuser(u"le calcul de nec2c est incomplet"_s);
+      return;
+    }
+    FTravail->recherche->Recevoir(s.impedances.front().z);
+    Essayer();
+  });
+}
+
+void TCalculConseil::Refuser(const QString& message) {
+  Annuler();
+  emit Echoue(
+      {TErreurNec::Echec, u"Conseil impossible : "_s + message + u'.', u"Conseil impossible"_s});
+}
+
+QString PhraseConseil(const TConseilMesure& c, double frequenceMHz, QChar ds) {
+  const Noyau::TFormateur f{ds};
+  if (std::abs(c.mesure.frequenceMHz / frequenceMHz - 1) <= PRECISION_RIEN_A_COUPER) {
+    return u"La mesure est à moins de "_s + f(PRECISION_RIEN_A_COUPER * 100, 1) +
+           u" % de F : rien à couper ni à ajouter."_s;
+  }
+  const double difference = (c.perimetreConseilleM - c.perimetreConstruitM) * 100;
+  return u"%1 de %2 cm (%3 cm par côté) : périmètre %4 m, côté %5 m."_s.arg(
+      difference < 0 ? u"Raccourcir"_s : u"Allonger"_s, f(std::abs(difference), 1),
+      f(std::abs(difference) / 3, 1), f(c.perimetreConseilleM, 3), f(c.perimetreConseilleM / 3, 3));
+}
+
+QByteArray JsonConseil(const TConseilMesure& c) {
+  const double difference = (c.perimetreConseilleM - c.perimetreConstruitM) * 100;
+  const QJsonObject objet{
+      {u"perimetre_construit_m"_s, c.perimetreConstruitM},
+      {u"mesure"_s, QJsonObject{{u"grandeur"_s, c.mesure.grandeur == TMesure::TGrandeur::Resonance
+                                                    ? u"resonance"_s
+                                                    : u"swr_min"_s},
+                                {u"frequence_mhz"_s, c.mesure.frequenceMHz},
+                                {u"source"_s, c.mesure.source}}},
+      {u"frequence_modele_mhz"_s, c.frequenceModeleMHz},
+      {u"facteur_environnement"_s, c.facteur},
+      {u"perimetre_conseille_m"_s, c.perimetreConseilleM},
+      {u"cote_conseille_m"_s, c.perimetreConseilleM / 3},
+      {u"difference_cm"_s, difference},
+      {u"difference_par_cote_cm"_s, difference / 3},
+  };
+  return QJsonDocument(objet).toJson(QJsonDocument::Indented);
+}
+
+}  // namespace Nec

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <optional>
+
+#include <QObject>
+
+#include "nec/BalayageInterpole.h"
+#include "nec/OrdonnanceurNec.h"
+#include "nec/RechercheAjustage.h"
+
+namespace Nec {
+
+// What the analyser showed on the loop as built.
+struct TMesure {
+  enum class TGrandeur { Resonance, TosMinimal };
+  TGrandeur grandeur;
+  double frequenceMHz;
+  QString source;  // "saisie", or the file's name
+};
+
+// The cut, from the measurement: the model explains it by one factor on frequency,
+// k = f measured / f of the model for the perimeter built (resonance against resonance, or SWR
+// minimum through the section against the same), and the advice is the perimeter whose model
+// resonates at F / k. The model brings what the builder did not change (wire, height, section,
+// a resonance that moves less than the length); the measurement what the model does not know.
+struct TConseilMesure {
+  double perimetreConstruitM;
+  TMesure mesure;
+  double frequenceModeleMHz;  // the same quantity, of the model of the loop built
+  double facteur;             // k
+  double perimetreConseilleM;
+};
+
+class TCalculConseil : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit TCalculConseil(TLanceurNec& lanceur, QObject* parent = nullptr);
+
+  // `modele`: the loop of the formulas at F, with its ground and wire, whose segments every run
+  // keeps.
+  void Lancer(const TModeleBoucle& modele, double perimetreConstruitM, const TMesure& mesure);
+  void Annuler();
+
+ signals:
+  void Termine(const Nec::TConseilMesure& conseil);
+  void Echoue(const Nec::TErreurNec& erreur);
+
+ private:
+  struct TTravail {
+    TModeleBoucle modele;  // at the perimeter built
+    int segments;
+    TMesure mesure;
+    TBalayageInterpole balayage;
+    int pointsAttendus = 0;
+    double frequenceModeleMHz = 0;
+    std::optional<TRechercheAjustage> recherche;
+  };
+
+  QString Deck(double perimetreM, double frequenceMHz) const;
+  void DemanderBalayage();
+  void FinirBalayage();
+  void Essayer();
+  void Refuser(const QString& message);
+
+  TOrdonnanceurNec FOrdonnanceur;
+  std::optional<TTravail> FTravail;
+};
+
+// « Raccourcir de 12,3 cm (4,1 cm par côté) : périmètre 22,341 m, côté 7,447 m. », « Allonger … »,
+// or that nothing needs cutting where the measurement sits within 0.1 % of F.
+QString PhraseConseil(const TConseilMesure& conseil, double frequenceMHz, QChar ds);
+QByteArray JsonConseil(const TConseilMesure& conseil);
+
+}  // namespace Nec
+
+Q_DECLARE_METATYPE(Nec::TConseilMesure)

@@ -1,0 +1,373 @@
+#include "nec/Releve.h"
+
+#include <charconv>
+#include <cmath>
+#include <numbers>
+
+#include <QStringList>
+
+#include "calc/NombresRegionaux.h"
+#include "nec/CalculsNec.h"
+
+using namespace Qt::StringLiterals;
+
+namespace Nec {
+
+namespace {
+
+using Complexe = std::complex<double>;
+
+QString Ligne(int numero, const QString& raison) {
+  return u"Ligne %1 du relevé : %2"_s.arg(numero).arg(raison);
+}
+
+// A number as analysers print it, with a decimal comma where the separator allows it.
+std::optional<double> Nombre(QString texte, bool virguleDecimale) {
+  texte = texte.trimmed();
+  if (texte.startsWith(u'"') && texte.endsWith(u'"') && texte.size() >= 2) {
+    texte = texte.mid(1, texte.size() - 2).trimmed();
+  }
+  if (virguleDecimale) {
+    texte.replace(u',', u'.');
+  }
+  if (texte.startsWith(u'+')) {
+    texte.remove(0, 1);
+  }
+  const QByteArray octets = texte.toLatin1();
+  double valeur = 0;
+  const auto [fin, erreur] =
+      std::from_chars(octets.constData(), octets.constData() + octets.size(), valeur);
+  if (octets.isEmpty() || erreur != std::errc{} || fin != octets.constData() + octets.size()) {
+    return std::nullopt;
+  }
+  return valeur;
+}
+
+// The SWR that a 50 Ω line sees on this load; infinite where nothing is absorbed.
+double Tos50(Complexe z) {
+  return TOS(z, Z_EMETTEUR);
+}
+
+struct TLigneLue {
+  int numero;
+  QString texte;
+};
+
+// The lines of a text file, numbered from 1; or why it is no text.
+std::variant<std::vector<TLigneLue>, QString> Lignes(QByteArrayView contenu) {
+  if (contenu.size() > TAILLE_RELEVE_MAX) {
+    return u"Le fichier dépasse 5 Mo : ce n'est pas un relevé d'analyseur."_s;
+  }
+  std::vector<TLigneLue> lignes;
+  int numero = 1;
+  qsizetype debut = 0;
+  for (qsizetype i = 0; i <= contenu.size(); ++i) {
+    if (i < contenu.size() && contenu[i] != '\n') {
+      const auto c = static_cast<unsigned char>(contenu[i]);
+      if (c < 0x20 && c != '\t' && c != '\r') {
+        return Ligne(numero,
+                     u"octets qui ne sont pas du texte : ce fichier n'est pas un relevé."_s);
+      }
+      continue;
+    }
+    const QByteArrayView ligne = contenu.sliced(debut, i - debut);
+    const QString texte = QString::fromUtf8(ligne);
+    if (texte.contains(QChar::ReplacementCharacter)) {
+      return Ligne(numero, u"octets qui ne sont pas du texte : ce fichier n'est pas un relevé."_s);
+    }
+    lignes.push_back({numero++, texte.trimmed()});
+    debut = i + 1;
+  }
+  return lignes;
+}
+
+struct TPointLu {
+  int ligne;
+  TPointReleve point;
+};
+
+// Touchstone v1, one port: "# [Hz|kHz|MHz|GHz] [S|Z] [RI|MA|DB] [R n]", the first option line
+// only, defaults GHz S MA R 50; "!" starts a comment; data lines "f a b", angles in degrees.
+std::variant<std::vector<TPointLu>, QString> LireTouchstone(const std::vector<TLigneLue>& lignes,
+                                                            bool& impedances) {
+  double unite = 1e3;  // to MHz
+  bool parametreZ = false;
+  enum { RI, MA, DB } format = MA;
+  double reference = 50;
+  bool optionsLues = false;
+  std::vector<TPointLu> points;
+  for (const TLigneLue& l : lignes) {
+    const QString texte = l.texte.section(u'!', 0, 0).simplified();
+    if (texte.isEmpty()) {
+      continue;
+    }
+    if (texte.startsWith(u'#')) {
+      if (optionsLues) {
+        continue;
+      }
+      optionsLues = true;
+      const QStringList mots = texte.mid(1).toUpper().split(u' ', Qt::SkipEmptyParts);
+      for (qsizetype i = 0; i < mots.size(); ++i) {
+        const QString& mot = mots[i];
+        if (mot == u"HZ"_s || mot == u"KHZ"_s || mot == u"MHZ"_s || mot == u"GHZ"_s) {
+          unite = mot == u"HZ"_s ? 1e-6 : mot == u"KHZ"_s ? 1e-3 : mot == u"MHZ"_s ? 1 : 1e3;
+        } else if (mot == u"S"_s || mot == u"Z"_s) {
+          parametreZ = mot == u"Z"_s;
+        } else if (mot == u"RI"_s || mot == u"MA"_s || mot == u"DB"_s) {
+          format = mot == u"RI"_s ? RI : mot == u"MA"_s ? MA : DB;
+        } else if (mot == u"R"_s && i + 1 < mots.size()) {
+          const auto r = Nombre(mots[++i], false);
+          if (!r || !std::isfinite(*r) || *r <= 0) {
+            return Ligne(l.numero, u"la résistance de référence doit être un nombre positif."_s);
+          }
+          reference = *r;
+        } else {
+          return Ligne(
+              l.numero,
+              u"option « %1 » inconnue ou non prise en charge (un port : S ou Z)."_s.arg(mot));
+        }
+      }
+      continue;
+    }
+    const QStringList champs = texte.split(u' ', Qt::SkipEmptyParts);
+    if (champs.size() != 3) {
+      return Ligne(l.numero, u"une ligne de données d'un port a trois nombres : f, a, b."_s);
+    }
+    double n[3];
+    for (int k = 0; k < 3; ++k) {
+      const auto v = Nombre(champs[k], false);
+      if (!v) {
+        return Ligne(l.numero, u"« %1 » n'est pas un nombre."_s.arg(champs[k]));
+      }
+      if (!std::isfinite(*v)) {
+        return Ligne(l.numero, u"valeur non finie."_s);
+      }
+      n[k] = *v;
+    }
+    const double module = format == DB ? std::pow(10, n[1] / 20) : n[1];
+    const Complexe valeur =
+        format == RI ? Complexe(n[1], n[2]) : std::polar(module, n[2] * std::numbers::pi / 180);
+    Complexe z;
+    if (parametreZ) {
+      z = valeur * reference;
+    } else {
+      if (!(std::abs(valeur) < 1)) {
+        return Ligne(l.numero, u"|S| ≥ 1 : une antenne passive renvoie moins qu'elle ne reçoit."_s);
+      }
+      z = reference * (1. + valeur) / (1. - valeur);
+    }
+    if (!(z.real() >= 0) || !std::isfinite(z.imag())) {
+      return Ligne(l.numero, u"résistance négative : une antenne passive n'en a pas."_s);
+    }
+    points.push_back({l.numero, {n[0] * unite, Tos50(z), z}});
+  }
+  impedances = true;
+  return points;
+}
+
+// A header line, then one line per frequency: the frequency first, then SWR, or R and X.
+std::variant<std::vector<TPointLu>, QString> LireCsv(const std::vector<TLigneLue>& lignes,
+                                                     double frequenceMHz, bool& impedances) {
+  auto it = std::find_if(lignes.begin(), lignes.end(),
+                         [](const TLigneLue& l) { return !l.texte.isEmpty(); });
+  if (it == lignes.end()) {
+    return u"Le relevé est vide."_s;
+  }
+  const TLigneLue& entete = *it;
+  const QChar separateur = entete.texte.contains(u';')    ? u';'
+                           : entete.texte.contains(u'\t') ? u'\t'
+                                                          : u',';
+  const bool virguleDecimale = separateur != u',';
+  QStringList noms = entete.texte.split(separateur);
+  for (QString& nom : noms) {
+    nom = nom.toLower().remove(u'"').section(u'(', 0, 0).section(u'[', 0, 0).trimmed();
+  }
+  const auto colonne = [&](std::initializer_list<QStringView> voulus) -> qsizetype {
+    for (qsizetype i = 1; i < noms.size(); ++i) {
+      for (QStringView voulu : voulus) {
+        if (noms[i] == voulu) {
+          return i;
+        }
+      }
+    }
+    return -1;
+  };
+  const qsizetype colTos = colonne({u"swr", u"vswr", u"tos", u"ros"});
+  const qsizetype colR = colonne({u"r", u"rs"});
+  const qsizetype colX = colonne({u"x", u"xs"});
+  impedances = colR > 0 && colX > 0;
+  if (colTos < 0 && !impedances) {
+    return Ligne(entete.numero,
+                 u"il faut une colonne SWR (swr, vswr, tos) ou deux colonnes R et X (r, x)."_s);
+  }
+  const QString& nomFrequence = noms.value(0);
+  std::optional<double> unite;
+  if (nomFrequence.contains(u"ghz"_s)) {
+    unite = 1e3;
+  } else if (nomFrequence.contains(u"mhz"_s)) {
+    unite = 1;
+  } else if (nomFrequence.contains(u"khz"_s)) {
+    unite = 1e-3;
+  } else if (nomFrequence.contains(u"hz"_s)) {
+    unite = 1e-6;
+  }
+
+  const qsizetype colonnes = std::max({colTos, colR, colX}) + 1;
+  std::vector<TPointLu> points;
+  for (++it; it != lignes.end(); ++it) {
+    if (it->texte.isEmpty()) {
+      continue;
+    }
+    const QStringList champs = it->texte.split(separateur);
+    if (champs.size() < colonnes) {
+      return Ligne(it->numero,
+                   u"%1 colonnes attendues, %2 lues."_s.arg(colonnes).arg(champs.size()));
+    }
+    const auto lire = [&](qsizetype i) -> std::variant<double, QString> {
+      const auto v = Nombre(champs[i], virguleDecimale);
+      if (!v) {
+        return Ligne(it->numero, u"« %1 » n'est pas un nombre."_s.arg(champs[i].trimmed()));
+      }
+      if (!std::isfinite(*v)) {
+        return Ligne(it->numero, u"valeur non finie."_s);
+      }
+      return *v;
+    };
+    double valeurs[4] = {};
+    const qsizetype indices[4] = {0, colTos, colR, colX};
+    for (int k = 0; k < 4; ++k) {
+      if (indices[k] < 0 || (k >= 2 && !impedances)) {
+        continue;
+      }
+      const auto v = lire(indices[k]);
+      if (const auto* raison = std::get_if<QString>(&v)) {
+        return *raison;
+      }
+      valeurs[k] = std::get<double>(v);
+    }
+    TPointReleve p{valeurs[0], valeurs[1], std::nullopt};
+    if (impedances) {
+      if (valeurs[2] < 0) {
+        return Ligne(it->numero, u"résistance négative : une antenne passive n'en a pas."_s);
+      }
+      p.z = Complexe(valeurs[2], valeurs[3]);
+      if (colTos < 0) {
+        p.tos = Tos50(*p.z);
+      }
+    }
+    if (!(p.tos >= 1)) {
+      return Ligne(it->numero, u"un SWR vaut au moins 1."_s);
+    }
+    points.push_back({it->numero, p});
+  }
+  if (!unite && !points.empty()) {
+    // The unit that puts the middle of the sweep nearest F.
+    const double milieu = points[points.size() / 2].point.frequenceMHz;
+    double meilleur = INFINITY;
+    for (const double u : {1.0, 1e-3, 1e-6}) {
+      const double ecart = std::abs(std::log(std::abs(milieu * u) / frequenceMHz));
+      if (ecart < meilleur) {
+        meilleur = ecart;
+        unite = u;
+      }
+    }
+  }
+  for (TPointLu& p : points) {
+    p.point.frequenceMHz *= unite.value_or(1);
+  }
+  return points;
+}
+
+bool PresDeF(double f, double frequenceMHz) {
+  return std::abs(f / frequenceMHz - 1) <= ECART_RELEVE_MAX;
+}
+
+}  // namespace
+
+std::variant<TReleve, QString> LireReleve(QByteArrayView contenu, const QString& nom,
+                                          double frequenceMHz) {
+  const auto lignes = Lignes(contenu);
+  if (const auto* raison = std::get_if<QString>(&lignes)) {
+    return *raison;
+  }
+  TReleve releve;
+  const auto lus = nom.endsWith(u".s1p"_s, Qt::CaseInsensitive)
+                       ? LireTouchstone(std::get<0>(lignes), releve.impedances)
+                       : LireCsv(std::get<0>(lignes), frequenceMHz, releve.impedances);
+  if (const auto* raison = std::get_if<QString>(&lus)) {
+    return *raison;
+  }
+  const auto& points = std::get<std::vector<TPointLu>>(lus);
+  for (size_t i = 0; i < points.size(); ++i) {
+    const double f = points[i].point.frequenceMHz;
+    if (!(f > 0)) {
+      return Ligne(points[i].ligne, u"fréquence négative ou nulle."_s);
+    }
+    if (i > 0 && !(f > points[i - 1].point.frequenceMHz)) {
+      return Ligne(points[i].ligne, u"fréquence répétée, ou plus basse que la précédente."_s);
+    }
+    releve.points.push_back(points[i].point);
+  }
+  if (int(releve.points.size()) < POINTS_RELEVE_MIN) {
+    return u"Le relevé a %1 points : il en faut au moins %2."_s.arg(releve.points.size())
+        .arg(POINTS_RELEVE_MIN);
+  }
+  if (std::none_of(releve.points.begin(), releve.points.end(),
+                   [&](const TPointReleve& p) { return PresDeF(p.frequenceMHz, frequenceMHz); })) {
+    return u"Aucun point du relevé n'est à moins de 20 % de F = %1 MHz."_s.arg(
+        Noyau::FormaterFixe(frequenceMHz, 3, u'.'));
+  }
+  return releve;
+}
+
+std::variant<double, QString> TosMinimal(const TReleve& releve, double frequenceMHz) {
+  const auto& p = releve.points;
+  std::optional<size_t> min;
+  for (size_t i = 0; i < p.size(); ++i) {
+    if (PresDeF(p[i].frequenceMHz, frequenceMHz) && (!min || p[i].tos < p[*min].tos)) {
+      min = i;
+    }
+  }
+  if (!min) {
+    return u"Aucun point du relevé n'est à moins de 20 % de F."_s;
+  }
+  const size_t i = *min;
+  if (i == 0 || i + 1 == p.size()) {
+    return u"Le SWR minimal est au bord du relevé (%1 MHz) : balayez plus large."_s.arg(
+        Noyau::FormaterFixe(p[i].frequenceMHz, 3, u'.'));
+  }
+  const double x0 = p[i - 1].frequenceMHz, x1 = p[i].frequenceMHz, x2 = p[i + 1].frequenceMHz;
+  const double y0 = p[i - 1].tos, y1 = p[i].tos, y2 = p[i + 1].tos;
+  const double d = (x0 - x1) * (x0 - x2) * (x1 - x2);
+  const double a = (x2 * (y1 - y0) + x1 * (y0 - y2) + x0 * (y2 - y1)) / d;
+  const double b = (x2 * x2 * (y0 - y1) + x1 * x1 * (y2 - y0) + x0 * x0 * (y1 - y2)) / d;
+  if (!(a > 0)) {
+    return x1;
+  }
+  return std::clamp(-b / (2 * a), x0, x2);
+}
+
+std::variant<double, QString> ResonanceReleve(const TReleve& releve, double frequenceMHz) {
+  if (!releve.impedances) {
+    return u"Le relevé ne donne pas R et X : seul son SWR minimal peut servir."_s;
+  }
+  std::optional<double> plusProche;
+  const auto& p = releve.points;
+  for (size_t i = 1; i < p.size(); ++i) {
+    const double xa = p[i - 1].z->imag(), xb = p[i].z->imag();
+    if (!(xa < 0 && xb >= 0)) {
+      continue;
+    }
+    const double f =
+        p[i - 1].frequenceMHz + (p[i].frequenceMHz - p[i - 1].frequenceMHz) * (0 - xa) / (xb - xa);
+    if (!plusProche || std::abs(f - frequenceMHz) < std::abs(*plusProche - frequenceMHz)) {
+      plusProche = f;
+    }
+  }
+  if (!plusProche || !PresDeF(*plusProche, frequenceMHz)) {
+    return u"Aucune résonance (X passant par zéro) à moins de 20 % de F dans le relevé."_s;
+  }
+  return *plusProche;
+}
+
+}  // namespace Nec

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <complex>
+#include <optional>
+#include <variant>
+#include <vector>
+
+#include <QByteArrayView>
+#include <QString>
+
+namespace Nec {
+
+// One frequency of an antenna analyser's sweep: the SWR at 50 Ω, and the impedance where the
+// file gives it.
+struct TPointReleve {
+  double frequenceMHz;
+  double tos;
+  std::optional<std::complex<double>> z;
+};
+
+// A sweep as an analyser writes it: Touchstone v1 (.s1p) or CSV.
+struct TReleve {
+  std::vector<TPointReleve> points;
+  bool impedances = false;  // R and X known at every point
+};
+
+inline constexpr qsizetype TAILLE_RELEVE_MAX = 5 * 1024 * 1024;
+inline constexpr int POINTS_RELEVE_MIN = 5;
+inline constexpr double ECART_RELEVE_MAX = 0.2;  // of F: the sweep must come this close to it
+
+// Reads a file of the analyser. `nom` tells Touchstone (".s1p") from CSV; `frequenceMHz` (F)
+// settles a CSV frequency column whose unit the header does not give. Anything the file cannot
+// mean gives the French sentence that says why, naming the line.
+std::variant<TReleve, QString> LireReleve(QByteArrayView contenu, const QString& nom,
+                                          double frequenceMHz);
+
+// The lowest SWR within F ± 20 %, by a parabola through the lowest point and its neighbours; or
+// why there is none (the minimum on the edge of the sweep, no point near F).
+std::variant<double, QString> TosMinimal(const TReleve& releve, double frequenceMHz);
+
+// Where X crosses zero going up, nearest F, interpolated; or why there is none.
+std::variant<double, QString> ResonanceReleve(const TReleve& releve, double frequenceMHz);
+
+}  // namespace Nec

@@ -1,0 +1,125 @@
+// Files of antenna analysers: the fixtures made by tests/fixtures/mesures/fabriquer.py from a
+// nec2c run of a loop whose SWR through the section is lowest at 14.2130 MHz and whose feed point
+// resonates at 14.2095 MHz; then files no analyser should write.
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include "ImpressionQt.h"
+
+#include "nec/Releve.h"
+
+using namespace Qt::StringLiterals;
+using namespace Nec;
+
+namespace {
+
+constexpr double F = 14.175;
+
+QByteArray Fixture(const QString& nom) {
+  QFile fichier(QStringLiteral(ORVANE_FIXTURES "/mesures/") + nom);
+  return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray();
+}
+
+class FichierAnalyseur : public testing::TestWithParam<const char*> {};
+
+// Every format, unit and separator gives the same sweep and the same minimum.
+TEST_P(FichierAnalyseur, LeSwrMinimalEstCeluiDuModele) {
+  const QString nom = QString::fromLatin1(GetParam());
+  const auto releve = LireReleve(Fixture(nom), nom, F);
+  ASSERT_TRUE(std::holds_alternative<TReleve>(releve)) << std::get<QString>(releve).toStdString();
+  const TReleve& r = std::get<TReleve>(releve);
+  ASSERT_EQ(r.points.size(), 41u);
+  EXPECT_NEAR(r.points.front().frequenceMHz, 13.5, 1e-6);
+  EXPECT_NEAR(r.points.back().frequenceMHz, 15.0, 1e-6);
+  EXPECT_NEAR(r.points.front().tos, 3.47, 0.002);
+  const auto minimum = TosMinimal(r, F);
+  ASSERT_TRUE(std::holds_alternative<double>(minimum)) << std::get<QString>(minimum).toStdString();
+  EXPECT_NEAR(std::get<double>(minimum), 14.2130, 0.002);
+}
+
+INSTANTIATE_TEST_SUITE_P(Releve, FichierAnalyseur,
+                         testing::Values("releve_ri_hz.s1p", "releve_ma_mhz.s1p",
+                                         "releve_db_hz.s1p", "releve_virgule.csv",
+                                         "releve_point_virgule.csv"),
+                         [](const auto& info) {
+                           return QString::fromLatin1(info.param).section(u'.', 0, 0).toStdString();
+                         });
+
+TEST(Releve, RetEtXAuPointDAlimentationDonnentLaResonance) {
+  const auto releve = LireReleve(Fixture(u"releve_rx.csv"_s), u"releve_rx.csv"_s, F);
+  ASSERT_TRUE(std::holds_alternative<TReleve>(releve)) << std::get<QString>(releve).toStdString();
+  const TReleve& r = std::get<TReleve>(releve);
+  EXPECT_TRUE(r.impedances);
+  EXPECT_NEAR(r.points.front().frequenceMHz, 13.5, 1e-9);  // kHz, from the magnitude alone
+  const auto resonance = ResonanceReleve(r, F);
+  ASSERT_TRUE(std::holds_alternative<double>(resonance));
+  EXPECT_NEAR(std::get<double>(resonance), 14.2095, 0.001);
+  // A sweep of SWR only has no resonance to give.
+  const auto swr = LireReleve(Fixture(u"releve_virgule.csv"_s), u"releve_virgule.csv"_s, F);
+  EXPECT_TRUE(std::holds_alternative<QString>(ResonanceReleve(std::get<TReleve>(swr), F)));
+}
+
+struct CasHostile {
+  const char* nom;
+  const char* fichier;
+  QByteArray contenu;
+  const char16_t* debut;  // of the French sentence
+};
+
+const CasHostile HOSTILES[] = {
+    {"trop_gros", "a.csv", QByteArray(TAILLE_RELEVE_MAX + 1, 'x'), u"Le fichier dépasse 5 Mo"},
+    {"binaire", "a.s1p", QByteArray("# MHZ S RI\n14 0.1 0\x00\x01\x02", 20),
+     u"Ligne 2 du relevé : octets qui ne sont pas du texte"},
+    {"utf8_invalide", "a.csv", "f,swr\n14,1\xff\xfe\n", u"Ligne 2 du relevé : octets"},
+    {"nan", "a.s1p", "# MHZ S RI\n14.0 0.1 0\n14.1 nan 0\n14.2 0.1 0\n14.3 0.1 0\n14.4 0.1 0\n",
+     u"Ligne 3 du relevé : valeur non finie"},
+    {"infini", "a.csv", "f_mhz,swr\n14.0,1.5\n14.1,inf\n14.2,1.2\n14.3,1.6\n14.4,2\n",
+     u"Ligne 3 du relevé : valeur non finie"},
+    {"module_s_un", "a.s1p",
+     "# MHZ S MA\n14.0 0.5 0\n14.1 1.0 10\n14.2 0.1 0\n14.3 0.2 0\n14.4 0.5 0\n",
+     u"Ligne 3 du relevé : |S| ≥ 1"},
+    {"frequence_negative", "a.s1p",
+     "# MHZ S RI\n-14.0 0.5 0\n14.1 0.1 0\n14.2 0.1 0\n14.3 0.2 0\n14.4 0.5 0\n",
+     u"Ligne 2 du relevé : fréquence négative ou nulle"},
+    {"frequence_repetee", "a.s1p",
+     "# MHZ S RI\n14.0 0.5 0\n14.1 0.1 0\n14.1 0.1 0\n14.3 0.2 0\n14.4 0.5 0\n",
+     u"Ligne 4 du relevé : fréquence répétée"},
+    {"quatre_points", "a.csv", "f_mhz,swr\n14.0,1.5\n14.1,1.2\n14.2,1.3\n14.3,1.6\n",
+     u"Le relevé a 4 points : il en faut au moins 5"},
+    {"loin_de_f", "a.csv", "f_mhz,swr\n7.0,1.5\n7.1,1.2\n7.2,1.1\n7.3,1.6\n7.4,2\n",
+     u"Aucun point du relevé n'est à moins de 20 % de F = 14.175 MHz"},
+    {"sans_colonne_utile", "a.csv", "f_mhz,gain\n14,1\n",
+     u"Ligne 1 du relevé : il faut une colonne SWR"},
+    {"option_inconnue", "a.s1p", "# MHZ Y RI\n14 0.1 0\n", u"Ligne 1 du relevé : option « Y »"},
+    {"swr_sous_un", "a.csv", "f_mhz;swr\n14,0;0,5\n",
+     u"Ligne 2 du relevé : un SWR vaut au moins 1"},
+    {"texte_au_lieu_d_un_nombre", "a.s1p", "# MHZ S RI\n14 zero 0\n",
+     u"Ligne 2 du relevé : « zero » n'est pas un nombre"},
+};
+
+class FichierHostile : public testing::TestWithParam<CasHostile> {};
+
+TEST_P(FichierHostile, RefuseEnFrancaisSansChiffre) {
+  const CasHostile& c = GetParam();
+  const auto releve = LireReleve(c.contenu, QString::fromLatin1(c.fichier), F);
+  ASSERT_TRUE(std::holds_alternative<QString>(releve));
+  EXPECT_TRUE(std::get<QString>(releve).startsWith(QString::fromUtf16(c.debut)))
+      << std::get<QString>(releve).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Releve, FichierHostile, testing::ValuesIn(HOSTILES),
+                         [](const auto& info) { return std::string(info.param.nom); });
+
+// A minimum on the edge of the sweep is no minimum: the sweep must go past it.
+TEST(Releve, UnMinimumAuBordEstRefuse) {
+  const auto releve =
+      LireReleve("f_mhz,swr\n14.0,1.1\n14.1,1.2\n14.2,1.3\n14.3,1.6\n14.4,2\n", u"a.csv"_s, F);
+  ASSERT_TRUE(std::holds_alternative<TReleve>(releve));
+  const auto minimum = TosMinimal(std::get<TReleve>(releve), F);
+  ASSERT_TRUE(std::holds_alternative<QString>(minimum));
+  EXPECT_TRUE(std::get<QString>(minimum).startsWith(u"Le SWR minimal est au bord du relevé"_s));
+}
+
+}  // namespace
