@@ -236,8 +236,8 @@ QStringList Avertissements(const QCommandLineParser& p, const Nec::TModeleBoucle
     }
   }
   if (rapport) {
-    for (const QString option : {u"sol"_s, u"hauteur"_s, u"conducteur"_s, u"isolant"_s,
-                                 u"diametre-isolant"_s, u"permittivite"_s}) {
+    for (const QString& option : {u"sol"_s, u"hauteur"_s, u"conducteur"_s, u"isolant"_s,
+                                  u"diametre-isolant"_s, u"permittivite"_s}) {
       sansEffet(option, u"avec --rapport"_s);
     }
   } else {

@@ -37,9 +37,9 @@ class TAnalyseNec : public QObject {
     int segments;
     TBalayageInterpole balayage;
     int pointsAttendus = 0;
-    std::optional<TRechercheAjustage> ajustage;
+    std::optional<TRechercheAjustage> ajustage{};
     bool diagrammeFini = false;
-    TMesuresNec mesures;
+    TMesuresNec mesures{};
   };
 
   QString Deck(const TModeleBoucle& modele, const std::vector<TCalculNec>& calculs) const;

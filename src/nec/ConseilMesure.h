@@ -54,7 +54,7 @@ class TCalculConseil : public QObject {
     TBalayageInterpole balayage;
     int pointsAttendus = 0;
     double frequenceModeleMHz = 0;
-    std::optional<TRechercheAjustage> recherche;
+    std::optional<TRechercheAjustage> recherche{};
   };
 
   QString Deck(double perimetreM, double frequenceMHz) const;

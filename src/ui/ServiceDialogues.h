@@ -12,7 +12,7 @@ struct TDemandeSauvegarde {
   QStringList filtres;
   QString suffixeParDefaut;
   QString nomPropose;
-  QString dossier;  // where the dialog opens; empty: where the system chooses
+  QString dossier{};  // where the dialog opens; empty: where the system chooses
 };
 
 // Every modal dialog of the window goes through here, so tests can answer them.

@@ -50,7 +50,9 @@ void TVerificationNec::Abonner(QObject* abonne, std::function<void()> rappel) {
 
 void TVerificationNec::Effacer() {
   FAnalyse.Annuler();
-  FEtat = TEtatVerification{.reglage = FEtat.reglage};
+  const TReglageAnalyse reglage = FEtat.reglage;
+  FEtat = TEtatVerification{};
+  FEtat.reglage = reglage;
   emit Change();
 }
 
