@@ -254,6 +254,12 @@ QStringList Avertissements(const QCommandLineParser& p, const Nec::TModeleBoucle
   if (rapport || deck) {
     sansEffet(u"json"_s, u"avec "_s + action);
   }
+  if (!p.isSet(u"ajuster"_s)) {
+    for (const QString& option : {u"perimetre-construit"_s, u"resonance-mesuree"_s,
+                                  u"swr-min-mesure"_s, u"mesure"_s, u"au-point-alimentation"_s}) {
+      sansEffet(option, u"sans --ajuster"_s);
+    }
+  }
   return lignes;
 }
 

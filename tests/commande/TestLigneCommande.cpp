@@ -199,6 +199,9 @@ const CasAvertissement AVERTISSEMENTS[] = {
      {u"--rapport"_s, u"--json"_s, u"--sol"_s, u"moyen"_s},
      u"Attention : --sol est sans effet avec --rapport.\n"
      u"Attention : --json est sans effet avec --rapport.\n"},
+    {"mesure_sans_ajuster",
+     {u"--deck"_s, u"--resonance-mesuree"_s, u"14.2"_s},
+     u"Attention : --resonance-mesuree est sans effet sans --ajuster.\n"},
     {"velocite_avec_le_deck",
      {u"--deck"_s, u"--velocite"_s, u"0.8"_s},
      u"Attention : --velocite est sans effet avec --deck.\n"},
