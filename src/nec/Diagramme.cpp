@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numbers>
 
 #include "calc/Constantes.h"
@@ -62,13 +63,27 @@ TGrilleDiagramme GrilleGrossiere(const TModeleBoucle& modele) {
 std::vector<TGrilleDiagramme> GrillesFines(const TModeleBoucle& modele,
                                            std::span<const TPointDiagramme> grossier) {
   const TGrilleDiagramme g = GrilleGrossiere(modele);
-  // The coarse points that no neighbour on the grid outdoes: the tops of the lobes.
+  // The coarse points that no neighbour on the grid outdoes: the tops of the lobes. The grid is
+  // looked up by its indices, so that a fine coarse grid costs no more than its size.
+  const auto indice = [&](double angle, double debut, double pas) {
+    return pas > 0 ? int(std::lround((angle - debut) / pas)) : 0;
+  };
+  std::map<std::pair<int, int>, double> gains;
+  for (const TPointDiagramme& p : grossier) {
+    gains[{indice(p.theta, g.thetaDebut, g.pasTheta), indice(p.phi, g.phiDebut, g.pasPhi)}] =
+        p.gainDbi;
+  }
   std::vector<TPointDiagramme> sommets;
   for (const TPointDiagramme& p : grossier) {
-    const bool sommet = std::none_of(grossier.begin(), grossier.end(), [&](const auto& q) {
-      return q.gainDbi > p.gainDbi && std::abs(q.theta - p.theta) <= g.pasTheta + 1e-6 &&
-             std::abs(q.phi - p.phi) <= g.pasPhi + 1e-6;
-    });
+    const int i = indice(p.theta, g.thetaDebut, g.pasTheta);
+    const int j = indice(p.phi, g.phiDebut, g.pasPhi);
+    bool sommet = true;
+    for (int di = -1; di <= 1 && sommet; ++di) {
+      for (int dj = -1; dj <= 1 && sommet; ++dj) {
+        const auto voisin = gains.find({i + di, j + dj});
+        sommet = voisin == gains.end() || !(voisin->second > p.gainDbi);
+      }
+    }
     if (sommet) {
       sommets.push_back(p);
     }
