@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "Unit1.h"
+#include "calc/TraductionQt.h"
 #include "commande/LigneCommande.h"
 #include "ui/Application.h"
 
@@ -8,11 +9,12 @@ int main(int argc, char* argv[]) {
   // With arguments Orvane answers on its standard output and needs no display.
   if (argc > 1) {
     QCoreApplication application(argc, argv);
+    Noyau::TraduireQt();
     return ExecuterLigneCommande(QCoreApplication::arguments());
   }
   QApplication application(argc, argv);
   DeclarerApplication();
-  TraduireQt();
+  Noyau::TraduireQt();
   TFormDeltaLoop fenetre;
   fenetre.show();
   return QApplication::exec();

@@ -254,6 +254,16 @@ QStringList Avertissements(const QCommandLineParser& p, const Nec::TModeleBoucle
   if (rapport || deck) {
     sansEffet(u"json"_s, u"avec "_s + action);
   }
+  if (deck) {
+    sansEffet(u"nec"_s, u"avec --deck"_s);
+  }
+  for (const TOption& option : OPTIONS) {
+    const QStringList valeurs = p.values(option.noms.front());
+    if (!option.valeur.isEmpty() && valeurs.size() > 1) {
+      lignes << u"Attention : --%1 est donnée %2 fois ; la dernière, « %3 », est prise."_s.arg(
+          option.noms.front(), QString::number(valeurs.size()), valeurs.back());
+    }
+  }
   if (!p.isSet(u"ajuster"_s)) {
     for (const QString& option : {u"perimetre-construit"_s, u"resonance-mesuree"_s,
                                   u"swr-min-mesure"_s, u"mesure"_s, u"au-point-alimentation"_s}) {

@@ -12,11 +12,14 @@ namespace Nec {
 namespace {
 
 constexpr double PAS_THETA_MAX = 5;     // degrees, for a loop near the ground or in free space
-constexpr double PAS_THETA_MIN = 0.25;  // for one many wavelengths up
-constexpr double PAS_PHI = 10;          // the lobes of a loop are broad in azimuth
+constexpr double PAS_THETA_MIN = 0.05;  // for one a thousand metres up on 20 m
+// The lobes of a loop are broad in azimuth: where the elevation needs many steps, fewer azimuths.
+constexpr double PAS_PHI = 10;
+constexpr double PAS_PHI_SERRE = 30;
+constexpr double PAS_THETA_SERRE = 1;
 constexpr double PAS_THETA_FIN_MAX = 0.25;
 constexpr double PAS_PHI_FIN = 1;
-constexpr int LOBES_AFFINES = 3;
+constexpr int LOBES_AFFINES = 5;
 constexpr double ECART_LOBES_DB = 3;  // lobes lower than the best by more are not refined
 constexpr double PAS_COUPE = 1;
 
@@ -57,7 +60,9 @@ bool Egal(double a, double b) {
 }  // namespace
 
 TGrilleDiagramme GrilleGrossiere(const TModeleBoucle& modele) {
-  return Grille(0, ThetaFin(modele), PasTheta(modele), 0, 180, PAS_PHI);
+  const double pasTheta = PasTheta(modele);
+  return Grille(0, ThetaFin(modele), pasTheta, 0, 180,
+                pasTheta < PAS_THETA_SERRE ? PAS_PHI_SERRE : PAS_PHI);
 }
 
 std::vector<TGrilleDiagramme> GrillesFines(const TModeleBoucle& modele,
@@ -95,17 +100,17 @@ std::vector<TGrilleDiagramme> GrillesFines(const TModeleBoucle& modele,
     const bool deja = std::any_of(fines.begin(), fines.end(), [&](const TGrilleDiagramme& f) {
       return s.theta >= f.thetaDebut - 1e-6 &&
              s.theta <= f.thetaDebut + (f.nombreTheta - 1) * f.pasTheta + 1e-6 &&
-             s.phi >= f.phiDebut - 1e-6 && s.phi <= f.phiDebut + (f.nombrePhi - 1) * f.pasPhi + 1e-6;
+             s.phi >= f.phiDebut - 1e-6 &&
+             s.phi <= f.phiDebut + (f.nombrePhi - 1) * f.pasPhi + 1e-6;
     });
     if (deja || s.gainDbi < sommets.front().gainDbi - ECART_LOBES_DB ||
         int(fines.size()) == LOBES_AFFINES) {
       continue;
     }
-    fines.push_back(Grille(std::max(0.0, s.theta - g.pasTheta),
-                           std::min(ThetaFin(modele), s.theta + g.pasTheta),
-                           std::min(g.pasTheta / 10, PAS_THETA_FIN_MAX),
-                           std::max(0.0, s.phi - g.pasPhi), std::min(180.0, s.phi + g.pasPhi),
-                           PAS_PHI_FIN));
+    fines.push_back(Grille(
+        std::max(0.0, s.theta - g.pasTheta), std::min(ThetaFin(modele), s.theta + g.pasTheta),
+        std::min(g.pasTheta / 10, PAS_THETA_FIN_MAX), std::max(0.0, s.phi - g.pasPhi),
+        std::min(180.0, s.phi + g.pasPhi), PAS_PHI_FIN));
   }
   return fines;
 }
@@ -129,9 +134,8 @@ TPointDiagramme Maximum(std::span<const TPointDiagramme> points) {
   const auto distance = [&](const TPointDiagramme& p) {
     return p.gainDbi != gainMax ? INFINITY : std::hypot(p.theta - thetaMoyen, p.phi - phiMoyen);
   };
-  return *std::min_element(points.begin(), points.end(), [&](const auto& a, const auto& b) {
-    return distance(a) < distance(b);
-  });
+  return *std::min_element(points.begin(), points.end(),
+                           [&](const auto& a, const auto& b) { return distance(a) < distance(b); });
 }
 
 TGrillesCoupes GrillesCoupes(const TModeleBoucle& modele, const TPointDiagramme& maximum) {

@@ -16,6 +16,7 @@ namespace {
 constexpr double SEGMENTS_PAR_LONGUEUR_ONDE = 20;
 constexpr double SEGMENTS_PAR_LONGUEUR_ONDE_MIN = 10;
 constexpr double RAYONS_PAR_SEGMENT_MIN = 8;
+constexpr double HAUTEUR_SEGMENT_MIN = 0.002;  // twice what nec2c was seen to refuse
 
 int ImpairAuDessus(double n) {
   const int entier = std::max(1, int(std::ceil(n)));
@@ -64,7 +65,21 @@ TSegmentation Segmenter(const TModeleBoucle& modele) {
   const int minimum = ImpairAuDessus(cote / (lambdaMin / SEGMENTS_PAR_LONGUEUR_ONDE_MIN));
   const int permis = ImpairAuDessous(cote / (RAYONS_PAR_SEGMENT_MIN * rayon));
   if (permis >= minimum) {
-    return std::min(voulus, permis);
+    const int segments = std::min(voulus, permis);
+    // nec2c takes a wire closer to a ground than about a thousandth of its segment for one
+    // lying in it, and stops.
+    const double hauteurMin =
+        std::ceil(HAUTEUR_SEGMENT_MIN * cote / segments * std::pow(10, DECIMALES_HAUTEUR)) /
+        std::pow(10, DECIMALES_HAUTEUR);
+    if (modele.sol != TSol::Libre && modele.hauteurM < hauteurMin) {
+      const Noyau::TFormateur f{u'.'};
+      return TRefusModele{
+          u"Base trop près du sol pour le modèle NEC-2 : à %1 MHz, ses segments de %2 m doivent "
+          u"être à %3 m du sol au moins. Montez la base."_s.arg(
+              f(modele.frequenceMHz, 3), f(cote / segments, 1), f(hauteurMin, DECIMALES_HAUTEUR)),
+          u"Base trop près du sol pour NEC-2"_s};
+    }
+    return segments;
   }
   const Noyau::TFormateur f{u'.'};
   if (EstIsole(modele.fil)) {

@@ -212,7 +212,8 @@ QByteArray JsonAnalyse(const TResultatAnalyse& r) {
       {u"swr_50_f0_sans_stub"_s, Json(r.auCentre.tosSansStub)},
       {u"bande_swr2_mhz"_s, bande},
       {u"gain_max_dbi"_s, Json(r.gainMaxDbi)},
-      {u"elevation_max_deg"_s, 90 - r.thetaMax},
+      // To the micro-degree: 90 − θ brings the last bits of θ's own rounding.
+      {u"elevation_max_deg"_s, std::round((90 - r.thetaMax) * 1e6) / 1e6},
       {u"azimut_max_deg"_s, r.phiMax},
       {u"ouverture_h_deg"_s, Json(r.ouvertureH)},
       {u"ouverture_v_deg"_s, Json(r.ouvertureV)},

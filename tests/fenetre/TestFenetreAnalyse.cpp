@@ -35,6 +35,9 @@ struct AccesFenetreAnalyse {
   QLabel* Etat() const { return f.LabelEtat; }
   QPushButton* Copier() const { return f.BtnCopier; }
   QChartView* VueTOS() const { return f.VueTOS; }
+  QString TitreDiagramme(bool horizontal) const {
+    return (horizontal ? f.VueDiagrammeH : f.VueDiagrammeV)->chart()->title();
+  }
 };
 
 namespace {
@@ -111,6 +114,8 @@ TEST_F(Analyse, LeTableauMetLesFormulesFaceANec) {
   EXPECT_EQ(ligne(4), QStringList({u"Gain"_s, u"4.2 dBi"_s, u"2.80 dBi"_s}));
   // The stand-in's lobe is broadside, on the horizon.
   EXPECT_EQ(ligne(5), QStringList({u"Angle de départ"_s, u"—"_s, u"0.0°"_s}));
+  EXPECT_TRUE(f.TitreDiagramme(true).startsWith(u"Horizontal, élévation 0.0° "_s));
+  EXPECT_TRUE(f.TitreDiagramme(false).startsWith(u"Vertical, azimut 90° "_s));
   EXPECT_EQ(
       f.Conseil()->text(),
       u"Pour résonner à 14.175 MHz : périmètre 22.48 m, côté 7.493 m (+2.0 %), en cuivre Ø 2.0 mm"_s);
@@ -259,6 +264,8 @@ TEST_F(Analyse, LesExportsEcriventLeurOctets) {
   EXPECT_TRUE(lignes[0].contains("décimales avec le point"));
   EXPECT_EQ(lignes[1], "f_mhz;r;x;swr_50\r");
   EXPECT_EQ(lignes[52], "14.175000;115.000;-11.765;1.1115\r");
+  // 5 % below F the section is no longer a quarter wave: worked by hand from the stand-in's Z.
+  EXPECT_EQ(lignes[2], "13.466250;115.000;-41.176;1.3492\r");
   EXPECT_TRUE(CsvBalayage(r, u',').contains("14,175000;115,000;-11,765;1,1115\r\n"));
   EXPECT_TRUE(CsvBalayage(r, u',').contains("décimales avec la virgule"));
   EXPECT_TRUE(dialogues.messages.empty());

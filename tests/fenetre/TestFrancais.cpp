@@ -5,7 +5,7 @@
 #include <QLocale>
 #include <QPushButton>
 
-#include "ui/Application.h"
+#include "calc/TraductionQt.h"
 
 #include "FixtureFenetre.h"
 
@@ -70,7 +70,7 @@ TEST_F(Francais, LesPresetsEcriventUneVirguleEtEffacerRemetDesPoints) {
 
 // Qt's own dialogs speak French too, where no desktop portal brings a native one.
 TEST_F(Francais, LesDialoguesDeQtParlentFrancais) {
-  TraduireQt();
+  Noyau::TraduireQt();
   QFileDialog dialogue;
   dialogue.setOption(QFileDialog::DontUseNativeDialog);
   dialogue.setAcceptMode(QFileDialog::AcceptSave);

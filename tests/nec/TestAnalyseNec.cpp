@@ -126,6 +126,9 @@ const CasReel CAS_REELS[] = {
     {"f145_sol_moyen_10m", {145, 312.3954 / 145, 2, TPolarisation::Horizontale, TSol::Moyen, 10}},
     {"f14175_sol_moyen_100m",
      {14.175, 312.3954 / 14.175, 2, TPolarisation::Horizontale, TSol::Moyen, 100}},
+    // Lobes 0.6° apart: the lowest, the highest gain, is the one to find.
+    {"f14175_sol_moyen_1000m",
+     {14.175, 312.3954 / 14.175, 2, TPolarisation::Horizontale, TSol::Moyen, 1000}},
     {"f7100_verticale_sol_pauvre_5m",
      {7.1, 312.3954 / 7.1, 2, TPolarisation::Verticale, TSol::Pauvre, 5}},
 };

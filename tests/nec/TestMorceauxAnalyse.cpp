@@ -1,6 +1,7 @@
 // The pieces of the analysis without the solver: the interpolated sweep, the trim search, the
 // run scheduler under any parallelism, the figures and their JSON.
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
@@ -162,6 +163,19 @@ TEST(Parallelisme, LesFrequencesSontCellesDuDeck) {
   EXPECT_NEAR(r.ajustage->perimetreM, 312.3954 / 14.175 * 1.02, 1e-6);
 }
 
+// NEC prints two decimals, so a broad lobe's top is a plateau: its middle stands for the
+// maximum, whatever order the points came in.
+TEST(Diagramme, UnPlateauDonneSonMilieu) {
+  std::vector<TPointDiagramme> points = {
+      {80, 90, 2.84}, {84, 90, 2.85}, {86, 90, 2.85}, {88, 90, 2.85}, {90, 90, 2.84}};
+  for (int tour = 0; tour < 2; ++tour) {
+    const TPointDiagramme m = Maximum(points);
+    EXPECT_EQ(m.theta, 86);
+    EXPECT_EQ(m.gainDbi, 2.85);
+    std::reverse(points.begin(), points.end());
+  }
+}
+
 // The JSON's keys, every one of them, and the elevation where θ would be wrong.
 TEST(JsonAnalyse, LesClesExactesEtLElevation) {
   TAnalyseFactice a(1);
@@ -199,6 +213,10 @@ TEST(JsonAnalyse, LesClesExactesEtLElevation) {
                                u"swr_50_resonance"_s}));
 
   EXPECT_EQ(o[u"elevation_max_deg"_s].toDouble(), 10);
+  QStringList clesPoint = o[u"balayage"_s].toArray()[0].toObject().keys();
+  clesPoint.sort();
+  EXPECT_EQ(clesPoint,
+            QStringList({u"f_mhz"_s, u"r"_s, u"swr_50"_s, u"swr_50_sans_stub"_s, u"x"_s}));
   EXPECT_TRUE(TexteAnalyse(r, u'.').contains(u"élévation 10°, azimut 90°"_s));
 }
 
