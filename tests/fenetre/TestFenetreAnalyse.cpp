@@ -271,6 +271,23 @@ TEST_F(Analyse, LesExportsEcriventLeurOctets) {
   EXPECT_TRUE(dialogues.messages.empty());
 }
 
+// Each kind of file opens where the last one of its kind went; the documents the first time.
+TEST_F(Analyse, ChaqueSorteDeFichierRetrouveSonDossier) {
+  const AccesFenetreAnalyse f = Ouvrir();
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  QDir(dossier.path()).mkpath(u"decks"_s);
+  dialogues.reponseSauvegarde = dossier.filePath(u"decks/boucle.nec"_s);
+  f.f.ExporterDeck();
+  EXPECT_EQ(dialogues.demandes.back().dossier, documents);
+  dialogues.reponseSauvegarde = dossier.filePath(u"balayage.csv"_s);
+  f.f.ExporterCsv();
+  EXPECT_EQ(dialogues.demandes.back().dossier, documents);
+  f.f.ExporterDeck();
+  EXPECT_EQ(dialogues.demandes.back().dossier, dossier.filePath(u"decks"_s));
+  f.f.ExporterCsv();
+  EXPECT_EQ(dialogues.demandes.back().dossier, dossier.path());
+}
+
 TEST_F(Analyse, LaFicheEstUnePageA4QuePdftotextLit) {
   const AccesFenetreAnalyse f = Ouvrir();
   dialogues.reponseSauvegarde = dossier.filePath(u"fiche.pdf"_s);
