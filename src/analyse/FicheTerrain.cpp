@@ -43,6 +43,14 @@ class TEcriture {
     FPeintre.drawText(QPointF(Mm(x), Mm(y + interligne * 0.75)), texte);
     return y + interligne;
   }
+  // Words wrapped within `largeur` mm, as many lines as they need; returns the y after them.
+  double Paragraphe(double x, double y, double largeur, const QString& texte,
+                    double interligne = 5.2) {
+    const QRectF cadre(Mm(x), Mm(y), Mm(largeur), Mm(1000));
+    const QRectF occupe = FPeintre.boundingRect(cadre, Qt::TextWordWrap, texte);
+    FPeintre.drawText(cadre, Qt::TextWordWrap, texte);
+    return y + std::max(interligne, occupe.height() * 25.4 / FResolution + 1);
+  }
   double Titre(double x, double y, const QString& texte) {
     Police(11, true);
     const double suite = Ligne(x, y, texte, 7);
@@ -120,10 +128,10 @@ void DessinerFiche(QPainter& peintre, int largeur, int hauteur, int resolution,
 
   y += 3;
   p.Police(11, true);
-  y = p.Ligne(15, y, Nec::PhraseAjustage(r, ds), 7);
+  y = p.Paragraphe(15, y, 180, Nec::PhraseAjustage(r, ds), 7);
   if (r.ajustage) {
     p.Police(9, false);
-    y = p.Ligne(15, y, Nec::PhraseAjustageTOS(r, ds));
+    y = p.Paragraphe(15, y, 180, Nec::PhraseAjustageTOS(r, ds));
   }
 
   // The SWR chart, laid out at screen size and scaled onto the page.
