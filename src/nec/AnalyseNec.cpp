@@ -37,8 +37,12 @@ std::vector<TCalculNec> CalculsAnalyse(const TModeleBoucle& modele) {
   // Over a ground only the upper half-space radiates.
   const double thetaFin = modele.sol == TSol::Libre ? 180 : 90;
   const int nombrePhi = int(180 / PAS_DIAGRAMME_DECK) + 1;
-  const TGrilleDiagramme grille{0,        int(thetaFin / PAS_DIAGRAMME_DECK) + 1, PAS_DIAGRAMME_DECK, 0,
-                                nombrePhi, PAS_DIAGRAMME_DECK};
+  const TGrilleDiagramme grille{0,
+                                int(thetaFin / PAS_DIAGRAMME_DECK) + 1,
+                                PAS_DIAGRAMME_DECK,
+                                0,
+                                nombrePhi,
+                                PAS_DIAGRAMME_DECK};
   return {{FrequencesBalayage(modele.frequenceMHz), {}}, A(modele.frequenceMHz, {grille})};
 }
 
@@ -139,16 +143,17 @@ void TAnalyseNec::EssayerPerimetre() {
 void TAnalyseNec::DemanderDiagramme() {
   const TGrilleDiagramme grille = GrilleGrossiere(FTravail->modele);
   const TModeleBoucle& m = FTravail->modele;
-  FOrdonnanceur.Executer(Deck(m, {A(m.frequenceMHz, {grille})}), [this, grille](const TSortieNec& s) {
-    if (s.impedances.size() != 1 ||
-        s.diagramme.size() != size_t(grille.nombreTheta) * size_t(grille.nombrePhi)) {
-      Echouer(u"le diagramme de nec2c est incomplet"_s);
-      return;
-    }
-    FTravail->mesures.grilles = s.diagramme;
-    DemanderGrillesFines();
-    RecevoirPoint(INDICE_CENTRE, s.impedances.front().z);
-  });
+  FOrdonnanceur.Executer(
+      Deck(m, {A(m.frequenceMHz, {grille})}), [this, grille](const TSortieNec& s) {
+        if (s.impedances.size() != 1 ||
+            s.diagramme.size() != size_t(grille.nombreTheta) * size_t(grille.nombrePhi)) {
+          Echouer(u"le diagramme de nec2c est incomplet"_s);
+          return;
+        }
+        FTravail->mesures.grilles = s.diagramme;
+        DemanderGrillesFines();
+        RecevoirPoint(INDICE_CENTRE, s.impedances.front().z);
+      });
 }
 
 void TAnalyseNec::DemanderGrillesFines() {
@@ -174,19 +179,18 @@ void TAnalyseNec::DemanderCoupes() {
   const TGrillesCoupes coupes = GrillesCoupes(m, Maximum(FTravail->mesures.grilles));
   const size_t horizontale = size_t(coupes.horizontale.nombreTheta * coupes.horizontale.nombrePhi);
   const size_t verticale = size_t(coupes.verticale.nombreTheta * coupes.verticale.nombrePhi);
-  FOrdonnanceur.Executer(
-      Deck(m, {A(m.frequenceMHz, {coupes.horizontale, coupes.verticale})}),
-      [this, horizontale, verticale](const TSortieNec& s) {
-        if (s.diagramme.size() != horizontale + verticale) {
-          Echouer(u"le diagramme de nec2c est incomplet"_s);
-          return;
-        }
-        const auto milieu = s.diagramme.begin() + std::ptrdiff_t(horizontale);
-        FTravail->mesures.horizontale.assign(s.diagramme.begin(), milieu);
-        FTravail->mesures.verticale.assign(milieu, s.diagramme.end());
-        FTravail->diagrammeFini = true;
-        TerminerSiFini();
-      });
+  FOrdonnanceur.Executer(Deck(m, {A(m.frequenceMHz, {coupes.horizontale, coupes.verticale})}),
+                         [this, horizontale, verticale](const TSortieNec& s) {
+                           if (s.diagramme.size() != horizontale + verticale) {
+                             Echouer(u"le diagramme de nec2c est incomplet"_s);
+                             return;
+                           }
+                           const auto milieu = s.diagramme.begin() + std::ptrdiff_t(horizontale);
+                           FTravail->mesures.horizontale.assign(s.diagramme.begin(), milieu);
+                           FTravail->mesures.verticale.assign(milieu, s.diagramme.end());
+                           FTravail->diagrammeFini = true;
+                           TerminerSiFini();
+                         });
 }
 
 void TAnalyseNec::Echouer(const QString& message) {

@@ -208,8 +208,7 @@ void TBalayageInterpole::Avancer() {
     }
     const double f = Frequence(i);
     desaccords.push_back(
-        {ajustee && elargie ? EcartRelatif((*ajustee)(f), (*elargie)(f)) * distance : distance,
-         i});
+        {ajustee && elargie ? EcartRelatif((*ajustee)(f), (*elargie)(f)) * distance : distance, i});
   }
   std::sort(desaccords.rbegin(), desaccords.rend());
   FTemoins.clear();

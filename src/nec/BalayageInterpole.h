@@ -17,7 +17,7 @@ class TFonctionRationnelle {
   // Least squares on the relative error (interpolation where there are exactly 2·degre + 1
   // points); absent where the points do not pin it down or a pole falls inside the sweep.
   static std::optional<TFonctionRationnelle> Ajuster(const std::vector<TPointImpedance>& points,
-                                                      const TFrequences& grille, int degre);
+                                                     const TFrequences& grille, int degre);
   std::complex<double> operator()(double frequenceMHz) const;
 
  private:
