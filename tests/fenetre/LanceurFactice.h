@@ -22,10 +22,13 @@ class TLanceurFactice : public Nec::TLanceurNec {
   void Annuler() override { ++annulations; }
 
   // Answers run `numero` as nec2c would, or with `erreur`.
+  // An answer may bring new runs, so the list may grow while it is answered: by index.
   void Repondre(int numero) {
-    for (const TDemande& d : demandes) {
-      if (d.numero == numero) {
-        emit Termine(numero, Sortie(d.deck));
+    for (size_t i = 0; i < demandes.size(); ++i) {
+      if (demandes[i].numero == numero) {
+        const Nec::TSortieNec sortie = Sortie(demandes[i].deck);
+        emit Termine(numero, sortie);
+        return;
       }
     }
   }
