@@ -212,7 +212,8 @@ void TBalayageInterpole::Avancer() {
   }
   std::sort(desaccords.rbegin(), desaccords.rend());
   FTemoins.clear();
-  for (const auto& [desaccord, indice] : desaccords) {
+  for (const auto& candidat : desaccords) {
+    const int indice = candidat.second;
     const bool loin = std::all_of(FTemoins.begin(), FTemoins.end(), [&](int t) {
       return std::abs(t - indice) >= FGrille.nombre / 10;
     });
