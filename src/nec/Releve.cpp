@@ -341,10 +341,12 @@ std::variant<double, QString> TosMinimal(const TReleve& releve, double frequence
   const double d = (x0 - x1) * (x0 - x2) * (x1 - x2);
   const double a = (x2 * (y1 - y0) + x1 * (y0 - y2) + x0 * (y2 - y1)) / d;
   const double b = (x2 * x2 * (y0 - y1) + x1 * x1 * (y2 - y0) + x0 * x0 * (y1 - y2)) / d;
-  if (!(a > 0)) {
-    return x1;
+  const double sommet = a > 0 ? std::clamp(-b / (2 * a), x0, x2) : x1;
+  // A neighbour far from F can pull the parabola's vertex away from it: no figure then.
+  if (!PresDeF(sommet, frequenceMHz)) {
+    return u"Le SWR minimal du relevé n'est pas à moins de 20 % de F : balayez plus serré."_s;
   }
-  return std::clamp(-b / (2 * a), x0, x2);
+  return sommet;
 }
 
 std::variant<double, QString> ResonanceReleve(const TReleve& releve, double frequenceMHz) {

@@ -112,6 +112,16 @@ TEST_P(FichierHostile, RefuseEnFrancaisSansChiffre) {
 INSTANTIATE_TEST_SUITE_P(Releve, FichierHostile, testing::ValuesIn(HOSTILES),
                          [](const auto& info) { return std::string(info.param.nom); });
 
+// A sparse sweep whose lowest point near F has a neighbour far away: the parabola through them
+// would put the minimum far from F, where nothing was measured.
+TEST(Releve, UnMinimumTirePlusLoinQueFEstRefuse) {
+  const auto releve =
+      LireReleve("f_mhz,swr\n1.0,1.1\n11.5,1.05\n14.0,3\n14.1,3.5\n14.4,4\n", u"a.csv"_s, F);
+  ASSERT_TRUE(std::holds_alternative<TReleve>(releve));
+  const auto minimum = TosMinimal(std::get<TReleve>(releve), F);
+  ASSERT_TRUE(std::holds_alternative<QString>(minimum)) << std::get<double>(minimum);
+}
+
 // A minimum on the edge of the sweep is no minimum: the sweep must go past it.
 TEST(Releve, UnMinimumAuBordEstRefuse) {
   const auto releve =
