@@ -23,6 +23,7 @@
 #include "analyse/ExportsNec.h"
 #include "analyse/FicheTerrain.h"
 #include "analyse/Graphiques.h"
+#include "analyse/PartieMesure.h"
 #include "calc/NombresRegionaux.h"
 #include "calc/Validation.h"
 #include "nec/TexteAnalyse.h"
@@ -160,7 +161,11 @@ void TFenetreAnalyse::CreerInterface() {
   TableComparaison->setMinimumWidth(500);
   // Nothing to select in it: Ctrl+C copies the whole analysis.
   TableComparaison->setFocusPolicy(Qt::NoFocus);
-  grille->addWidget(TableComparaison, 4, 0);
+  PartieMesure = new TPartieMesure(FSource, *FDialogues, FSeparateurDecimal, this);
+  auto* gauche = new QVBoxLayout;
+  gauche->addWidget(TableComparaison, 1);
+  gauche->addWidget(PartieMesure);
+  grille->addLayout(gauche, 4, 0);
 
   auto* onglets = new QTabWidget(this);
   VueTOS = Vue();
@@ -279,6 +284,7 @@ void TFenetreAnalyse::AfficherEtat() {
   for (QPushButton* bouton : {BtnCopier, BtnExporterDeck, BtnExporterCsv, BtnFiche}) {
     bouton->setEnabled(resultat);
   }
+  PartieMesure->Afficher();
   const auto lignes = Comparaison(etat, FSeparateurDecimal);
   TableComparaison->setRowCount(int(lignes.size()));
   for (int i = 0; i < int(lignes.size()); ++i) {
@@ -299,8 +305,12 @@ void TFenetreAnalyse::AfficherEtat() {
   const Nec::TResultatAnalyse& r = *etat.resultat;
   LabelConseil->setText(Nec::PhraseAjustage(r, FSeparateurDecimal));
   LabelConseilTOS->setText(Nec::PhraseAjustageTOS(r, FSeparateurDecimal));
-  Montrer(VueTOS, GraphiqueTOS(r));
-  Montrer(VueImpedance, GraphiqueImpedance(r));
+  const Nec::TReleve* releve =
+      etat.mesure && etat.mesure->demande.releve ? &*etat.mesure->demande.releve : nullptr;
+  Montrer(VueTOS, GraphiqueTOS(r, releve));
+  Montrer(VueImpedance,
+          GraphiqueImpedance(
+              r, etat.mesure && etat.mesure->demande.AuPointAlimentation() ? releve : nullptr));
   Montrer(VueDiagrammeH, GraphiqueDiagramme(r.coupeHorizontale, r.gainMaxDbi,
                                             u"Horizontal, élévation %1° : azimut en degrés"_s.arg(
                                                 f(90 - r.thetaMax, 1)),

@@ -14,9 +14,11 @@ class QLabel;
 class QPushButton;
 class QTableWidget;
 class IServiceDialogues;
+class TPartieMesure;
 
 // The details of the NEC-2 check: the trim advice, the formulas beside the solver, the SWR and
-// impedance curves, the two pattern cuts, the ground, and the exports. Not modal; it follows the
+// impedance curves, the two pattern cuts, the ground, the cut from the analyser's measurement, and
+// the exports. Not modal; it follows the
 // check as it changes.
 class TFenetreAnalyse : public QWidget {
   Q_OBJECT
@@ -62,6 +64,7 @@ class TFenetreAnalyse : public QWidget {
   QLabel* LabelConseil = nullptr;
   QLabel* LabelConseilTOS = nullptr;
   QTableWidget* TableComparaison = nullptr;
+  TPartieMesure* PartieMesure = nullptr;
   QChartView* VueTOS = nullptr;
   QChartView* VueImpedance = nullptr;
   QChartView* VueDiagrammeH = nullptr;

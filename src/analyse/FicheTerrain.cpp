@@ -133,9 +133,18 @@ void DessinerFiche(QPainter& peintre, int largeur, int hauteur, int resolution,
     p.Police(9, false);
     y = p.Paragraphe(15, y, 180, Nec::PhraseAjustageTOS(r, ds));
   }
+  const Nec::TReleve* releve = nullptr;
+  if (etat.mesure && etat.mesure->conseil) {
+    const Nec::TConseilMesure& conseil = *etat.mesure->conseil;
+    p.Police(9, false);
+    y = p.Paragraphe(15, y + 2, 180, Nec::PhraseMesure(conseil, ds));
+    p.Police(11, true);
+    y = p.Paragraphe(15, y, 180, Nec::PhraseConseil(conseil, c.FFrequence, ds), 7);
+    releve = etat.mesure->demande.releve ? &*etat.mesure->demande.releve : nullptr;
+  }
 
   // The SWR chart, laid out at screen size and scaled onto the page.
-  const std::unique_ptr<QChart> graphique(GraphiqueTOS(r));
+  const std::unique_ptr<QChart> graphique(GraphiqueTOS(r, releve));
   QGraphicsScene scene;
   scene.addItem(graphique.get());
   graphique->resize(900, 420);

@@ -19,6 +19,8 @@ namespace {
 
 constexpr double TOS_HAUT = 5;       // top of the SWR axis
 constexpr double DYNAMIQUE_DB = 30;  // depth of the pattern charts
+// What the analyser measured, apart from anything the model gives.
+const QColor COULEUR_MESURE(0, 150, 136);
 
 QLineSeries* Serie(const QString& nom, const QColor& couleur, Qt::PenStyle style, qreal largeur) {
   auto* serie = new QLineSeries;
@@ -75,6 +77,26 @@ QValueAxis* AxeFrequence(const Nec::TResultatAnalyse& r) {
   return axe;
 }
 
+// The measured points, dots joined by a thin line: an analyser's sweep is sparse and noisy.
+QLineSeries* SerieMesure(const QString& nom, const QColor& couleur) {
+  QLineSeries* serie = Serie(nom, couleur, Qt::SolidLine, 1);
+  serie->setPointsVisible(true);
+  serie->setMarkerSize(5);
+  return serie;
+}
+
+// The sweep's span of the measured points: the axis would clip the others anyway.
+template <typename TValeur>
+void AjouterMesure(QLineSeries* serie, const Nec::TResultatAnalyse& r, const Nec::TReleve& mesure,
+                   TValeur valeur) {
+  for (const Nec::TPointReleve& p : mesure.points) {
+    if (p.frequenceMHz >= r.balayage.front().frequenceMHz &&
+        p.frequenceMHz <= r.balayage.back().frequenceMHz) {
+      serie->append(p.frequenceMHz, valeur(p));
+    }
+  }
+}
+
 void Verticale(QChart* graphique, double x, double bas, double haut, const QString& nom,
                const QColor& couleur, Qt::PenStyle style) {
   QLineSeries* serie = Serie(nom, couleur, style, 1.5);
@@ -85,7 +107,7 @@ void Verticale(QChart* graphique, double x, double bas, double haut, const QStri
 
 }  // namespace
 
-QChart* GraphiqueTOS(const Nec::TResultatAnalyse& r) {
+QChart* GraphiqueTOS(const Nec::TResultatAnalyse& r, const Nec::TReleve* mesure) {
   QChart* graphique = Graphique(u"SWR à 50 Ω"_s);
   QLineSeries* avecStub = Serie(u"avec stub 75 Ω"_s, QColor(0, 0, 160), Qt::SolidLine, 2.5);
   QLineSeries* sansStub = Serie(u"sans stub"_s, QColor(160, 0, 0), Qt::DashLine, 1.5);
@@ -95,6 +117,12 @@ QChart* GraphiqueTOS(const Nec::TResultatAnalyse& r) {
   }
   graphique->addSeries(avecStub);
   graphique->addSeries(sansStub);
+  if (mesure) {
+    QLineSeries* mesuree = SerieMesure(u"mesure"_s, COULEUR_MESURE);
+    AjouterMesure(mesuree, r, *mesure,
+                  [](const Nec::TPointReleve& p) { return std::min(p.tos, TOS_HAUT * 2); });
+    graphique->addSeries(mesuree);
+  }
 
   QLineSeries* deux = Serie(u"2:1"_s, Qt::darkGray, Qt::DotLine, 1.5);
   deux->append(r.balayage.front().frequenceMHz, 2);
@@ -130,7 +158,7 @@ QChart* GraphiqueTOS(const Nec::TResultatAnalyse& r) {
   return graphique;
 }
 
-QChart* GraphiqueImpedance(const Nec::TResultatAnalyse& r) {
+QChart* GraphiqueImpedance(const Nec::TResultatAnalyse& r, const Nec::TReleve* mesure) {
   QChart* graphique = Graphique(u"Impédance au point d'alimentation"_s);
   QLineSeries* resistance = Serie(u"R (Ω)"_s, QColor(0, 0, 160), Qt::SolidLine, 2);
   QLineSeries* reactance = Serie(u"X (Ω)"_s, QColor(160, 0, 0), Qt::SolidLine, 2);
@@ -143,6 +171,19 @@ QChart* GraphiqueImpedance(const Nec::TResultatAnalyse& r) {
   }
   graphique->addSeries(resistance);
   graphique->addSeries(reactance);
+  if (mesure && mesure->impedances) {
+    QLineSeries* rMesuree = SerieMesure(u"R mesure"_s, COULEUR_MESURE);
+    QLineSeries* xMesuree = SerieMesure(u"X mesure"_s, COULEUR_MESURE.darker(160));
+    AjouterMesure(rMesuree, r, *mesure, [](const Nec::TPointReleve& p) { return p.z->real(); });
+    AjouterMesure(xMesuree, r, *mesure, [](const Nec::TPointReleve& p) { return p.z->imag(); });
+    for (QLineSeries* serie : {rMesuree, xMesuree}) {
+      for (const QPointF& p : serie->points()) {
+        bas = std::min(bas, p.y());
+        haut = std::max(haut, p.y());
+      }
+      graphique->addSeries(serie);
+    }
+  }
   auto* y = new QValueAxis;
   y->setTitleText(u"Ω"_s);
   y->setRange(bas, haut);

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "nec/AnalyseNec.h"
+#include "nec/Releve.h"
 
 class QChart;
 class QPolarChart;
@@ -10,11 +11,13 @@ class QPolarChart;
 // The charts of an analysis, each a new chart its caller owns.
 
 // SWR at 50 Ω against frequency, through the section (plain) and without it (dashed), with the
-// 2:1 line, F, the resonance and the band edges when F lies in an amateur band.
-QChart* GraphiqueTOS(const Nec::TResultatAnalyse& resultat);
+// 2:1 line, F, the resonance and the band edges when F lies in an amateur band; and the SWR of a
+// sweep the analyser measured, when there is one.
+QChart* GraphiqueTOS(const Nec::TResultatAnalyse& resultat, const Nec::TReleve* mesure = nullptr);
 
-// R and X against frequency.
-QChart* GraphiqueImpedance(const Nec::TResultatAnalyse& resultat);
+// R and X against frequency; and those of a sweep measured at the feed point, when there is one.
+QChart* GraphiqueImpedance(const Nec::TResultatAnalyse& resultat,
+                           const Nec::TReleve* mesure = nullptr);
 
 // How the angle of a cut is labelled: the azimuth as it is, or, on the great circle through the
 // zenith, the elevation (90° at the top, 0° at the horizon on both sides).

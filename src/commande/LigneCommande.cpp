@@ -283,38 +283,21 @@ std::variant<Nec::TMesure, QString> LireMesure(const QCommandLineParser& p, doub
     return u"Avec --ajuster, donnez une mesure : --resonance-mesuree, --swr-min-mesure ou "
            u"--mesure."_s;
   }
-  Nec::TMesure mesure{Nec::TMesure::TGrandeur::Resonance, 0, u"saisie"_s};
   if (p.isSet(u"mesure"_s)) {
-    QFile fichier(p.value(u"mesure"_s));
-    if (!fichier.open(QIODevice::ReadOnly)) {
-      return u"Impossible de lire le relevé %1 : %2"_s.arg(fichier.fileName(),
-                                                           fichier.errorString());
-    }
-    if (fichier.size() > Nec::TAILLE_RELEVE_MAX) {
-      return u"Le fichier dépasse 5 Mo : ce n'est pas un relevé d'analyseur."_s;
-    }
-    const auto releve =
-        Nec::LireReleve(fichier.read(Nec::TAILLE_RELEVE_MAX + 1), fichier.fileName(), frequenceMHz);
+    const QString chemin = p.value(u"mesure"_s);
+    const auto releve = Nec::LireFichierReleve(chemin, frequenceMHz);
     if (const auto* raison = std::get_if<QString>(&releve)) {
       return *raison;
     }
-    const bool auPoint = p.isSet(u"au-point-alimentation"_s);
-    const auto lu = auPoint ? Nec::ResonanceReleve(std::get<Nec::TReleve>(releve), frequenceMHz)
-                            : Nec::TosMinimal(std::get<Nec::TReleve>(releve), frequenceMHz);
-    if (const auto* raison = std::get_if<QString>(&lu)) {
-      return *raison;
-    }
-    mesure.grandeur =
-        auPoint ? Nec::TMesure::TGrandeur::Resonance : Nec::TMesure::TGrandeur::TosMinimal;
-    mesure.frequenceMHz = std::get<double>(lu);
-    mesure.source = QFileInfo(fichier.fileName()).fileName();
-    return mesure;
+    return Nec::MesureDuReleve(std::get<Nec::TReleve>(releve), frequenceMHz,
+                               p.isSet(u"au-point-alimentation"_s), QFileInfo(chemin).fileName());
   }
   const QString option = p.isSet(u"resonance-mesuree"_s) ? sources[0] : sources[1];
   const auto lu = Noyau::ConvertirNombre(Noyau::NormaliserSeparateurs(p.value(option), ds), ds);
   if (!lu || !(std::abs(*lu / frequenceMHz - 1) <= Nec::ECART_RELEVE_MAX)) {
     return u"--%1 attend la fréquence mesurée, en MHz, à moins de 20 % de F."_s.arg(option);
   }
+  Nec::TMesure mesure;
   mesure.grandeur = option == sources[0] ? Nec::TMesure::TGrandeur::Resonance
                                          : Nec::TMesure::TGrandeur::TosMinimal;
   mesure.frequenceMHz = *lu;
@@ -326,7 +309,8 @@ int Ajuster(const QCommandLineParser& p, const Nec::TModeleBoucle& modele, QChar
   const auto perimetre = Noyau::ConvertirNombre(
       Noyau::NormaliserSeparateurs(p.value(u"perimetre-construit"_s), ds), ds);
   if (!p.isSet(u"perimetre-construit"_s) || !perimetre || !(*perimetre > 0) ||
-      std::abs(std::log(*perimetre / modele.perimetreM)) > std::log(1.5)) {
+      std::abs(std::log(*perimetre / modele.perimetreM)) >
+          std::log(Nec::RAPPORT_PERIMETRE_CONSTRUIT_MAX)) {
     return Refuser(
         u"--perimetre-construit attend le périmètre de la boucle mesurée, en mètres, "
         u"à moins de 50 % de celui des formules (%1 m)."_s.arg(
@@ -342,16 +326,10 @@ int Ajuster(const QCommandLineParser& p, const Nec::TModeleBoucle& modele, QChar
   int statut = 0;
   const bool json = p.isSet(u"json"_s);
   QObject::connect(&calcul, &Nec::TCalculConseil::Termine, [&](const Nec::TConseilMesure& c) {
-    const Noyau::TFormateur f{ds};
-    const QString grandeur =
-        m.grandeur == Nec::TMesure::TGrandeur::Resonance ? u"résonance"_s : u"SWR minimal"_s;
-    Ecrire(stdout,
-           json ? Nec::JsonConseil(c)
-                : (u"Mesure : %1 à %2 MHz (%3) ; le modèle de la boucle construite : %4 MHz ; "
-                   u"facteur %5.\n%6\n"_s.arg(grandeur, f(m.frequenceMHz, 3), m.source,
-                                              f(c.frequenceModeleMHz, 3), f(c.facteur, 4),
-                                              Nec::PhraseConseil(c, modele.frequenceMHz, ds)))
-                      .toUtf8());
+    Ecrire(stdout, json ? Nec::JsonConseil(c)
+                        : (Nec::PhraseMesure(c, ds) + u'\n' +
+                           Nec::PhraseConseil(c, modele.frequenceMHz, ds) + u'\n')
+                              .toUtf8());
     QCoreApplication::exit(0);
   });
   QObject::connect(&calcul, &Nec::TCalculConseil::Echoue, [&](const Nec::TErreurNec& erreur) {

@@ -149,6 +149,18 @@ void TCalculConseil::Refuser(const QString& message) {
       {TErreurNec::Echec, u"Conseil impossible : "_s + message + u'.', u"Conseil impossible"_s});
 }
 
+std::variant<TMesure, QString> MesureDuReleve(const TReleve& releve, double frequenceMHz,
+                                              bool auPointAlimentation, const QString& source) {
+  const auto lu = auPointAlimentation ? ResonanceReleve(releve, frequenceMHz)
+                                      : TosMinimal(releve, frequenceMHz);
+  if (const auto* raison = std::get_if<QString>(&lu)) {
+    return *raison;
+  }
+  return TMesure{
+      auPointAlimentation ? TMesure::TGrandeur::Resonance : TMesure::TGrandeur::TosMinimal,
+      std::get<double>(lu), source};
+}
+
 QString PhraseConseil(const TConseilMesure& c, double frequenceMHz, QChar ds) {
   const Noyau::TFormateur f{ds};
   if (std::abs(c.mesure.frequenceMHz / frequenceMHz - 1) <= PRECISION_RIEN_A_COUPER) {
@@ -159,6 +171,16 @@ QString PhraseConseil(const TConseilMesure& c, double frequenceMHz, QChar ds) {
   return u"%1 de %2 cm (%3 cm par côté) : périmètre %4 m, côté %5 m."_s.arg(
       difference < 0 ? u"Raccourcir"_s : u"Allonger"_s, f(std::abs(difference), 1),
       f(std::abs(difference) / 3, 1), f(c.perimetreConseilleM, 3), f(c.perimetreConseilleM / 3, 3));
+}
+
+QString PhraseMesure(const TConseilMesure& c, QChar ds) {
+  const Noyau::TFormateur f{ds};
+  return u"Mesure sur la boucle de %1 m : %2 à %3 MHz (%4) ; le modèle l'y met à %5 MHz ; "
+         u"facteur %6."_s.arg(
+             f(c.perimetreConstruitM, 3),
+             c.mesure.grandeur == TMesure::TGrandeur::Resonance ? u"résonance"_s : u"SWR minimal"_s,
+             f(c.mesure.frequenceMHz, 3), c.mesure.source, f(c.frequenceModeleMHz, 3),
+             f(c.facteur, 4));
 }
 
 QByteArray JsonConseil(const TConseilMesure& c) {

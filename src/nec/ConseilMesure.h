@@ -7,16 +7,27 @@
 #include "nec/BalayageInterpole.h"
 #include "nec/OrdonnanceurNec.h"
 #include "nec/RechercheAjustage.h"
+#include "nec/Releve.h"
 
 namespace Nec {
 
 // What the analyser showed on the loop as built.
 struct TMesure {
   enum class TGrandeur { Resonance, TosMinimal };
-  TGrandeur grandeur;
-  double frequenceMHz;
-  QString source;  // "saisie", or the file's name
+  TGrandeur grandeur = TGrandeur::Resonance;
+  double frequenceMHz = 0;
+  QString source = QStringLiteral("saisie");  // typed in, or the file's name
+  bool operator==(const TMesure&) const = default;
 };
+
+// How far from the formulas' perimeter a loop built for F may be, as a ratio either way.
+inline constexpr double RAPPORT_PERIMETRE_CONSTRUIT_MAX = 1.5;
+
+// What a sweep says: where X crosses zero when it was measured at the feed point, where the SWR
+// is lowest otherwise (the SWR along a lossless feeder is the same whatever its length, an X is
+// not); or why it says nothing.
+std::variant<TMesure, QString> MesureDuReleve(const TReleve& releve, double frequenceMHz,
+                                              bool auPointAlimentation, const QString& source);
 
 // The cut, from the measurement: the model explains it by one factor on frequency,
 // k = f measured / f of the model for the perimeter built (resonance against resonance, or SWR
@@ -70,6 +81,9 @@ class TCalculConseil : public QObject {
 // « Raccourcir de 12,3 cm (4,1 cm par côté) : périmètre 22,341 m, côté 7,447 m. », « Allonger … »,
 // or that nothing needs cutting where the measurement sits within 0.1 % of F.
 QString PhraseConseil(const TConseilMesure& conseil, double frequenceMHz, QChar ds);
+// « Mesure sur la boucle de 22,458 m : résonance à 14,210 MHz (saisie) ; le modèle l'y met à
+// 14,180 MHz ; facteur 1,0021. »
+QString PhraseMesure(const TConseilMesure& conseil, QChar ds);
 QByteArray JsonConseil(const TConseilMesure& conseil);
 
 }  // namespace Nec

@@ -29,7 +29,9 @@ TLanceurNec2c::TLanceurNec2c(int delaiMs, QObject* parent)
     : TLanceurNec(parent), FDelaiMs(delaiMs) {}
 
 TLanceurNec2c::~TLanceurNec2c() {
-  Annuler();
+  for (auto& [numero, run] : FRuns) {
+    Arreter(*run);
+  }
 }
 
 void TLanceurNec2c::Lancer(int numero, const QString& deck) {
@@ -132,11 +134,10 @@ void TLanceurNec2c::Arreter(TRun& run) {
   }
 }
 
-void TLanceurNec2c::Annuler() {
-  for (auto& [numero, run] : FRuns) {
-    Arreter(*run);
+void TLanceurNec2c::Annuler(int numero) {
+  if (auto noeud = FRuns.extract(numero); !noeud.empty()) {
+    Arreter(*noeud.mapped());
   }
-  FRuns.clear();
 }
 
 }  // namespace Nec

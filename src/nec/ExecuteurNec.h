@@ -26,17 +26,22 @@ struct TErreurNec {
 using TResultatRun = std::variant<TSortieNec, TErreurNec>;
 
 // Runs NEC decks, several at once, and answers each by its number. Whoever asks decides how many
-// run at once; a cancelled run never answers.
+// run at once; a cancelled run never answers. The numbers are the launcher's, so that several
+// schedulers may share it.
 class TLanceurNec : public QObject {
   Q_OBJECT
 
  public:
   using QObject::QObject;
+  int NouveauNumero() { return FProchainNumero++; }
   virtual void Lancer(int numero, const QString& deck) = 0;
-  virtual void Annuler() = 0;
+  virtual void Annuler(int numero) = 0;
 
  signals:
   void Termine(int numero, const Nec::TResultatRun& resultat);
+
+ private:
+  int FProchainNumero = 0;
 };
 
 // The real solver: nec2c as a child process, deck and output in a temporary folder of its own.
@@ -48,7 +53,7 @@ class TLanceurNec2c : public TLanceurNec {
   ~TLanceurNec2c() override;
 
   void Lancer(int numero, const QString& deck) override;
-  void Annuler() override;
+  void Annuler(int numero) override;
 
  private:
   struct TRun;

@@ -11,7 +11,7 @@ TOrdonnanceurNec::TOrdonnanceurNec(TLanceurNec& lanceur, QObject* parent)
 }
 
 void TOrdonnanceurNec::Executer(const QString& deck, TSuite suite) {
-  FAttente.push_back({FProchainNumero++, {deck, std::move(suite)}});
+  FAttente.push_back({FLanceur.NouveauNumero(), {deck, std::move(suite)}});
   Demarrer();
 }
 
@@ -25,12 +25,14 @@ void TOrdonnanceurNec::Refuser(const TErreurNec& erreur) {
 }
 
 void TOrdonnanceurNec::Annuler() {
-  FLanceur.Annuler();
+  for (const auto& [numero, suite] : FEnVol) {
+    FLanceur.Annuler(numero);
+  }
   FAttente.clear();
   FEnVol.clear();
   // A new generation even where no run was numbered: a refusal waiting in the event loop is
   // dropped too.
-  FGeneration = ++FProchainNumero;
+  FGeneration = FLanceur.NouveauNumero();
 }
 
 void TOrdonnanceurNec::Demarrer() {

@@ -45,7 +45,6 @@ class TOrdonnanceurNec : public QObject {
   TLanceurNec& FLanceur;
   int FParallelisme;
   int FGeneration = 0;  // runs numbered below it belong to cancelled work
-  int FProchainNumero = 0;
   std::deque<std::pair<int, TTravail>> FAttente;
   std::map<int, TSuite> FEnVol;
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include <QFile>
 #include <QStringList>
 
 #include "calc/NombresRegionaux.h"
@@ -318,6 +319,15 @@ std::variant<TReleve, QString> LireReleve(QByteArrayView contenu, const QString&
         Noyau::FormaterFixe(frequenceMHz, 3, u'.'));
   }
   return releve;
+}
+
+std::variant<TReleve, QString> LireFichierReleve(const QString& chemin, double frequenceMHz) {
+  QFile fichier(chemin);
+  if (!fichier.open(QIODevice::ReadOnly)) {
+    return u"Impossible de lire le relevé %1 : %2"_s.arg(chemin, fichier.errorString());
+  }
+  // One byte more than allowed is enough to refuse a larger file.
+  return LireReleve(fichier.read(TAILLE_RELEVE_MAX + 1), chemin, frequenceMHz);
 }
 
 std::variant<double, QString> TosMinimal(const TReleve& releve, double frequenceMHz) {

@@ -16,12 +16,14 @@ struct TPointReleve {
   double frequenceMHz;
   double tos;
   std::optional<std::complex<double>> z;
+  bool operator==(const TPointReleve&) const = default;
 };
 
 // A sweep as an analyser writes it: Touchstone v1 (.s1p) or CSV.
 struct TReleve {
   std::vector<TPointReleve> points;
   bool impedances = false;  // R and X known at every point
+  bool operator==(const TReleve&) const = default;
 };
 
 inline constexpr qsizetype TAILLE_RELEVE_MAX = 5 * 1024 * 1024;
@@ -33,6 +35,9 @@ inline constexpr double ECART_RELEVE_MAX = 0.2;  // of F: the sweep must come th
 // mean gives the French sentence that says why, naming the line.
 std::variant<TReleve, QString> LireReleve(QByteArrayView contenu, const QString& nom,
                                           double frequenceMHz);
+
+// The same, from the file at `chemin`; or why it cannot be read.
+std::variant<TReleve, QString> LireFichierReleve(const QString& chemin, double frequenceMHz);
 
 // The lowest SWR within F ± 20 %, by a parabola through the lowest point and its neighbours; or
 // why there is none (the minimum on the edge of the sweep, no point near F).

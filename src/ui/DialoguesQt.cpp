@@ -45,3 +45,14 @@ std::optional<QString> TDialoguesQt::DemanderCheminSauvegarde(const TDemandeSauv
   }
   return dialogue.selectedFiles().constFirst();
 }
+
+std::optional<QString> TDialoguesQt::DemanderCheminOuverture(const TDemandeOuverture& demande) {
+  QFileDialog dialogue(FProprietaire, demande.titre, demande.dossier);
+  dialogue.setAcceptMode(QFileDialog::AcceptOpen);
+  dialogue.setFileMode(QFileDialog::ExistingFile);
+  dialogue.setNameFilters(demande.filtres);
+  if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty()) {
+    return std::nullopt;
+  }
+  return dialogue.selectedFiles().constFirst();
+}

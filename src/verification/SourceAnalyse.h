@@ -11,13 +11,14 @@ class QWidget;
 class IServiceDialogues;
 
 // What the analysis window sees of the check: its state, a way to choose the ground and the wire,
-// and a call on every change. Calls through it run the program's own code, wherever the window was
-// loaded from.
+// a way to give what the analyser measured, and a call on every change. Calls through it run the
+// program's own code, wherever the window was loaded from.
 class ISourceAnalyse {
  public:
   virtual ~ISourceAnalyse() = default;
   virtual const TEtatVerification& Etat() const = 0;
   virtual void Regler(const TReglageAnalyse& reglage) = 0;
+  virtual void Mesurer(const TDemandeMesure& demande) = 0;
   // `rappel` runs after every change for as long as `abonne` lives.
   virtual void Abonner(QObject* abonne, std::function<void()> rappel) = 0;
 };

@@ -3,7 +3,7 @@
 #include "verification/Reglages.h"
 
 TVerificationNec::TVerificationNec(Nec::TLanceurNec& lanceur, QObject* parent)
-    : QObject(parent), FAnalyse(lanceur) {
+    : QObject(parent), FAnalyse(lanceur), FConseil(lanceur) {
   FEtat.reglage = LireReglage();
   connect(&FAnalyse, &Nec::TAnalyseNec::Terminee, this, [this](const Nec::TResultatAnalyse& r) {
     FEtat.phase = TPhaseVerification::Resultat;
@@ -13,6 +13,14 @@ TVerificationNec::TVerificationNec(Nec::TLanceurNec& lanceur, QObject* parent)
   connect(&FAnalyse, &Nec::TAnalyseNec::Echouee, this, [this](const Nec::TErreurNec& erreur) {
     FEtat.phase = TPhaseVerification::Echec;
     FEtat.erreur = erreur;
+    emit Change();
+  });
+  connect(&FConseil, &Nec::TCalculConseil::Termine, this, [this](const Nec::TConseilMesure& c) {
+    FEtat.mesure->conseil = c;
+    emit Change();
+  });
+  connect(&FConseil, &Nec::TCalculConseil::Echoue, this, [this](const Nec::TErreurNec& erreur) {
+    FEtat.mesure->erreur = erreur;
     emit Change();
   });
 }
@@ -28,6 +36,11 @@ Nec::TModeleBoucle TVerificationNec::Modele() const {
 
 void TVerificationNec::Verifier(const Noyau::TEtatCalcul& calcul, Nec::TPolarisation polarisation,
                                 const QString& cable) {
+  // A measurement belongs to a loop cut for one frequency.
+  if (FEtat.calcul && FEtat.calcul->FFrequence != calcul.FFrequence) {
+    FConseil.Annuler();
+    FEtat.mesure.reset();
+  }
   FEtat.calcul = calcul;
   FEtat.polarisation = polarisation;
   FEtat.cable = cable;
@@ -44,12 +57,21 @@ void TVerificationNec::Regler(const TReglageAnalyse& reglage) {
   }
 }
 
+void TVerificationNec::Mesurer(const TDemandeMesure& demande) {
+  FEtat.mesure = TEtatMesure{demande, std::nullopt, std::nullopt};
+  if (FEtat.calcul) {
+    Conseiller();
+  }
+  emit Change();
+}
+
 void TVerificationNec::Abonner(QObject* abonne, std::function<void()> rappel) {
   connect(this, &TVerificationNec::Change, abonne, std::move(rappel));
 }
 
 void TVerificationNec::Effacer() {
   FAnalyse.Annuler();
+  FConseil.Annuler();
   const TReglageAnalyse reglage = FEtat.reglage;
   FEtat = TEtatVerification{};
   FEtat.reglage = reglage;
@@ -61,5 +83,15 @@ void TVerificationNec::Lancer() {
   FEtat.resultat.reset();
   FEtat.erreur.reset();
   FAnalyse.Lancer(Modele());
+  if (FEtat.mesure) {
+    Conseiller();
+  }
   emit Change();
+}
+
+void TVerificationNec::Conseiller() {
+  FEtat.mesure->conseil.reset();
+  FEtat.mesure->erreur.reset();
+  FConseil.Lancer(Modele(), FEtat.mesure->demande.perimetreConstruitM,
+                  FEtat.mesure->demande.mesure);
 }

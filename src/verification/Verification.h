@@ -6,8 +6,9 @@
 #include "verification/SourceAnalyse.h"
 
 // The NEC-2 check that follows every calculation, in the background: the panel and the analysis
-// window show it, the analysis window chooses its ground. A new calculation cancels the running
-// check; only the last one's results are ever kept.
+// window show it, the analysis window chooses its ground and gives the analyser's measurement,
+// whose cut follows the model as it changes. A new calculation cancels the running check; only the
+// last one's results are ever kept.
 class TVerificationNec : public QObject, public ISourceAnalyse {
   Q_OBJECT
 
@@ -21,6 +22,7 @@ class TVerificationNec : public QObject, public ISourceAnalyse {
   // ISourceAnalyse
   const TEtatVerification& Etat() const override { return FEtat; }
   void Regler(const TReglageAnalyse& reglage) override;
+  void Mesurer(const TDemandeMesure& demande) override;
   void Abonner(QObject* abonne, std::function<void()> rappel) override;
 
   Nec::TModeleBoucle Modele() const;
@@ -30,7 +32,9 @@ class TVerificationNec : public QObject, public ISourceAnalyse {
 
  private:
   void Lancer();
+  void Conseiller();
 
   Nec::TAnalyseNec FAnalyse;
+  Nec::TCalculConseil FConseil;
   TEtatVerification FEtat;
 };

@@ -22,7 +22,14 @@ class TDialoguesFactices : public IServiceDialogues {
     return reponseSauvegarde;
   }
 
+  std::optional<QString> DemanderCheminOuverture(const TDemandeOuverture& demande) override {
+    ouvertures.push_back(demande);
+    return reponseOuverture;
+  }
+
   std::vector<TMessage> messages;
   std::vector<TDemandeSauvegarde> demandes;
   std::optional<QString> reponseSauvegarde;
+  std::vector<TDemandeOuverture> ouvertures;
+  std::optional<QString> reponseOuverture;
 };

@@ -19,7 +19,7 @@ class TLanceurFactice : public Nec::TLanceurNec {
   };
 
   void Lancer(int numero, const QString& deck) override { demandes.push_back({numero, deck}); }
-  void Annuler() override { ++annulations; }
+  void Annuler(int) override { ++annulations; }
 
   // Answers run `numero` as nec2c would, or with `erreur`.
   // An answer may bring new runs, so the list may grow while it is answered: by index.

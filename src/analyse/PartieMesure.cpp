@@ -1,0 +1,214 @@
+#include "analyse/PartieMesure.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStandardPaths>
+
+#include "ui/Polices.h"
+#include "ui/ServiceDialogues.h"
+#include "verification/Reglages.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString SUFFIXE_RELEVES = u"releve"_s;  // the folder remembered for the analyser's files
+
+// The shown value follows the state, but not under the user's fingers.
+void Montrer(QDoubleSpinBox* spin, double valeur) {
+  if (!spin->hasFocus()) {
+    spin->setValue(valeur);
+  }
+}
+
+QDoubleSpinBox* Spin(const QString& suffixe, double pas, QWidget* parent) {
+  auto* spin = new QDoubleSpinBox(parent);
+  spin->setDecimals(3);
+  spin->setSingleStep(pas);
+  spin->setSuffix(suffixe);
+  return spin;
+}
+
+}  // namespace
+
+TPartieMesure::TPartieMesure(ISourceAnalyse& source, IServiceDialogues& dialogues, QChar ds,
+                             QWidget* parent)
+    : QGroupBox(u"Mesure sur la boucle construite"_s, parent),
+      FSource(source),
+      FDialogues(dialogues),
+      FSeparateurDecimal(ds) {
+  SpinPerimetreConstruit = Spin(u" m"_s, 0.01, this);
+  SpinPerimetreConstruit->setToolTip(u"Le périmètre du fil que l'analyseur a mesuré"_s);
+  ComboBoxGrandeur = new QComboBox(this);
+  // In the order of Nec::TMesure::TGrandeur.
+  ComboBoxGrandeur->addItem(u"Résonance (X = 0 au point d'alimentation)"_s);
+  ComboBoxGrandeur->addItem(u"SWR minimal (à travers le stub)"_s);
+  SpinFrequenceMesuree = Spin(u" MHz"_s, 0.005, this);
+  BtnConseiller = new QPushButton(u"Conseiller la coupe"_s, this);
+  BtnImporter = new QPushButton(u"Importer une mesure…"_s, this);
+  CheckAuPointAlimentation = new QCheckBox(u"relevé au point d'alimentation"_s, this);
+  CheckAuPointAlimentation->setToolTip(
+      u"Sans le stub : le relevé donne la résonance, et R et X se tracent"_s);
+  LabelMesure = new QLabel(this);
+  LabelMesure->setWordWrap(true);
+  LabelCoupe = new QLabel(this);
+  LabelCoupe->setWordWrap(true);
+  QFont gras = PoliceSegoeUI(10);
+  gras.setBold(true);
+  LabelCoupe->setFont(gras);
+  LabelCoupe->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+  auto* grille = new QGridLayout(this);
+  grille->addWidget(new QLabel(u"Périmètre construit :"_s, this), 0, 0);
+  grille->addWidget(SpinPerimetreConstruit, 0, 1);
+  grille->addWidget(ComboBoxGrandeur, 1, 0);
+  grille->addWidget(SpinFrequenceMesuree, 1, 1);
+  auto* boutons = new QHBoxLayout;
+  boutons->addWidget(BtnConseiller);
+  boutons->addWidget(BtnImporter);
+  boutons->addWidget(CheckAuPointAlimentation);
+  boutons->addStretch(1);
+  grille->addLayout(boutons, 2, 0, 1, 3);
+  grille->addWidget(LabelMesure, 3, 0, 1, 3);
+  grille->addWidget(LabelCoupe, 4, 0, 1, 3);
+  grille->setColumnStretch(2, 1);
+
+  connect(BtnConseiller, &QPushButton::clicked, this, &TPartieMesure::Conseiller);
+  connect(BtnImporter, &QPushButton::clicked, this, &TPartieMesure::Importer);
+  connect(CheckAuPointAlimentation, &QCheckBox::clicked, this, &TPartieMesure::ChangerLieu);
+  connect(SpinPerimetreConstruit, &QDoubleSpinBox::editingFinished, this, &TPartieMesure::Suivre);
+  connect(SpinFrequenceMesuree, &QDoubleSpinBox::editingFinished, this, &TPartieMesure::Suivre);
+  connect(ComboBoxGrandeur, &QComboBox::activated, this, &TPartieMesure::Suivre);
+}
+
+// The measurement shown: the imported sweep's while its figure is left as read, else the one
+// typed in.
+TDemandeMesure TPartieMesure::DemandeAffichee() const {
+  TDemandeMesure demande;
+  demande.perimetreConstruitM = SpinPerimetreConstruit->value();
+  demande.mesure.grandeur = Nec::TMesure::TGrandeur(ComboBoxGrandeur->currentIndex());
+  demande.mesure.frequenceMHz = SpinFrequenceMesuree->value();
+  const auto& mesure = FSource.Etat().mesure;
+  if (mesure && mesure->demande.releve && mesure->demande.mesure.grandeur == demande.mesure.grandeur &&
+      std::abs(mesure->demande.mesure.frequenceMHz - demande.mesure.frequenceMHz) < 0.0005) {
+    demande.mesure = mesure->demande.mesure;
+    demande.releve = mesure->demande.releve;
+  }
+  return demande;
+}
+
+void TPartieMesure::Conseiller() {
+  FSource.Mesurer(DemandeAffichee());
+}
+
+// Once a measurement is given, the cut follows what is typed.
+void TPartieMesure::Suivre() {
+  const auto& mesure = FSource.Etat().mesure;
+  if (mesure && !(DemandeAffichee() == mesure->demande)) {
+    Conseiller();
+  }
+}
+
+void TPartieMesure::Importer() {
+  const TEtatVerification& etat = FSource.Etat();
+  if (!etat.calcul) {
+    return;
+  }
+  const auto reglages = OuvrirReglages();
+  QString dossier = reglages->value(CleDossier(SUFFIXE_RELEVES)).toString();
+  if (dossier.isEmpty() || !QFileInfo(dossier).isDir()) {
+    dossier = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  }
+  const auto chemin = FDialogues.DemanderCheminOuverture(
+      {u"Importer une mesure de l'analyseur"_s,
+       {u"Relevés d'analyseur (*.s1p *.S1P *.csv *.CSV)"_s, u"Tous les fichiers (*)"_s},
+       dossier});
+  if (!chemin) {
+    return;
+  }
+  reglages->setValue(CleDossier(SUFFIXE_RELEVES), QFileInfo(*chemin).absolutePath());
+  const double f0 = etat.calcul->FFrequence;
+  const auto releve = Nec::LireFichierReleve(*chemin, f0);
+  if (const auto* raison = std::get_if<QString>(&releve)) {
+    Refuser(*raison);
+    return;
+  }
+  const auto mesure = Nec::MesureDuReleve(std::get<Nec::TReleve>(releve), f0,
+                                          CheckAuPointAlimentation->isChecked(),
+                                          QFileInfo(*chemin).fileName());
+  if (const auto* raison = std::get_if<QString>(&mesure)) {
+    Refuser(*raison);
+    return;
+  }
+  FSource.Mesurer(
+      {SpinPerimetreConstruit->value(), std::get<Nec::TMesure>(mesure), std::get<Nec::TReleve>(releve)});
+}
+
+// The same sweep, read as taken at the feed point or in the shack.
+void TPartieMesure::ChangerLieu() {
+  const auto& etat = FSource.Etat();
+  if (!etat.mesure || !etat.mesure->demande.releve) {
+    return;  // said for the next file imported
+  }
+  TDemandeMesure demande = etat.mesure->demande;
+  const auto mesure = Nec::MesureDuReleve(*demande.releve, etat.calcul->FFrequence,
+                                          CheckAuPointAlimentation->isChecked(),
+                                          demande.mesure.source);
+  if (const auto* raison = std::get_if<QString>(&mesure)) {
+    CheckAuPointAlimentation->setChecked(demande.AuPointAlimentation());
+    Refuser(*raison);
+    return;
+  }
+  demande.mesure = std::get<Nec::TMesure>(mesure);
+  demande.perimetreConstruitM = SpinPerimetreConstruit->value();
+  FSource.Mesurer(demande);
+}
+
+void TPartieMesure::Refuser(const QString& raison) {
+  FDialogues.Message(TIconeMessage::Erreur, u"Mesure refusée"_s, raison);
+}
+
+void TPartieMesure::Afficher() {
+  const TEtatVerification& etat = FSource.Etat();
+  setEnabled(etat.calcul.has_value());
+  LabelCoupe->clear();
+  if (!etat.calcul) {
+    LabelMesure->clear();
+    return;
+  }
+  const double f0 = etat.calcul->FFrequence;
+  SpinPerimetreConstruit->setRange(etat.calcul->FPerimetre / Nec::RAPPORT_PERIMETRE_CONSTRUIT_MAX,
+                                   etat.calcul->FPerimetre * Nec::RAPPORT_PERIMETRE_CONSTRUIT_MAX);
+  SpinFrequenceMesuree->setRange(f0 * (1 - Nec::ECART_RELEVE_MAX), f0 * (1 + Nec::ECART_RELEVE_MAX));
+  if (!etat.mesure) {
+    // Until the analyser speaks: the loop cut as the analysis advised, measured at F.
+    Montrer(SpinPerimetreConstruit, etat.resultat && etat.resultat->ajustage
+                                        ? etat.resultat->ajustage->perimetreM
+                                        : etat.calcul->FPerimetre);
+    Montrer(SpinFrequenceMesuree, f0);
+    LabelMesure->setText(
+        u"Tapez ce que l'analyseur montre sur la boucle construite, ou importez son relevé "
+        u"(.s1p, .csv)."_s);
+    return;
+  }
+  const TEtatMesure& m = *etat.mesure;
+  Montrer(SpinPerimetreConstruit, m.demande.perimetreConstruitM);
+  ComboBoxGrandeur->setCurrentIndex(int(m.demande.mesure.grandeur));
+  Montrer(SpinFrequenceMesuree, m.demande.mesure.frequenceMHz);
+  if (m.demande.releve) {
+    CheckAuPointAlimentation->setChecked(m.demande.AuPointAlimentation());
+  }
+  if (m.erreur) {
+    LabelMesure->setText(m.erreur->message);
+  } else if (!m.conseil) {
+    LabelMesure->setText(u"Conseil NEC-2 en cours…"_s);
+  } else {
+    LabelMesure->setText(Nec::PhraseMesure(*m.conseil, FSeparateurDecimal));
+    LabelCoupe->setText(Nec::PhraseConseil(*m.conseil, f0, FSeparateurDecimal));
+  }
+}

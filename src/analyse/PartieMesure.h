@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QGroupBox>
+
+#include "verification/SourceAnalyse.h"
+
+class QCheckBox;
+class QComboBox;
+class QDoubleSpinBox;
+class QLabel;
+class QPushButton;
+class IServiceDialogues;
+
+// What the analyser showed on the loop as built, typed in or imported from its file, and the cut
+// it gives.
+class TPartieMesure : public QGroupBox {
+  Q_OBJECT
+
+ public:
+  TPartieMesure(ISourceAnalyse& source, IServiceDialogues& dialogues, QChar ds,
+                QWidget* parent = nullptr);
+
+  void Afficher();
+  void Conseiller();
+  void Importer();
+
+ private:
+  friend struct AccesFenetreAnalyse;
+
+  TDemandeMesure DemandeAffichee() const;
+  void Suivre();
+  void ChangerLieu();
+  void Refuser(const QString& raison);
+
+  ISourceAnalyse& FSource;
+  IServiceDialogues& FDialogues;
+  QChar FSeparateurDecimal;
+
+  QDoubleSpinBox* SpinPerimetreConstruit = nullptr;
+  QComboBox* ComboBoxGrandeur = nullptr;
+  QDoubleSpinBox* SpinFrequenceMesuree = nullptr;
+  QPushButton* BtnConseiller = nullptr;
+  QPushButton* BtnImporter = nullptr;
+  QCheckBox* CheckAuPointAlimentation = nullptr;
+  QLabel* LabelMesure = nullptr;
+  QLabel* LabelCoupe = nullptr;
+};
