@@ -66,7 +66,7 @@ TFenetreAnalyse::TFenetreAnalyse(ISourceAnalyse& source, IServiceDialogues* dial
       FDialogues(dialogues ? dialogues : FDialoguesQt.get()),
       FSeparateurDecimal(ds) {
   setFont(PoliceSegoeUI(9));
-  resize(1040, 720);
+  resize(1100, 720);
   restoreGeometry(OuvrirReglages()->value(CLE_GEOMETRIE).toByteArray());
   CreerInterface();
   FSource.Abonner(this, [this] { AfficherEtat(); });
@@ -307,10 +307,9 @@ void TFenetreAnalyse::AfficherEtat() {
   LabelConseilTOS->setText(Nec::PhraseAjustageTOS(r, FSeparateurDecimal));
   const Nec::TReleve* releve =
       etat.mesure && etat.mesure->demande.releve ? &*etat.mesure->demande.releve : nullptr;
-  Montrer(VueTOS, GraphiqueTOS(r, releve));
-  Montrer(VueImpedance,
-          GraphiqueImpedance(
-              r, etat.mesure && etat.mesure->demande.AuPointAlimentation() ? releve : nullptr));
+  const bool auPoint = etat.mesure && etat.mesure->demande.AuPointAlimentation();
+  Montrer(VueTOS, GraphiqueTOS(r, releve, auPoint));
+  Montrer(VueImpedance, GraphiqueImpedance(r, auPoint ? releve : nullptr));
   Montrer(VueDiagrammeH, GraphiqueDiagramme(r.coupeHorizontale, r.gainMaxDbi,
                                             u"Horizontal, élévation %1° : azimut en degrés"_s.arg(
                                                 f(90 - r.thetaMax, 1)),

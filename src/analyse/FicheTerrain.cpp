@@ -26,6 +26,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int SCHEMA_L = 314, SCHEMA_H = 418;  // the window's paint box
+constexpr double PIED_MM = 284;                // the footer's line
+constexpr double BAS_GRAPHIQUE_MM = PIED_MM - 3;
 
 // Writes lines down the page from a top edge, in millimetres.
 class TEcriture {
@@ -134,6 +136,7 @@ void DessinerFiche(QPainter& peintre, int largeur, int hauteur, int resolution,
     y = p.Paragraphe(15, y, 180, Nec::PhraseAjustageTOS(r, ds));
   }
   const Nec::TReleve* releve = nullptr;
+  bool auPoint = false;
   if (etat.mesure && etat.mesure->conseil) {
     const Nec::TConseilMesure& conseil = *etat.mesure->conseil;
     p.Police(9, false);
@@ -141,20 +144,24 @@ void DessinerFiche(QPainter& peintre, int largeur, int hauteur, int resolution,
     p.Police(11, true);
     y = p.Paragraphe(15, y, 180, Nec::PhraseConseil(conseil, c.FFrequence, ds), 7);
     releve = etat.mesure->demande.releve ? &*etat.mesure->demande.releve : nullptr;
+    auPoint = etat.mesure->demande.AuPointAlimentation();
   }
 
   // The SWR chart, laid out at screen size and scaled onto the page.
-  const std::unique_ptr<QChart> graphique(GraphiqueTOS(r, releve));
+  const std::unique_ptr<QChart> graphique(GraphiqueTOS(r, releve, auPoint));
   QGraphicsScene scene;
   scene.addItem(graphique.get());
-  graphique->resize(900, 420);
-  const QRectF cadreGraphique(p.Mm(15), p.Mm(y + 3), p.Mm(180), p.Mm(84));
-  scene.render(&peintre, cadreGraphique, QRectF(0, 0, 900, 420));
+  // What the sentences above leave of the page, above the footer.
+  const double hauteurMm = std::min(84.0, BAS_GRAPHIQUE_MM - (y + 3));
+  const QSizeF taille(900, 900 * hauteurMm / 180);
+  graphique->resize(taille);
+  const QRectF cadreGraphique(p.Mm(15), p.Mm(y + 3), p.Mm(180), p.Mm(hauteurMm));
+  scene.render(&peintre, cadreGraphique, QRectF(QPointF(), taille));
   scene.removeItem(graphique.get());
 
   p.Police(7, false);
   peintre.setPen(Qt::darkGray);
-  p.Ligne(15, 284,
+  p.Ligne(15, PIED_MM,
           u"Orvane "_s + QLatin1String(VERSION_ORVANE) +
               u" — formules traditionnelles et modèle NEC-2 (nec2c), "_s +
               QString::number(3 * r.segmentsParCote) + u" segments."_s);

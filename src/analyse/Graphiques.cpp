@@ -107,9 +107,10 @@ void Verticale(QChart* graphique, double x, double bas, double haut, const QStri
 
 }  // namespace
 
-QChart* GraphiqueTOS(const Nec::TResultatAnalyse& r, const Nec::TReleve* mesure) {
+QChart* GraphiqueTOS(const Nec::TResultatAnalyse& r, const Nec::TReleve* mesure,
+                     bool auPointAlimentation) {
   QChart* graphique = Graphique(u"SWR à 50 Ω"_s);
-  QLineSeries* avecStub = Serie(u"avec stub 75 Ω"_s, QColor(0, 0, 160), Qt::SolidLine, 2.5);
+  QLineSeries* avecStub = Serie(u"avec stub"_s, QColor(0, 0, 160), Qt::SolidLine, 2.5);
   QLineSeries* sansStub = Serie(u"sans stub"_s, QColor(160, 0, 0), Qt::DashLine, 1.5);
   for (const Nec::TPointBalayage& p : r.balayage) {
     avecStub->append(p.frequenceMHz, std::min(p.tos, TOS_HAUT * 2));
@@ -118,13 +119,16 @@ QChart* GraphiqueTOS(const Nec::TResultatAnalyse& r, const Nec::TReleve* mesure)
   graphique->addSeries(avecStub);
   graphique->addSeries(sansStub);
   if (mesure) {
-    QLineSeries* mesuree = SerieMesure(u"mesure"_s, COULEUR_MESURE);
+    // A sweep taken at the feed point is read against the curve without the section.
+    QLineSeries* mesuree =
+        SerieMesure(auPointAlimentation ? u"mesure sans stub"_s : u"mesure"_s, COULEUR_MESURE);
     AjouterMesure(mesuree, r, *mesure,
                   [](const Nec::TPointReleve& p) { return std::min(p.tos, TOS_HAUT * 2); });
     graphique->addSeries(mesuree);
   }
 
-  QLineSeries* deux = Serie(u"2:1"_s, Qt::darkGray, Qt::DotLine, 1.5);
+  // On the axis's 2.0: no name needed.
+  QLineSeries* deux = Serie(QString(), Qt::darkGray, Qt::DotLine, 1.5);
   deux->append(r.balayage.front().frequenceMHz, 2);
   deux->append(r.balayage.back().frequenceMHz, 2);
   graphique->addSeries(deux);
@@ -158,7 +162,7 @@ QChart* GraphiqueTOS(const Nec::TResultatAnalyse& r, const Nec::TReleve* mesure)
   return graphique;
 }
 
-QChart* GraphiqueImpedance(const Nec::TResultatAnalyse& r, const Nec::TReleve* mesure) {
+QChart* GraphiqueImpedance(const Nec::TResultatAnalyse& r, const Nec::TReleve* mesureAuPoint) {
   QChart* graphique = Graphique(u"Impédance au point d'alimentation"_s);
   QLineSeries* resistance = Serie(u"R (Ω)"_s, QColor(0, 0, 160), Qt::SolidLine, 2);
   QLineSeries* reactance = Serie(u"X (Ω)"_s, QColor(160, 0, 0), Qt::SolidLine, 2);
@@ -171,11 +175,13 @@ QChart* GraphiqueImpedance(const Nec::TResultatAnalyse& r, const Nec::TReleve* m
   }
   graphique->addSeries(resistance);
   graphique->addSeries(reactance);
-  if (mesure && mesure->impedances) {
+  if (mesureAuPoint && mesureAuPoint->impedances) {
     QLineSeries* rMesuree = SerieMesure(u"R mesure"_s, COULEUR_MESURE);
-    QLineSeries* xMesuree = SerieMesure(u"X mesure"_s, COULEUR_MESURE.darker(160));
-    AjouterMesure(rMesuree, r, *mesure, [](const Nec::TPointReleve& p) { return p.z->real(); });
-    AjouterMesure(xMesuree, r, *mesure, [](const Nec::TPointReleve& p) { return p.z->imag(); });
+    QLineSeries* xMesuree = SerieMesure(u"X mesure"_s, QColor(230, 120, 0));
+    AjouterMesure(rMesuree, r, *mesureAuPoint,
+                  [](const Nec::TPointReleve& p) { return p.z->real(); });
+    AjouterMesure(xMesuree, r, *mesureAuPoint,
+                  [](const Nec::TPointReleve& p) { return p.z->imag(); });
     for (QLineSeries* serie : {rMesuree, xMesuree}) {
       for (const QPointF& p : serie->points()) {
         bas = std::min(bas, p.y());

@@ -12,12 +12,13 @@ class QPolarChart;
 
 // SWR at 50 Ω against frequency, through the section (plain) and without it (dashed), with the
 // 2:1 line, F, the resonance and the band edges when F lies in an amateur band; and the SWR of a
-// sweep the analyser measured, when there is one.
-QChart* GraphiqueTOS(const Nec::TResultatAnalyse& resultat, const Nec::TReleve* mesure = nullptr);
+// sweep the analyser measured, when there is one, as it measured it.
+QChart* GraphiqueTOS(const Nec::TResultatAnalyse& resultat, const Nec::TReleve* mesure = nullptr,
+                     bool auPointAlimentation = false);
 
 // R and X against frequency; and those of a sweep measured at the feed point, when there is one.
 QChart* GraphiqueImpedance(const Nec::TResultatAnalyse& resultat,
-                           const Nec::TReleve* mesure = nullptr);
+                           const Nec::TReleve* mesureAuPoint = nullptr);
 
 // How the angle of a cut is labelled: the azimuth as it is, or, on the great circle through the
 // zenith, the elevation (90° at the top, 0° at the horizon on both sides).

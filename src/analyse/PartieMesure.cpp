@@ -94,7 +94,8 @@ TDemandeMesure TPartieMesure::DemandeAffichee() const {
   demande.mesure.grandeur = Nec::TMesure::TGrandeur(ComboBoxGrandeur->currentIndex());
   demande.mesure.frequenceMHz = SpinFrequenceMesuree->value();
   const auto& mesure = FSource.Etat().mesure;
-  if (mesure && mesure->demande.releve && mesure->demande.mesure.grandeur == demande.mesure.grandeur &&
+  if (mesure && mesure->demande.releve &&
+      mesure->demande.mesure.grandeur == demande.mesure.grandeur &&
       std::abs(mesure->demande.mesure.frequenceMHz - demande.mesure.frequenceMHz) < 0.0005) {
     demande.mesure = mesure->demande.mesure;
     demande.releve = mesure->demande.releve;
@@ -138,15 +139,15 @@ void TPartieMesure::Importer() {
     Refuser(*raison);
     return;
   }
-  const auto mesure = Nec::MesureDuReleve(std::get<Nec::TReleve>(releve), f0,
-                                          CheckAuPointAlimentation->isChecked(),
-                                          QFileInfo(*chemin).fileName());
+  const auto mesure =
+      Nec::MesureDuReleve(std::get<Nec::TReleve>(releve), f0, CheckAuPointAlimentation->isChecked(),
+                          QFileInfo(*chemin).fileName());
   if (const auto* raison = std::get_if<QString>(&mesure)) {
     Refuser(*raison);
     return;
   }
-  FSource.Mesurer(
-      {SpinPerimetreConstruit->value(), std::get<Nec::TMesure>(mesure), std::get<Nec::TReleve>(releve)});
+  FSource.Mesurer({SpinPerimetreConstruit->value(), std::get<Nec::TMesure>(mesure),
+                   std::get<Nec::TReleve>(releve)});
 }
 
 // The same sweep, read as taken at the feed point or in the shack.
@@ -156,9 +157,9 @@ void TPartieMesure::ChangerLieu() {
     return;  // said for the next file imported
   }
   TDemandeMesure demande = etat.mesure->demande;
-  const auto mesure = Nec::MesureDuReleve(*demande.releve, etat.calcul->FFrequence,
-                                          CheckAuPointAlimentation->isChecked(),
-                                          demande.mesure.source);
+  const auto mesure =
+      Nec::MesureDuReleve(*demande.releve, etat.calcul->FFrequence,
+                          CheckAuPointAlimentation->isChecked(), demande.mesure.source);
   if (const auto* raison = std::get_if<QString>(&mesure)) {
     CheckAuPointAlimentation->setChecked(demande.AuPointAlimentation());
     Refuser(*raison);
@@ -184,7 +185,8 @@ void TPartieMesure::Afficher() {
   const double f0 = etat.calcul->FFrequence;
   SpinPerimetreConstruit->setRange(etat.calcul->FPerimetre / Nec::RAPPORT_PERIMETRE_CONSTRUIT_MAX,
                                    etat.calcul->FPerimetre * Nec::RAPPORT_PERIMETRE_CONSTRUIT_MAX);
-  SpinFrequenceMesuree->setRange(f0 * (1 - Nec::ECART_RELEVE_MAX), f0 * (1 + Nec::ECART_RELEVE_MAX));
+  SpinFrequenceMesuree->setRange(f0 * (1 - Nec::ECART_RELEVE_MAX),
+                                 f0 * (1 + Nec::ECART_RELEVE_MAX));
   if (!etat.mesure) {
     // Until the analyser speaks: the loop cut as the analysis advised, measured at F.
     Montrer(SpinPerimetreConstruit, etat.resultat && etat.resultat->ajustage

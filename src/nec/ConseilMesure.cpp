@@ -175,12 +175,11 @@ QString PhraseConseil(const TConseilMesure& c, double frequenceMHz, QChar ds) {
 
 QString PhraseMesure(const TConseilMesure& c, QChar ds) {
   const Noyau::TFormateur f{ds};
-  return u"Mesure sur la boucle de %1 m : %2 à %3 MHz (%4) ; le modèle l'y met à %5 MHz ; "
-         u"facteur %6."_s.arg(
-             f(c.perimetreConstruitM, 3),
-             c.mesure.grandeur == TMesure::TGrandeur::Resonance ? u"résonance"_s : u"SWR minimal"_s,
-             f(c.mesure.frequenceMHz, 3), c.mesure.source, f(c.frequenceModeleMHz, 3),
-             f(c.facteur, 4));
+  return u"Mesure sur la boucle de %1 m : %2 à %3 MHz (%4), %5 MHz selon le modèle ; facteur %6."_s
+      .arg(f(c.perimetreConstruitM, 3),
+           c.mesure.grandeur == TMesure::TGrandeur::Resonance ? u"résonance"_s : u"SWR minimal"_s,
+           f(c.mesure.frequenceMHz, 3), c.mesure.source, f(c.frequenceModeleMHz, 3),
+           f(c.facteur, 4));
 }
 
 QByteArray JsonConseil(const TConseilMesure& c) {

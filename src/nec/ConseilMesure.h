@@ -81,8 +81,8 @@ class TCalculConseil : public QObject {
 // « Raccourcir de 12,3 cm (4,1 cm par côté) : périmètre 22,341 m, côté 7,447 m. », « Allonger … »,
 // or that nothing needs cutting where the measurement sits within 0.1 % of F.
 QString PhraseConseil(const TConseilMesure& conseil, double frequenceMHz, QChar ds);
-// « Mesure sur la boucle de 22,458 m : résonance à 14,210 MHz (saisie) ; le modèle l'y met à
-// 14,180 MHz ; facteur 1,0021. »
+// « Mesure sur la boucle de 22,458 m : résonance à 14,210 MHz (saisie), 14,180 MHz selon le
+// modèle ; facteur 1,0021. »
 QString PhraseMesure(const TConseilMesure& conseil, QChar ds);
 QByteArray JsonConseil(const TConseilMesure& conseil);
 

@@ -1,12 +1,16 @@
 // The analysis window over the check of the last calculation, with the stand-in for nec2c.
 
 #include <QChartView>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
+#include <QLineSeries>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -17,6 +21,7 @@
 #include "FixtureFenetre.h"
 #include "analyse/Comparaison.h"
 #include "analyse/ExportsNec.h"
+#include "analyse/PartieMesure.h"
 #include "nec/TexteAnalyse.h"
 #include "verification/Verification.h"
 
@@ -35,6 +40,21 @@ struct AccesFenetreAnalyse {
   QLabel* Etat() const { return f.LabelEtat; }
   QPushButton* Copier() const { return f.BtnCopier; }
   QChartView* VueTOS() const { return f.VueTOS; }
+  TPartieMesure& Mesure() const { return *f.PartieMesure; }
+  QDoubleSpinBox* PerimetreConstruit() const { return f.PartieMesure->SpinPerimetreConstruit; }
+  QDoubleSpinBox* FrequenceMesuree() const { return f.PartieMesure->SpinFrequenceMesuree; }
+  QCheckBox* AuPointAlimentation() const { return f.PartieMesure->CheckAuPointAlimentation; }
+  QLabel* PhraseMesure() const { return f.PartieMesure->LabelMesure; }
+  QLabel* Coupe() const { return f.PartieMesure->LabelCoupe; }
+  // The series of a chart, by the name its legend gives.
+  QLineSeries* Serie(bool tos, const QString& nom) const {
+    for (QAbstractSeries* serie : (tos ? f.VueTOS : f.VueImpedance)->chart()->series()) {
+      if (serie->name() == nom) {
+        return qobject_cast<QLineSeries*>(serie);
+      }
+    }
+    return nullptr;
+  }
   QString TitreDiagramme(bool horizontal) const {
     return (horizontal ? f.VueDiagrammeH : f.VueDiagrammeV)->chart()->title();
   }
@@ -52,6 +72,14 @@ void Activer(QWidget* fenetre) {
 QByteArray Lire(const QString& chemin) {
   QFile fichier(chemin);
   return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray();
+}
+
+// The text of a PDF as pdftotext lays it out; empty without pdftotext.
+QString TexteDuPdf(const QString& chemin) {
+  QProcess pdftotext;
+  pdftotext.start(u"pdftotext"_s, {u"-layout"_s, chemin, u"-"_s});
+  pdftotext.waitForFinished(30000);
+  return QString::fromUtf8(pdftotext.readAllStandardOutput());
 }
 
 QByteArray Orvane(const QStringList& arguments) {
@@ -297,10 +325,7 @@ TEST_F(Analyse, LaFicheEstUnePageA4QuePdftotextLit) {
   if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty()) {
     GTEST_SKIP() << "pdftotext n'est pas installé (scripts/test.sh l'installe)";
   }
-  QProcess pdftotext;
-  pdftotext.start(u"pdftotext"_s, {u"-layout"_s, *dialogues.reponseSauvegarde, u"-"_s});
-  ASSERT_TRUE(pdftotext.waitForFinished(30000));
-  const QString texte = QString::fromUtf8(pdftotext.readAllStandardOutput());
+  const QString texte = TexteDuPdf(*dialogues.reponseSauvegarde);
   QProcess pages;
   pages.start(u"pdfinfo"_s, {*dialogues.reponseSauvegarde});
   ASSERT_TRUE(pages.waitForFinished(30000));
@@ -325,6 +350,202 @@ TEST_F(Analyse, UnExportImpossibleDitPourquoiEtNEcritRien) {
   EXPECT_TRUE(
       dialogues.messages[0].texte.startsWith(u"Impossible d'enregistrer le fichier :\r\n"_s));
   EXPECT_TRUE(QDir(dossier.path()).isEmpty());
+}
+
+// The analyser's measurement of the loop as built, and the cut it gives.
+class Mesure : public Analyse {
+ protected:
+  const TEtatVerification& Etat() const { return fenetre.findChild<TVerificationNec*>()->Etat(); }
+  // Imports a file of the fixtures, lets the stand-in answer the cut's runs.
+  void Importer(const AccesFenetreAnalyse& f, const QString& nom) {
+    dialogues.reponseOuverture = QStringLiteral(ORVANE_FIXTURES "/mesures/") + nom;
+    const size_t avant = nec.demandes.size();
+    f.Mesure().Importer();
+    nec.RepondreTout(avant);
+  }
+  static std::vector<double> Abscisses(const QLineSeries* serie) {
+    std::vector<double> x;
+    for (const QPointF& p : serie->points()) {
+      x.push_back(p.x());
+    }
+    return x;
+  }
+};
+
+TEST_F(Mesure, UnReleveImporteDonneLaCoupeEtSeTraceSurLeSWR) {
+  const AccesFenetreAnalyse f = Ouvrir();
+  // The loop built as the analysis advised, until the user says otherwise.
+  EXPECT_NEAR(f.PerimetreConstruit()->value(), Resultat().ajustage->perimetreM, 0.0005);
+  EXPECT_EQ(f.Coupe()->text(), QString());
+
+  dialogues.reponseOuverture = QStringLiteral(ORVANE_FIXTURES "/mesures/releve_ri_hz.s1p");
+  const size_t avant = nec.demandes.size();
+  f.Mesure().Importer();
+  ASSERT_TRUE(Etat().mesure);
+  EXPECT_EQ(f.PhraseMesure()->text(), u"Conseil NEC-2 en cours…"_s);
+  ASSERT_GT(nec.demandes.size(), avant);
+  nec.RepondreTout(avant);
+
+  const TEtatMesure& m = *Etat().mesure;
+  ASSERT_TRUE(m.conseil) << (m.erreur ? m.erreur->message.toStdString() : "");
+  EXPECT_EQ(m.demande.mesure.grandeur, Nec::TMesure::TGrandeur::TosMinimal);
+  EXPECT_NEAR(m.demande.mesure.frequenceMHz, 14.2130, 0.001);
+  EXPECT_EQ(m.demande.mesure.source, u"releve_ri_hz.s1p"_s);
+  EXPECT_NEAR(m.conseil->perimetreConstruitM, f.PerimetreConstruit()->value(), 1e-9);
+  // Measured above where the model puts it: the loop is too short.
+  EXPECT_GT(m.conseil->facteur, 1);
+  EXPECT_GT(m.conseil->perimetreConseilleM, m.conseil->perimetreConstruitM);
+  EXPECT_TRUE(f.Coupe()->text().startsWith(u"Allonger de "_s)) << f.Coupe()->text().toStdString();
+  EXPECT_EQ(f.Coupe()->text(), Nec::PhraseConseil(*m.conseil, 14.175, u'.'));
+  EXPECT_EQ(f.PhraseMesure()->text(), Nec::PhraseMesure(*m.conseil, u'.'));
+  EXPECT_EQ(f.FrequenceMesuree()->value(), std::round(m.demande.mesure.frequenceMHz * 1000) / 1000);
+
+  // The measured points on the SWR chart, within the model's sweep; R and X are not drawn, the
+  // sweep was not taken at the feed point.
+  const QLineSeries* tos = f.Serie(true, u"mesure"_s);
+  ASSERT_NE(tos, nullptr);
+  const std::vector<double> x = Abscisses(tos);
+  ASSERT_FALSE(x.empty());
+  EXPECT_GE(x.front(), Resultat().balayage.front().frequenceMHz);
+  EXPECT_LE(x.back(), Resultat().balayage.back().frequenceMHz);
+  for (const double frequence : x) {
+    EXPECT_TRUE(
+        std::any_of(m.demande.releve->points.begin(), m.demande.releve->points.end(),
+                    [&](const Nec::TPointReleve& p) { return p.frequenceMHz == frequence; }))
+        << frequence;
+  }
+  EXPECT_EQ(f.Serie(false, u"R mesure"_s), nullptr);
+
+  // The next import opens where this one was found.
+  EXPECT_EQ(dialogues.ouvertures.front().dossier,
+            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+  Importer(f, u"releve_virgule.csv"_s);
+  EXPECT_EQ(dialogues.ouvertures.back().dossier, QStringLiteral(ORVANE_FIXTURES "/mesures"));
+}
+
+// R and X mean something only at the feed point: the user says so, before or after the import.
+TEST_F(Mesure, AuPointDAlimentationLaResonanceEtRXSeTracent) {
+  const AccesFenetreAnalyse f = Ouvrir();
+  f.AuPointAlimentation()->setChecked(true);
+  Importer(f, u"releve_rx.csv"_s);
+  ASSERT_TRUE(Etat().mesure && Etat().mesure->conseil);
+  EXPECT_EQ(Etat().mesure->demande.mesure.grandeur, Nec::TMesure::TGrandeur::Resonance);
+  EXPECT_NEAR(Etat().mesure->demande.mesure.frequenceMHz, 14.2095, 0.001);
+  ASSERT_NE(f.Serie(false, u"R mesure"_s), nullptr);
+  ASSERT_NE(f.Serie(false, u"X mesure"_s), nullptr);
+  EXPECT_FALSE(f.Serie(false, u"X mesure"_s)->points().isEmpty());
+  EXPECT_NE(f.Serie(true, u"mesure sans stub"_s), nullptr);
+
+  // The same sweep read as taken in the shack: its SWR minimum, no R and X.
+  const size_t avant = nec.demandes.size();
+  f.AuPointAlimentation()->click();
+  nec.RepondreTout(avant);
+  ASSERT_TRUE(Etat().mesure && Etat().mesure->conseil);
+  EXPECT_EQ(Etat().mesure->demande.mesure.grandeur, Nec::TMesure::TGrandeur::TosMinimal);
+  EXPECT_EQ(Etat().mesure->demande.mesure.source, u"releve_rx.csv"_s);
+  EXPECT_EQ(f.Serie(false, u"R mesure"_s), nullptr);
+  EXPECT_NE(f.Serie(true, u"mesure"_s), nullptr);
+}
+
+// A file that cannot be used says why, and leaves what was shown as it was.
+TEST_F(Mesure, UnReleveRefuseLeDitEtNeChangeRien) {
+  const AccesFenetreAnalyse f = Ouvrir();
+  QFile court(dossier.filePath(u"court.csv"_s));
+  ASSERT_TRUE(court.open(QIODevice::WriteOnly));
+  court.write("freq,swr\n14.1,1.5\n14.2,1.2\n14.3,1.6\n");
+  court.close();
+  dialogues.reponseOuverture = court.fileName();
+  const size_t avant = nec.demandes.size();
+  f.Mesure().Importer();
+  ASSERT_EQ(dialogues.messages.size(), 1u);
+  EXPECT_EQ(dialogues.messages[0].icone, TIconeMessage::Erreur);
+  EXPECT_EQ(dialogues.messages[0].titre, u"Mesure refusée"_s);
+  EXPECT_EQ(dialogues.messages[0].texte, u"Le relevé a 3 points : il en faut au moins 5."_s);
+  EXPECT_FALSE(Etat().mesure);
+  EXPECT_EQ(nec.demandes.size(), avant);
+
+  // A sweep of SWR alone has no X to cross zero: it stays read as taken in the shack.
+  Importer(f, u"releve_virgule.csv"_s);
+  ASSERT_TRUE(Etat().mesure && Etat().mesure->conseil);
+  const TDemandeMesure lue = Etat().mesure->demande;
+  f.AuPointAlimentation()->click();
+  ASSERT_EQ(dialogues.messages.size(), 2u);
+  EXPECT_FALSE(f.AuPointAlimentation()->isChecked());
+  EXPECT_EQ(Etat().mesure->demande, lue);
+  EXPECT_TRUE(Etat().mesure->conseil);
+
+  // Cancelled: nothing read, nothing said.
+  dialogues.reponseOuverture.reset();
+  f.Mesure().Importer();
+  EXPECT_EQ(dialogues.messages.size(), 2u);
+  EXPECT_EQ(Etat().mesure->demande, lue);
+}
+
+// A frequency typed in; the cut then follows the model and what is typed, and goes with a new
+// frequency.
+TEST_F(Mesure, UneMesureTapeeSuitLeModele) {
+  const AccesFenetreAnalyse f = Ouvrir();
+  size_t avant = nec.demandes.size();
+  f.Mesure().Conseiller();  // the resonance, at F
+  nec.RepondreTout(avant);
+  ASSERT_TRUE(Etat().mesure && Etat().mesure->conseil);
+  EXPECT_EQ(Etat().mesure->demande.mesure.source, u"saisie"_s);
+  EXPECT_FALSE(Etat().mesure->demande.releve);
+  EXPECT_EQ(f.Coupe()->text(),
+            u"La mesure est à moins de 0.1 % de F : rien à couper ni à ajouter."_s);
+  // On a measurement of the model itself, the advice is its own trim.
+  EXPECT_NEAR(Etat().mesure->conseil->perimetreConseilleM, Resultat().ajustage->perimetreM,
+              0.0005 * Resultat().ajustage->perimetreM);
+
+  // Measured 1 % low: the loop is too long.
+  avant = nec.demandes.size();
+  f.FrequenceMesuree()->setValue(14.033);
+  emit f.FrequenceMesuree()->editingFinished();
+  ASSERT_GT(nec.demandes.size(), avant);
+  EXPECT_FALSE(Etat().mesure->conseil);
+  nec.RepondreTout(avant);
+  ASSERT_TRUE(Etat().mesure->conseil);
+  EXPECT_TRUE(f.Coupe()->text().startsWith(u"Raccourcir de "_s)) << f.Coupe()->text().toStdString();
+  const Nec::TConseilMesure conseil = *Etat().mesure->conseil;
+
+  // Nothing changed, nothing run.
+  avant = nec.demandes.size();
+  emit f.FrequenceMesuree()->editingFinished();
+  EXPECT_EQ(nec.demandes.size(), avant);
+
+  // Another ground: the analysis and the cut run again.
+  f.Sol()->setCurrentIndex(int(Nec::TSol::Moyen));
+  emit f.Sol()->activated(int(Nec::TSol::Moyen));
+  EXPECT_FALSE(Etat().mesure->conseil);
+  nec.RepondreTout(avant);
+  ASSERT_TRUE(Etat().mesure->conseil);
+  EXPECT_EQ(Etat().mesure->demande, (TDemandeMesure{conseil.perimetreConstruitM, conseil.mesure}));
+
+  // The same frequency again keeps the measurement; another one drops it.
+  avant = nec.demandes.size();
+  Calculer();
+  nec.RepondreTout(avant);
+  EXPECT_TRUE(Etat().mesure && Etat().mesure->conseil);
+  Calculer(u"7.1"_s);
+  EXPECT_FALSE(Etat().mesure);
+  EXPECT_EQ(f.Coupe()->text(), QString());
+}
+
+TEST_F(Mesure, LaFichePorteLaMesureEtLaCoupe) {
+  const AccesFenetreAnalyse f = Ouvrir();
+  Importer(f, u"releve_ri_hz.s1p"_s);
+  ASSERT_TRUE(Etat().mesure && Etat().mesure->conseil);
+  dialogues.reponseSauvegarde = dossier.filePath(u"fiche.pdf"_s);
+  f.f.ExporterFiche();
+  if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty()) {
+    GTEST_SKIP() << "pdftotext n'est pas installé (scripts/test.sh l'installe)";
+  }
+  const QString texte = TexteDuPdf(*dialogues.reponseSauvegarde).simplified();
+  for (const QString& attendu : {Nec::PhraseMesure(*Etat().mesure->conseil, u'.'),
+                                 Nec::PhraseConseil(*Etat().mesure->conseil, 14.175, u'.')}) {
+    EXPECT_TRUE(texte.contains(attendu.simplified())) << attendu.toStdString() << "\n"
+                                                      << texte.toStdString();
+  }
 }
 
 // With the real nec2c, the window's Copy gives what `Orvane --nec` prints for the same inputs.
@@ -357,6 +578,57 @@ TEST(AnalyseReelle, CopierEgaleLaLigneDeCommande) {
   }
   dialogues.reponseSauvegarde = QStringLiteral(ORVANE_CAPTURES "/fiche_7100.pdf");
   AccesFenetreAnalyse(a.FenetreAnalyse()).f.ExporterFiche();
+  EXPECT_TRUE(Lire(*dialogues.reponseSauvegarde).startsWith("%PDF-"));
+}
+
+// With the real nec2c, the cut of the window is the command line's for the same measurement; and
+// the window with a sweep imported, for whoever looks at it.
+TEST(AnalyseReelle, LaCoupeEgaleLaLigneDeCommande) {
+  if (QStandardPaths::findExecutable(u"nec2c"_s).isEmpty()) {
+    GTEST_SKIP() << "nec2c n'est pas installé";
+  }
+  OuvrirReglages()->clear();
+  TDialoguesFactices dialogues;
+  TFormDeltaLoop fenetre(&dialogues, nullptr, &FabriqueAnalyseLiee);
+  AccesFenetre a(fenetre);
+  fenetre.show();
+  a.BtnCalculer()->click();
+  a.BtnAnalyseDetaillee()->click();
+  ASSERT_NE(a.FenetreAnalyse(), nullptr);
+  const AccesFenetreAnalyse f(a.FenetreAnalyse());
+  const auto& etat = fenetre.findChild<TVerificationNec*>()->Etat();
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return etat.phase == TPhaseVerification::Resultat; }, ATTENTE_MAX_MS));
+  const QString releve = QStringLiteral(ORVANE_FIXTURES "/mesures/releve_rx.csv");
+  f.PerimetreConstruit()->setValue(22.458);
+  f.AuPointAlimentation()->setChecked(true);
+  dialogues.reponseOuverture = releve;
+  f.Mesure().Importer();
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return etat.mesure->conseil || etat.mesure->erreur; }, ATTENTE_MAX_MS));
+  ASSERT_TRUE(etat.mesure->conseil) << etat.mesure->erreur->message.toStdString();
+  const QJsonObject ligne =
+      QJsonDocument::fromJson(
+          Orvane({u"--ajuster"_s, u"--json"_s, u"--perimetre-construit"_s, u"22.458"_s,
+                  u"--mesure"_s, releve, u"--au-point-alimentation"_s}))
+          .object();
+  EXPECT_NEAR(etat.mesure->conseil->perimetreConseilleM,
+              ligne[u"perimetre_conseille_m"_s].toDouble(), 1e-9);
+  EXPECT_NEAR(etat.mesure->conseil->facteur, ligne[u"facteur_environnement"_s].toDouble(), 1e-12);
+
+  auto* onglets = a.FenetreAnalyse()->findChild<QTabWidget*>();
+  ASSERT_NE(onglets, nullptr);
+  for (int i = 0; i < 2; ++i) {
+    onglets->setCurrentIndex(i);
+    // The layout the new texts asked for.
+    QLabel* phrase = f.PhraseMesure();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return phrase->height() >= phrase->heightForWidth(phrase->width()); },
+                        ATTENTE_MAX_MS));
+    a.FenetreAnalyse()->grab().save(QStringLiteral(ORVANE_CAPTURES "/mesure_%1.png").arg(i));
+  }
+  dialogues.reponseSauvegarde = QStringLiteral(ORVANE_CAPTURES "/fiche_mesure.pdf");
+  f.f.ExporterFiche();
   EXPECT_TRUE(Lire(*dialogues.reponseSauvegarde).startsWith("%PDF-"));
 }
 
