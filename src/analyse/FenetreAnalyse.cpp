@@ -15,7 +15,6 @@
 #include <QPolarChart>
 #include <QPushButton>
 #include <QShortcut>
-#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableWidget>
 
@@ -349,22 +348,16 @@ void TFenetreAnalyse::Exporter(const TExport& fichier) {
   if (!etat.resultat) {
     return;
   }
-  // The last folder this kind of file went to, or the documents the first time.
-  const auto reglages = OuvrirReglages();
-  QString dossier = reglages->value(CleDossier(fichier.suffixe)).toString();
-  if (dossier.isEmpty() || !QFileInfo(dossier).isDir()) {
-    dossier = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  }
   const auto chemin = FDialogues->DemanderCheminSauvegarde(
       {fichier.titre,
        {fichier.filtre, u"Tous les fichiers (*.*)"_s},
        fichier.suffixe,
        BaseNomFichier(etat.calcul->FFrequence) + fichier.finDuNom,
-       dossier});
+       DossierDeDepart(fichier.suffixe)});
   if (!chemin) {
     return;
   }
-  reglages->setValue(CleDossier(fichier.suffixe), QFileInfo(*chemin).absolutePath());
+  RetenirDossier(fichier.suffixe, *chemin);
   if (const auto erreur = Noyau::EcrireFichier(*chemin, fichier.octets(etat, FSeparateurDecimal))) {
     FDialogues->Message(TIconeMessage::Erreur, u"Erreur"_s,
                         Noyau::MessageEchecEcriture(QDir::toNativeSeparators(*chemin), *erreur));

@@ -7,7 +7,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QStandardPaths>
 
 #include "ui/Polices.h"
 #include "ui/ServiceDialogues.h"
@@ -17,7 +16,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString SUFFIXE_RELEVES = u"releve"_s;  // the folder remembered for the analyser's files
+const QString SORTE_RELEVES = u"releve"_s;  // the analyser's files, for the folder remembered
 
 // The shown value follows the state, but not under the user's fingers.
 void Montrer(QDoubleSpinBox* spin, double valeur) {
@@ -120,19 +119,14 @@ void TPartieMesure::Importer() {
   if (!etat.calcul) {
     return;
   }
-  const auto reglages = OuvrirReglages();
-  QString dossier = reglages->value(CleDossier(SUFFIXE_RELEVES)).toString();
-  if (dossier.isEmpty() || !QFileInfo(dossier).isDir()) {
-    dossier = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  }
   const auto chemin = FDialogues.DemanderCheminOuverture(
       {u"Importer une mesure de l'analyseur"_s,
        {u"Relevés d'analyseur (*.s1p *.S1P *.csv *.CSV)"_s, u"Tous les fichiers (*)"_s},
-       dossier});
+       DossierDeDepart(SORTE_RELEVES)});
   if (!chemin) {
     return;
   }
-  reglages->setValue(CleDossier(SUFFIXE_RELEVES), QFileInfo(*chemin).absolutePath());
+  RetenirDossier(SORTE_RELEVES, *chemin);
   const double f0 = etat.calcul->FFrequence;
   const auto releve = Nec::LireFichierReleve(*chemin, f0);
   if (const auto* raison = std::get_if<QString>(&releve)) {

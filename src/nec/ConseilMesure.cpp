@@ -14,6 +14,8 @@ namespace Nec {
 namespace {
 
 constexpr double PRECISION_RIEN_A_COUPER = 0.001;  // of F
+// The cut is said to the millimetre: at 14 MHz, 1 % of R in X is 8 mm of wire, 0.1 % under one.
+constexpr double TOLERANCE_X_CONSEIL = 0.001;
 
 }  // namespace
 
@@ -112,7 +114,7 @@ void TCalculConseil::FinirBalayage() {
       return;
     }
     FTravail->recherche.emplace(FTravail->modele, s.impedances.front().z,
-                                FTravail->frequenceModeleMHz, cible);
+                                FTravail->frequenceModeleMHz, cible, TOLERANCE_X_CONSEIL);
     Essayer();
   });
 }

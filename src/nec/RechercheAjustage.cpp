@@ -6,18 +6,10 @@
 
 namespace Nec {
 
-namespace {
-
-bool Resonne(std::complex<double> z) {
-  return std::abs(z.imag()) <= TRechercheAjustage::TOLERANCE_X * z.real();
-}
-
-}  // namespace
-
 TRechercheAjustage::TRechercheAjustage(const TModeleBoucle& modele, std::complex<double> zCible,
                                        std::optional<double> resonanceMHz,
-                                       std::optional<double> frequenceCibleMHz)
-    : FFrequenceMHz(frequenceCibleMHz.value_or(modele.frequenceMHz)) {
+                                       std::optional<double> frequenceCibleMHz, double toleranceX)
+    : FFrequenceMHz(frequenceCibleMHz.value_or(modele.frequenceMHz)), FToleranceX(toleranceX) {
   const double p0 = modele.perimetreM;
   FEssais.push_back({p0, zCible});
   // Below resonance X < 0: a longer loop resonates lower.
@@ -36,7 +28,7 @@ void TRechercheAjustage::Recevoir(std::complex<double> zF) {
   if (!std::isfinite(zF.real()) || !std::isfinite(zF.imag()) || !(zF.real() > 0)) {
     return;
   }
-  if (Resonne(zF)) {
+  if (std::abs(zF.imag()) <= FToleranceX * zF.real()) {
     const double f0 = FFrequenceMHz;
     FResultat = TAjustage{p1, p1 / 3, zF, TOS(ZATraversLigne(zF, Z_LIGNE_STUB, f0, f0))};
     return;

@@ -18,8 +18,8 @@ struct TAjustage {
 
 // The perimeter that resonates at F, by secant steps on X at F. Every perimeter is cut into the
 // segments of the loop of the formulas, so that X does not jump from one try to the next. Done
-// once |X| is within 1 % of R at the last perimeter tried; that perimeter's figures are the
-// answer. Given up, with no figure, after a few tries.
+// once |X| is within a share of R (1 % unless told) at the last perimeter tried; that perimeter's
+// figures are the answer. Given up, with no figure, after a few tries.
 class TRechercheAjustage {
  public:
   // Starts from the loop of the model and its impedance at the target frequency (F, unless
@@ -27,7 +27,8 @@ class TRechercheAjustage {
   // about where its perimeter is one wavelength).
   TRechercheAjustage(const TModeleBoucle& modele, std::complex<double> zCible,
                      std::optional<double> resonanceMHz,
-                     std::optional<double> frequenceCibleMHz = std::nullopt);
+                     std::optional<double> frequenceCibleMHz = std::nullopt,
+                     double toleranceX = TOLERANCE_X);
   double FrequenceCibleMHz() const { return FFrequenceMHz; }
 
   // The perimeter to try next; absent once the search has ended.
@@ -42,6 +43,7 @@ class TRechercheAjustage {
 
  private:
   double FFrequenceMHz;
+  double FToleranceX;
   std::vector<std::pair<double, std::complex<double>>> FEssais;  // perimeter, Z at F
   std::optional<double> FEssai;
   std::optional<TAjustage> FResultat;

@@ -2,6 +2,10 @@
 
 #include <cmath>
 
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -13,6 +17,10 @@ const QString CLE_ISOLANT = u"fil/isolant"_s;
 const QString CLE_DIAMETRE_ISOLANT = u"fil/diametre_isolant_mm"_s;
 const QString CLE_PERMITTIVITE = u"fil/permittivite"_s;
 constexpr double DIAMETRE_ISOLANT_MAX_MM = 100;
+
+QString CleDossier(const QString& sorte) {
+  return u"dossiers/"_s + sorte;
+}
 
 // The entry of `liste` whose option the value names, or `defaut`.
 template <class T, size_t N, class D>
@@ -43,8 +51,19 @@ std::unique_ptr<QSettings> OuvrirReglages() {
                                      u"Orvane"_s);
 }
 
-QString CleDossier(const QString& suffixe) {
-  return u"dossiers/"_s + suffixe;
+QString DossierDeDepart(const QString& sorte) {
+  for (const QString& dossier :
+       {OuvrirReglages()->value(CleDossier(sorte)).toString(),
+        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)}) {
+    if (!dossier.isEmpty() && QFileInfo(dossier).isDir()) {
+      return dossier;
+    }
+  }
+  return QDir::homePath();
+}
+
+void RetenirDossier(const QString& sorte, const QString& chemin) {
+  OuvrirReglages()->setValue(CleDossier(sorte), QFileInfo(chemin).absolutePath());
 }
 
 TReglageAnalyse LireReglage() {

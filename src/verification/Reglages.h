@@ -11,9 +11,13 @@
 // that is missing, unreadable or out of range reads as its default: no crash, no dialog.
 std::unique_ptr<QSettings> OuvrirReglages();
 
-// The analysis window's place, and the last folder of each kind of file it wrote.
+// The analysis window's place.
 inline const QString CLE_GEOMETRIE = QStringLiteral("fenetre_analyse/geometrie");
-QString CleDossier(const QString& suffixe);
+
+// Where a file dialog for a kind of file opens: where the last one of its kind was, else the
+// documents, else home; and remembering where the user went.
+QString DossierDeDepart(const QString& sorte);
+void RetenirDossier(const QString& sorte, const QString& chemin);
 
 TReglageAnalyse LireReglage();
 void EcrireReglage(const TReglageAnalyse& reglage);

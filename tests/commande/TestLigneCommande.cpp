@@ -254,12 +254,60 @@ TEST(LigneCommande, LeFilNuNommeNeChangeRien) {
 }
 
 // The loop cut to its trimmed free-space perimeter, hung 10 m over average ground: its feed point
-// resonates at 14.2095 MHz (tests/fixtures/mesures/fabriquer.py), and over that ground the
-// perimeter that resonates at F is 22.5073 m.
+// resonates at 14.2095 MHz, its SWR minimum through the section is at 14.2128 MHz
+// (tests/fixtures/mesures/fabriquer.py). Over that ground the perimeter whose X at F is zero is
+// 22.5133 m (nec2c, secant steps on the same segments down to |X| < 0.0001 Ω).
+constexpr double PERIMETRE_VRAI = 22.5133;
+
+struct CasMesure {
+  const char* nom;
+  QStringList arguments;
+  double frequenceMesureeMHz;
+  double ecartMax;  // from the true perimeter, share of it
+  // Where the model knows the site, the method beats scaling the length by the frequency ratio.
+  bool mieuxQueProportionnel;
+};
+
+const CasMesure CAS_MESURES[] = {
+    // Whatever the model's ground, its resonance scales as 1/P: no better, and no worse.
+    {"resonance_modele_libre",
+     {u"--mesure"_s, u"releve_rx.csv"_s, u"--au-point-alimentation"_s},
+     14.2095,
+     0.0001,
+     false},
+    {"swr_min_modele_sur_le_sol",
+     {u"--mesure"_s, u"releve_ri_hz.s1p"_s, u"--sol"_s, u"moyen"_s, u"--hauteur"_s, u"10"_s},
+     14.2128,
+     0.0001,
+     true},
+    // The SWR minimum sits off resonance by an amount that depends on R, which the free-space
+    // model gets wrong over a ground.
+    {"swr_min_modele_libre", {u"--mesure"_s, u"releve_ri_hz.s1p"_s}, 14.2128, 0.0005, false},
+};
+
 TEST(LigneCommande, AjusterDApresUneMesure) {
   if (!NecPresent()) {
     GTEST_SKIP() << "nec2c n'est pas installé";
   }
+  for (const CasMesure& cas : CAS_MESURES) {
+    SCOPED_TRACE(cas.nom);
+    QStringList arguments = {u"--ajuster"_s, u"--json"_s, u"--perimetre-construit"_s, u"22.458"_s};
+    for (const QString& argument : cas.arguments) {
+      arguments << (argument.contains(u'.') ? QStringLiteral(ORVANE_FIXTURES "/mesures/") + argument
+                                            : argument);
+    }
+    const TSortie s = Orvane(arguments);
+    ASSERT_EQ(s.statut, 0) << s.erreur.toStdString();
+    const QJsonObject o = QJsonDocument::fromJson(s.sortie).object();
+    EXPECT_NEAR(o[u"mesure"_s][u"frequence_mhz"_s].toDouble(), cas.frequenceMesureeMHz, 0.0005);
+    const double conseil = o[u"perimetre_conseille_m"_s].toDouble();
+    EXPECT_NEAR(conseil / PERIMETRE_VRAI - 1, 0, cas.ecartMax) << conseil;
+    const double proportionnel = 22.458 * cas.frequenceMesureeMHz / 14.175;
+    if (cas.mieuxQueProportionnel) {
+      EXPECT_LT(std::abs(conseil - PERIMETRE_VRAI), std::abs(proportionnel - PERIMETRE_VRAI));
+    }
+  }
+
   const QString releve = QStringLiteral(ORVANE_FIXTURES "/mesures/releve_rx.csv");
   const TSortie s = Orvane({u"--ajuster"_s, u"--json"_s, u"--perimetre-construit"_s, u"22.458"_s,
                             u"--mesure"_s, releve, u"--au-point-alimentation"_s});
@@ -273,11 +321,7 @@ TEST(LigneCommande, AjusterDApresUneMesure) {
                          u"perimetre_conseille_m"_s, u"perimetre_construit_m"_s}));
   EXPECT_EQ(o[u"mesure"_s][u"grandeur"_s].toString(), u"resonance"_s);
   EXPECT_EQ(o[u"mesure"_s][u"source"_s].toString(), u"releve_rx.csv"_s);
-  EXPECT_NEAR(o[u"mesure"_s][u"frequence_mhz"_s].toDouble(), 14.2095, 0.001);
   const double conseil = o[u"perimetre_conseille_m"_s].toDouble();
-  const double proportionnel = 22.458 * 14.2095 / 14.175;
-  EXPECT_NEAR(conseil / 22.5073 - 1, 0, 0.001);
-  EXPECT_LE(std::abs(conseil - 22.5073), std::abs(proportionnel - 22.5073) + 0.0005 * 22.5073);
   EXPECT_NEAR(o[u"difference_cm"_s].toDouble(), (conseil - 22.458) * 100, 1e-9);
   EXPECT_NEAR(o[u"cote_conseille_m"_s].toDouble() * 3, conseil, 1e-9);
 

@@ -299,10 +299,16 @@ TEST_F(Analyse, LesExportsEcriventLeurOctets) {
   EXPECT_TRUE(dialogues.messages.empty());
 }
 
-// Each kind of file opens where the last one of its kind went; the documents the first time.
+// The documents the first time, home where there are none.
+QString PremierDossier() {
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  return QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
+// Each kind of file opens where the last one of its kind went.
 TEST_F(Analyse, ChaqueSorteDeFichierRetrouveSonDossier) {
   const AccesFenetreAnalyse f = Ouvrir();
-  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  const QString documents = PremierDossier();
   QDir(dossier.path()).mkpath(u"decks"_s);
   dialogues.reponseSauvegarde = dossier.filePath(u"decks/boucle.nec"_s);
   f.f.ExporterDeck();
@@ -417,8 +423,7 @@ TEST_F(Mesure, UnReleveImporteDonneLaCoupeEtSeTraceSurLeSWR) {
   EXPECT_EQ(f.Serie(false, u"R mesure"_s), nullptr);
 
   // The next import opens where this one was found.
-  EXPECT_EQ(dialogues.ouvertures.front().dossier,
-            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+  EXPECT_EQ(dialogues.ouvertures.front().dossier, PremierDossier());
   Importer(f, u"releve_virgule.csv"_s);
   EXPECT_EQ(dialogues.ouvertures.back().dossier, QStringLiteral(ORVANE_FIXTURES "/mesures"));
 }

@@ -70,9 +70,11 @@ struct CasAjustage {
   const char* nom;
   std::vector<std::complex<double>> reponses;  // Z at F of each perimeter tried
   bool trouve;
+  double tolerance = TRechercheAjustage::TOLERANCE_X;
 };
 
-// The search stops only once |X| is within 1 % of R, and gives that try's own figures.
+// The search stops only once |X| is within its share of R, 1 % unless told, and gives that try's
+// own figures.
 const CasAjustage AJUSTAGES[] = {
     {"resonne_au_premier_essai", {{117, 1.1}}, true},
     {"x_a_1_5_pour_cent_continue", {{117, 1.8}, {117, -0.5}}, true},
@@ -81,6 +83,8 @@ const CasAjustage AJUSTAGES[] = {
      {{117, 5}, {117, -5}, {117, 5}, {117, -5}, {117, 5}, {117, -5}, {117, 5}, {117, -5}},
      false},
     {"impedance_absurde", {{-3, 0}}, false},
+    // The cut from a measurement is said to the millimetre.
+    {"au_millieme_continue", {{117, 1.1}, {117, 0.2}, {117, -0.1}}, true, 0.001},
 };
 
 class Ajustage : public testing::TestWithParam<CasAjustage> {};
@@ -88,7 +92,7 @@ class Ajustage : public testing::TestWithParam<CasAjustage> {};
 TEST_P(Ajustage, SArreteDansLaToleranceEtDonneLesChiffresDuDernierEssai) {
   const CasAjustage& c = GetParam();
   const TModeleBoucle modele{14.175, 22.0, 2};
-  TRechercheAjustage recherche(modele, {113, -53}, 14.445);
+  TRechercheAjustage recherche(modele, {113, -53}, 14.445, std::nullopt, c.tolerance);
   EXPECT_NEAR(*recherche.Essai(), 22.0 * 14.445 / 14.175, 1e-12);  // the scaled guess first
   std::vector<double> essais;
   for (const auto& z : c.reponses) {
@@ -102,7 +106,7 @@ TEST_P(Ajustage, SArreteDansLaToleranceEtDonneLesChiffresDuDernierEssai) {
     EXPECT_EQ(recherche.Resultat()->perimetreM, essais.back());
     EXPECT_EQ(recherche.Resultat()->z, c.reponses.back());
     EXPECT_LE(std::abs(recherche.Resultat()->z.imag()),
-              TRechercheAjustage::TOLERANCE_X * recherche.Resultat()->z.real());
+              c.tolerance * recherche.Resultat()->z.real());
   }
 }
 
