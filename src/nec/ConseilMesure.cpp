@@ -14,8 +14,8 @@ namespace Nec {
 namespace {
 
 constexpr double PRECISION_RIEN_A_COUPER = 0.001;  // of F
-// The cut is said to the millimetre: at 14 MHz, 1 % of R in X is 8 mm of wire, 0.1 % under one.
-constexpr double TOLERANCE_X_CONSEIL = 0.001;
+// The cut is said to the millimetre: at 14 MHz, 1 % of R in X is 8 mm of wire, 0.02 % under 0.2.
+constexpr double TOLERANCE_X_CONSEIL = 0.0002;
 
 }  // namespace
 
@@ -87,12 +87,15 @@ void TCalculConseil::FinirBalayage() {
   const double f0 = t.modele.frequenceMHz;
   const std::vector<TPointImpedance> balayage = t.balayage.Balayage();
   const double centre = balayage[balayage.size() / 2].frequenceMHz;
+  if (const auto resonance = Resonance(balayage, centre)) {
+    t.resonanceModeleMHz = resonance->frequenceMHz;
+  }
   std::variant<double, QString> modele = u""_s;
   if (t.mesure.grandeur == TMesure::TGrandeur::Resonance) {
-    const auto resonance = Resonance(balayage, centre);
-    modele = resonance ? std::variant<double, QString>(resonance->frequenceMHz)
-                       : u"le modèle de la boucle construite ne résonne pas à ±5 % de %1 MHz"_s.arg(
-                             Noyau::FormaterFixe(centre, 3, u'.'));
+    modele = t.resonanceModeleMHz
+                 ? std::variant<double, QString>(*t.resonanceModeleMHz)
+                 : u"le modèle de la boucle construite ne résonne pas à ±5 % de %1 MHz"_s.arg(
+                       Noyau::FormaterFixe(centre, 3, u'.'));
   } else {
     TReleve releve{{}, true};
     for (const TPointImpedance& p : balayage) {
@@ -107,14 +110,15 @@ void TCalculConseil::FinirBalayage() {
   }
   t.frequenceModeleMHz = std::get<double>(modele);
   const double cible = f0 * t.frequenceModeleMHz / t.mesure.frequenceMHz;
-  // The search starts from the loop built, its impedance at the target and its own resonance.
+  // The search starts from the loop built, its impedance at the target and its own resonance:
+  // the first try scales by the ratio of the two (for a resonance: proportional scaling).
   FOrdonnanceur.Executer(Deck(t.modele.perimetreM, cible), [this, cible](const TSortieNec& s) {
     if (s.impedances.size() != 1) {
       Refuser(u"le calcul de nec2c est incomplet"_s);
       return;
     }
     FTravail->recherche.emplace(FTravail->modele, s.impedances.front().z,
-                                FTravail->frequenceModeleMHz, cible, TOLERANCE_X_CONSEIL);
+                                FTravail->resonanceModeleMHz, cible, TOLERANCE_X_CONSEIL);
     Essayer();
   });
 }

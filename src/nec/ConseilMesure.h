@@ -65,6 +65,7 @@ class TCalculConseil : public QObject {
     TBalayageInterpole balayage;
     int pointsAttendus = 0;
     double frequenceModeleMHz = 0;
+    std::optional<double> resonanceModeleMHz{};
     std::optional<TRechercheAjustage> recherche{};
   };
 

@@ -263,22 +263,28 @@ struct CasMesure {
   const char* nom;
   QStringList arguments;
   double frequenceMesureeMHz;
-  double ecartMax;  // from the true perimeter, share of it
+  double ecartMax;  // from the true perimeter, share of it (0.00002: half a millimetre)
   // Where the model knows the site, the method beats scaling the length by the frequency ratio.
   bool mieuxQueProportionnel;
 };
 
 const CasMesure CAS_MESURES[] = {
-    // Whatever the model's ground, its resonance scales as 1/P: no better, and no worse.
+    // A loop's resonance scales almost as 1/P: from a resonance, scaling is already close.
     {"resonance_modele_libre",
      {u"--mesure"_s, u"releve_rx.csv"_s, u"--au-point-alimentation"_s},
      14.2095,
      0.0001,
      false},
+    {"resonance_modele_sur_le_sol",
+     {u"--mesure"_s, u"releve_rx.csv"_s, u"--au-point-alimentation"_s, u"--sol"_s, u"moyen"_s,
+      u"--hauteur"_s, u"10"_s},
+     14.2095,
+     0.00002,
+     true},
     {"swr_min_modele_sur_le_sol",
      {u"--mesure"_s, u"releve_ri_hz.s1p"_s, u"--sol"_s, u"moyen"_s, u"--hauteur"_s, u"10"_s},
      14.2128,
-     0.0001,
+     0.00003,
      true},
     // The SWR minimum sits off resonance by an amount that depends on R, which the free-space
     // model gets wrong over a ground.
