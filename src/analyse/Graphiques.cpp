@@ -37,6 +37,8 @@ QChart* Graphique(const QString& titre) {
   graphique->setTitle(titre);
   graphique->legend()->setAlignment(Qt::AlignBottom);
   graphique->setMargins(QMargins(4, 4, 4, 4));
+  // The axes write numbers as the rest of the window does.
+  graphique->setLocalizeNumbers(true);
   return graphique;
 }
 
@@ -224,6 +226,7 @@ QPolarChart* GraphiqueDiagramme(const std::vector<Nec::TPointCoupe>& coupe, doub
                                 const QString& titre, TEchelleAngle echelle) {
   auto* graphique = new QPolarChart;
   graphique->setTitle(titre);
+  graphique->setLocalizeNumbers(true);
   graphique->legend()->hide();
   graphique->setMargins(QMargins(0, 0, 0, 0));
   graphique->setBackgroundRoundness(0);
