@@ -80,9 +80,17 @@ TPartieMesure::TPartieMesure(ISourceAnalyse& source, IServiceDialogues& dialogue
   connect(BtnConseiller, &QPushButton::clicked, this, &TPartieMesure::Conseiller);
   connect(BtnImporter, &QPushButton::clicked, this, &TPartieMesure::Importer);
   connect(CheckAuPointAlimentation, &QCheckBox::clicked, this, &TPartieMesure::ChangerLieu);
+  // For a sweep imported, the quantity says where it was taken: at the feed point, a resonance.
+  connect(ComboBoxGrandeur, &QComboBox::activated, this, [this](int grandeur) {
+    const auto& mesure = FSource.Etat().mesure;
+    if (mesure && mesure->demande.releve) {
+      ChangerLieu(Nec::TMesure::TGrandeur(grandeur) == Nec::TMesure::TGrandeur::Resonance);
+    } else {
+      Suivre();
+    }
+  });
   connect(SpinPerimetreConstruit, &QDoubleSpinBox::editingFinished, this, &TPartieMesure::Suivre);
   connect(SpinFrequenceMesuree, &QDoubleSpinBox::editingFinished, this, &TPartieMesure::Suivre);
-  connect(ComboBoxGrandeur, &QComboBox::activated, this, &TPartieMesure::Suivre);
 }
 
 // The measurement shown: the imported sweep's while its figure is left as read, else the one
@@ -145,17 +153,17 @@ void TPartieMesure::Importer() {
 }
 
 // The same sweep, read as taken at the feed point or in the shack.
-void TPartieMesure::ChangerLieu() {
+void TPartieMesure::ChangerLieu(bool auPointAlimentation) {
   const auto& etat = FSource.Etat();
   if (!etat.mesure || !etat.mesure->demande.releve) {
     return;  // said for the next file imported
   }
   TDemandeMesure demande = etat.mesure->demande;
-  const auto mesure =
-      Nec::MesureDuReleve(*demande.releve, etat.calcul->FFrequence,
-                          CheckAuPointAlimentation->isChecked(), demande.mesure.source);
+  const auto mesure = Nec::MesureDuReleve(*demande.releve, etat.calcul->FFrequence,
+                                          auPointAlimentation, demande.mesure.source);
   if (const auto* raison = std::get_if<QString>(&mesure)) {
     CheckAuPointAlimentation->setChecked(demande.AuPointAlimentation());
+    ComboBoxGrandeur->setCurrentIndex(int(demande.mesure.grandeur));
     Refuser(*raison);
     return;
   }

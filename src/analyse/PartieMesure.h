@@ -29,7 +29,7 @@ class TPartieMesure : public QGroupBox {
 
   TDemandeMesure DemandeAffichee() const;
   void Suivre();
-  void ChangerLieu();
+  void ChangerLieu(bool auPointAlimentation);
   void Refuser(const QString& raison);
 
   ISourceAnalyse& FSource;

@@ -44,6 +44,12 @@ struct AccesFenetreAnalyse {
   QDoubleSpinBox* PerimetreConstruit() const { return f.PartieMesure->SpinPerimetreConstruit; }
   QDoubleSpinBox* FrequenceMesuree() const { return f.PartieMesure->SpinFrequenceMesuree; }
   QCheckBox* AuPointAlimentation() const { return f.PartieMesure->CheckAuPointAlimentation; }
+  QComboBox* Grandeur() const { return f.PartieMesure->ComboBoxGrandeur; }
+  // As the user picks a quantity in the list.
+  void ChoisirGrandeur(Nec::TMesure::TGrandeur grandeur) const {
+    Grandeur()->setCurrentIndex(int(grandeur));
+    emit Grandeur()->activated(int(grandeur));
+  }
   QLabel* PhraseMesure() const { return f.PartieMesure->LabelMesure; }
   QLabel* Coupe() const { return f.PartieMesure->LabelCoupe; }
   // The series of a chart, by the name its legend gives.
@@ -450,6 +456,14 @@ TEST_F(Mesure, AuPointDAlimentationLaResonanceEtRXSeTracent) {
   EXPECT_EQ(Etat().mesure->demande.mesure.source, u"releve_rx.csv"_s);
   EXPECT_EQ(f.Serie(false, u"R mesure"_s), nullptr);
   EXPECT_NE(f.Serie(true, u"mesure"_s), nullptr);
+  EXPECT_FALSE(f.AuPointAlimentation()->isChecked());
+
+  // Asking for its resonance says it was taken at the feed point.
+  f.ChoisirGrandeur(Nec::TMesure::TGrandeur::Resonance);
+  nec.RepondreTout(avant);
+  EXPECT_TRUE(Etat().mesure->demande.AuPointAlimentation());
+  EXPECT_TRUE(f.AuPointAlimentation()->isChecked());
+  EXPECT_NE(f.Serie(false, u"R mesure"_s), nullptr);
 }
 
 // A file that cannot be used says why, and leaves what was shown as it was.
@@ -476,13 +490,16 @@ TEST_F(Mesure, UnReleveRefuseLeDitEtNeChangeRien) {
   f.AuPointAlimentation()->click();
   ASSERT_EQ(dialogues.messages.size(), 2u);
   EXPECT_FALSE(f.AuPointAlimentation()->isChecked());
+  f.ChoisirGrandeur(Nec::TMesure::TGrandeur::Resonance);
+  ASSERT_EQ(dialogues.messages.size(), 3u);
+  EXPECT_EQ(f.Grandeur()->currentIndex(), int(Nec::TMesure::TGrandeur::TosMinimal));
   EXPECT_EQ(Etat().mesure->demande, lue);
   EXPECT_TRUE(Etat().mesure->conseil);
 
   // Cancelled: nothing read, nothing said.
   dialogues.reponseOuverture.reset();
   f.Mesure().Importer();
-  EXPECT_EQ(dialogues.messages.size(), 2u);
+  EXPECT_EQ(dialogues.messages.size(), 3u);
   EXPECT_EQ(Etat().mesure->demande, lue);
 }
 
