@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -52,6 +53,7 @@ struct AccesFenetreAnalyse {
   }
   QLabel* PhraseMesure() const { return f.PartieMesure->LabelMesure; }
   QLabel* Coupe() const { return f.PartieMesure->LabelCoupe; }
+  QComboBox* Grandeur() const { return f.PartieMesure->ComboBoxGrandeur; }
   // The series of a chart, by the name its legend gives.
   QLineSeries* Serie(bool tos, const QString& nom) const {
     for (QAbstractSeries* serie : (tos ? f.VueTOS : f.VueImpedance)->chart()->series()) {
@@ -567,6 +569,88 @@ TEST_F(Mesure, LaFichePorteLaMesureEtLaCoupe) {
                                  Nec::PhraseConseil(*Etat().mesure->conseil, 14.175, u'.')}) {
     EXPECT_TRUE(texte.contains(attendu.simplified())) << attendu.toStdString() << "\n"
                                                       << texte.toStdString();
+  }
+  // The chart carries the sweep: its legend names it.
+  EXPECT_TRUE(texte.contains(QRegularExpression(u"sans stub mesure F "_s))) << texte.toStdString();
+}
+
+// A cut given up, with a new frequency or the calculation cleared, asks nec2c nothing more when
+// its runs answer late.
+TEST_F(Mesure, UnConseilAbandonneNeRepondPlus) {
+  const AccesFenetreAnalyse f = Ouvrir();
+  const std::function<void()> abandons[] = {[&] { Calculer(u"7.1"_s); },
+                                            [&] { a.BtnEffacer()->click(); }};
+  for (const auto& abandonner : abandons) {
+    Calculer();
+    nec.RepondreTout();
+    const size_t avant = nec.demandes.size();
+    f.Mesure().Conseiller();
+    const size_t lances = nec.demandes.size();
+    ASSERT_GT(lances, avant);
+    abandonner();
+    EXPECT_FALSE(Etat().mesure);
+    const size_t apres = nec.demandes.size();
+    for (size_t i = avant; i < lances; ++i) {
+      nec.Repondre(nec.demandes[i].numero);
+    }
+    EXPECT_EQ(nec.demandes.size(), apres);
+    EXPECT_FALSE(Etat().mesure);
+  }
+}
+
+// Another quantity chosen for the imported figure: a typed measurement, without the sweep.
+TEST_F(Mesure, UneAutreGrandeurOublieLeReleve) {
+  const AccesFenetreAnalyse f = Ouvrir();
+  Importer(f, u"releve_ri_hz.s1p"_s);
+  ASSERT_TRUE(Etat().mesure && Etat().mesure->demande.releve);
+  const size_t avant = nec.demandes.size();
+  f.Grandeur()->setCurrentIndex(int(Nec::TMesure::TGrandeur::Resonance));
+  emit f.Grandeur()->activated(int(Nec::TMesure::TGrandeur::Resonance));
+  nec.RepondreTout(avant);
+  ASSERT_TRUE(Etat().mesure && Etat().mesure->conseil);
+  EXPECT_EQ(Etat().mesure->demande.mesure.grandeur, Nec::TMesure::TGrandeur::Resonance);
+  EXPECT_EQ(Etat().mesure->demande.mesure.source, u"saisie"_s);
+  EXPECT_FALSE(Etat().mesure->demande.releve);
+  EXPECT_EQ(f.Serie(true, u"mesure"_s), nullptr);
+}
+
+// What is being typed stays while the cut's answer comes in.
+TEST_F(Mesure, CeQuiSeTapeNEstPasEcrase) {
+  const AccesFenetreAnalyse f = Ouvrir();
+  const size_t avant = nec.demandes.size();
+  f.Mesure().Conseiller();
+  QDoubleSpinBox* spin = f.FrequenceMesuree();
+  spin->setFocus();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return spin->hasFocus(); }, ATTENTE_MAX_MS));
+  spin->selectAll();
+  QTest::keyClicks(spin, u"14.1"_s);
+  nec.RepondreTout(avant);
+  ASSERT_TRUE(Etat().mesure && Etat().mesure->conseil);
+  EXPECT_DOUBLE_EQ(spin->value(), 14.1);
+}
+
+// A file's name is shown as it is, whatever its characters and length: no markup taken from it,
+// no window made wider than it opens.
+TEST_F(Mesure, LeNomDuFichierSAfficheTelQuel) {
+  const AccesFenetreAnalyse f = Ouvrir();
+  const int largeur = a.FenetreAnalyse()->width();
+  for (const QString& nom : {u"<b>releve.csv"_s, QString(150, u'x') + u".csv"_s}) {
+    const QString copie = dossier.filePath(nom);
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ORVANE_FIXTURES "/mesures/releve_virgule.csv"), copie));
+    dialogues.reponseOuverture = copie;
+    const size_t avant = nec.demandes.size();
+    f.Mesure().Importer();
+    nec.RepondreTout(avant);
+    ASSERT_TRUE(Etat().mesure && Etat().mesure->conseil);
+    QLabel* phrase = f.PhraseMesure();
+    EXPECT_TRUE(phrase->textFormat() == Qt::PlainText ||
+                (phrase->textFormat() == Qt::AutoText && !Qt::mightBeRichText(phrase->text())))
+        << nom.toStdString();
+    // Once the layout has taken the new text.
+    QTest::qWaitFor([&] { return phrase->height() >= phrase->heightForWidth(phrase->width()); },
+                    ATTENTE_MAX_MS);
+    QTest::qWait(50);
+    EXPECT_LE(a.FenetreAnalyse()->width(), largeur) << nom.toStdString();
   }
 }
 

@@ -2,7 +2,16 @@
 // nec2c run of a loop whose SWR through the section is lowest at 14.2130 MHz and whose feed point
 // resonates at 14.2095 MHz; then files no analyser should write.
 
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
+
+#include <functional>
+#include <future>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -130,6 +139,85 @@ TEST(Releve, UnMinimumAuBordEstRefuse) {
   const auto minimum = TosMinimal(std::get<TReleve>(releve), F);
   ASSERT_TRUE(std::holds_alternative<QString>(minimum));
   EXPECT_TRUE(std::get<QString>(minimum).startsWith(u"Le SWR minimal est au bord du relevé"_s));
+}
+
+// Files as the window and the command line open them: nothing that cannot be a sweep gives a
+// figure, and nothing waits for a writer.
+struct CasFichier {
+  const char* nom;
+  std::function<QString(const QString& dossier)> creer;  // the path to read
+  const char16_t* debut;
+};
+
+QString Ecrire(const QString& chemin, const QByteArray& contenu) {
+  QFile fichier(chemin);
+  fichier.open(QIODevice::WriteOnly);
+  fichier.write(contenu);
+  return chemin;
+}
+
+const CasFichier FICHIERS[] = {
+    // A sweep that the size limit cuts only after its last byte.
+    {"un_octet_de_trop",
+     [](const QString& d) {
+       QByteArray contenu = "f_mhz,swr\n13.8,2\n14.0,1.5\n14.2,1.1\n14.4,1.6\n14.6,2.2\n";
+       contenu.append(TAILLE_RELEVE_MAX + 1 - contenu.size(), '\n');
+       return Ecrire(d + u"/gros.csv"_s, contenu);
+     },
+     u"Le fichier dépasse 5 Mo"},
+    {"tube_sans_ecrivain",
+     [](const QString& d) {
+       const QString chemin = d + u"/tube.csv"_s;
+       mkfifo(QFile::encodeName(chemin).constData(), 0600);
+       return chemin;
+     },
+     u"Impossible de lire le relevé"},
+};
+
+void PrintTo(const CasFichier& c, std::ostream* os) {
+  *os << c.nom;
+}
+
+class FichierReleve : public testing::TestWithParam<CasFichier> {};
+
+TEST_P(FichierReleve, RefuseSansAttendre) {
+  QTemporaryDir dossier;
+  const QString chemin = GetParam().creer(dossier.path());
+  // Should the reader wait on the pipe, a writer ends the wait so that the test fails, not hangs.
+  std::promise<void> lu;
+  std::thread secours([chemin, attente = lu.get_future()] {
+    if (attente.wait_for(std::chrono::seconds(3)) == std::future_status::timeout) {
+      QFile ecrivain(chemin);
+      ecrivain.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    }
+  });
+  QElapsedTimer chrono;
+  chrono.start();
+  const auto releve = LireFichierReleve(chemin, F);
+  const qint64 ms = chrono.elapsed();
+  lu.set_value();
+  secours.join();
+  EXPECT_LT(ms, 2000);
+  ASSERT_TRUE(std::holds_alternative<QString>(releve));
+  EXPECT_TRUE(std::get<QString>(releve).startsWith(QString::fromUtf16(GetParam().debut)))
+      << std::get<QString>(releve).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Releve, FichierReleve, testing::ValuesIn(FICHIERS),
+                         [](const auto& info) { return std::string(info.param.nom); });
+
+// A sweep with no lowest point near F gives no SWR minimum: flat, or still falling where the
+// window round F ends.
+TEST(Releve, SansCreuxPresDeFPasDeMinimum) {
+  for (const char* contenu :
+       {"f_mhz,swr\n10,1.5\n11,1.5\n12,1.5\n13,1.5\n14,1.5\n15,1.5\n16,1.5\n17,1.5\n18,1.5\n",
+        "f_mhz,swr\n12,8\n13,7\n14,6\n15,5\n16,4\n17,3\n18,2\n19,1.2\n"}) {
+    const auto releve = LireReleve(contenu, u"a.csv"_s, F);
+    ASSERT_TRUE(std::holds_alternative<TReleve>(releve));
+    const auto minimum = TosMinimal(std::get<TReleve>(releve), F);
+    EXPECT_TRUE(std::holds_alternative<QString>(minimum))
+        << contenu << " : " << std::get<double>(minimum);
+  }
 }
 
 }  // namespace
