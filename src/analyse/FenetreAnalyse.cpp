@@ -126,6 +126,7 @@ void TFenetreAnalyse::CreerReglages(QGridLayout* grille) {
   ligne->addStretch(1);
   grille->addLayout(ligne, 0, 0, 1, 2);
   LabelEtat = new QLabel(this);
+  LabelEtat->setTextFormat(Qt::PlainText);  // it names the files the user chose
   LabelEtat->setWordWrap(true);
   grille->addWidget(LabelEtat, 1, 0, 1, 2);
 

@@ -21,6 +21,7 @@ constexpr double TOS_HAUT = 5;       // top of the SWR axis
 constexpr double DYNAMIQUE_DB = 30;  // depth of the pattern charts
 // What the analyser measured, apart from anything the model gives.
 const QColor COULEUR_MESURE(0, 150, 136);
+constexpr double ECHELLE_MESURE_MAX = 4;  // measured R and X drawn up to 4 times the model's
 
 QLineSeries* Serie(const QString& nom, const QColor& couleur, Qt::PenStyle style, qreal largeur) {
   auto* serie = new QLineSeries;
@@ -87,14 +88,16 @@ QLineSeries* SerieMesure(const QString& nom, const QColor& couleur) {
   return serie;
 }
 
-// The sweep's span of the measured points: the axis would clip the others anyway.
+// The measured points within the model's sweep and within ± `borne`: the axes would clip the
+// others, and taking them into a range would flatten the model's curves to nothing.
 template <typename TValeur>
 void AjouterMesure(QLineSeries* serie, const Nec::TResultatAnalyse& r, const Nec::TReleve& mesure,
-                   TValeur valeur) {
+                   TValeur valeur, double borne) {
   for (const Nec::TPointReleve& p : mesure.points) {
+    const double v = valeur(p);
     if (p.frequenceMHz >= r.balayage.front().frequenceMHz &&
-        p.frequenceMHz <= r.balayage.back().frequenceMHz) {
-      serie->append(p.frequenceMHz, valeur(p));
+        p.frequenceMHz <= r.balayage.back().frequenceMHz && std::abs(v) <= borne) {
+      serie->append(p.frequenceMHz, v);
     }
   }
 }
@@ -124,8 +127,8 @@ QChart* GraphiqueTOS(const Nec::TResultatAnalyse& r, const Nec::TReleve* mesure,
     // A sweep taken at the feed point is read against the curve without the section.
     QLineSeries* mesuree =
         SerieMesure(auPointAlimentation ? u"mesure sans stub"_s : u"mesure"_s, COULEUR_MESURE);
-    AjouterMesure(mesuree, r, *mesure,
-                  [](const Nec::TPointReleve& p) { return std::min(p.tos, TOS_HAUT * 2); });
+    AjouterMesure(
+        mesuree, r, *mesure, [](const Nec::TPointReleve& p) { return p.tos; }, TOS_HAUT * 2);
     graphique->addSeries(mesuree);
   }
 
@@ -180,10 +183,11 @@ QChart* GraphiqueImpedance(const Nec::TResultatAnalyse& r, const Nec::TReleve* m
   if (mesureAuPoint && mesureAuPoint->impedances) {
     QLineSeries* rMesuree = SerieMesure(u"R mesure"_s, COULEUR_MESURE);
     QLineSeries* xMesuree = SerieMesure(u"X mesure"_s, QColor(230, 120, 0));
-    AjouterMesure(rMesuree, r, *mesureAuPoint,
-                  [](const Nec::TPointReleve& p) { return p.z->real(); });
-    AjouterMesure(xMesuree, r, *mesureAuPoint,
-                  [](const Nec::TPointReleve& p) { return p.z->imag(); });
+    const double borne = ECHELLE_MESURE_MAX * std::max(-bas, haut);
+    AjouterMesure(
+        rMesuree, r, *mesureAuPoint, [](const Nec::TPointReleve& p) { return p.z->real(); }, borne);
+    AjouterMesure(
+        xMesuree, r, *mesureAuPoint, [](const Nec::TPointReleve& p) { return p.z->imag(); }, borne);
     for (QLineSeries* serie : {rMesuree, xMesuree}) {
       for (const QPointF& p : serie->points()) {
         bas = std::min(bas, p.y());

@@ -53,7 +53,9 @@ TPartieMesure::TPartieMesure(ISourceAnalyse& source, IServiceDialogues& dialogue
   CheckAuPointAlimentation = new QCheckBox(u"relevé au point d'alimentation"_s, this);
   CheckAuPointAlimentation->setToolTip(
       u"Sans le stub : le relevé donne la résonance, et R et X se tracent"_s);
+  // The file's name is shown as it is, whatever it holds.
   LabelMesure = new QLabel(this);
+  LabelMesure->setTextFormat(Qt::PlainText);
   LabelMesure->setWordWrap(true);
   LabelCoupe = new QLabel(this);
   LabelCoupe->setWordWrap(true);

@@ -14,8 +14,21 @@ namespace Nec {
 namespace {
 
 constexpr double PRECISION_RIEN_A_COUPER = 0.001;  // of F
+constexpr int LONGUEUR_NOM_MAX = 40;               // of a file's name in a sentence
 // The cut is said to the millimetre: at 14 MHz, 1 % of R in X is 8 mm of wire, 0.02 % under 0.2.
 constexpr double TOLERANCE_X_CONSEIL = 0.0002;
+
+// A long name keeps its start and its end: a sentence on a label or a page has to wrap.
+QString NomCourt(const QString& nom) {
+  if (nom.size() <= LONGUEUR_NOM_MAX) {
+    return nom;
+  }
+  const qsizetype moitie = LONGUEUR_NOM_MAX / 2 - 1;
+  // Never half of a character outside the basic plane.
+  const qsizetype gauche = moitie - (nom[moitie - 1].isHighSurrogate() ? 1 : 0);
+  const qsizetype droite = moitie - (nom[nom.size() - moitie].isLowSurrogate() ? 1 : 0);
+  return nom.left(gauche) + u'…' + nom.right(droite);
+}
 
 }  // namespace
 
@@ -184,7 +197,7 @@ QString PhraseMesure(const TConseilMesure& c, QChar ds) {
   return u"Mesure sur la boucle de %1 m : %2 à %3 MHz (%4), %5 MHz selon le modèle ; facteur %6."_s
       .arg(f(c.perimetreConstruitM, 3),
            c.mesure.grandeur == TMesure::TGrandeur::Resonance ? u"résonance"_s : u"SWR minimal"_s,
-           f(c.mesure.frequenceMHz, 3), c.mesure.source, f(c.frequenceModeleMHz, 3),
+           f(c.mesure.frequenceMHz, 3), NomCourt(c.mesure.source), f(c.frequenceModeleMHz, 3),
            f(c.facteur, 4));
 }
 

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 
 #include "calc/NombresRegionaux.h"
@@ -279,6 +280,16 @@ std::variant<std::vector<TPointLu>, QString> LireCsv(const std::vector<TLigneLue
   return points;
 }
 
+// The vertex of the parabola through point i and its neighbours, within them.
+double SommetParabole(const std::vector<TPointReleve>& p, size_t i) {
+  const double x0 = p[i - 1].frequenceMHz, x1 = p[i].frequenceMHz, x2 = p[i + 1].frequenceMHz;
+  const double y0 = p[i - 1].tos, y1 = p[i].tos, y2 = p[i + 1].tos;
+  const double d = (x0 - x1) * (x0 - x2) * (x1 - x2);
+  const double a = (x2 * (y1 - y0) + x1 * (y0 - y2) + x0 * (y2 - y1)) / d;
+  const double b = (x2 * x2 * (y0 - y1) + x1 * x1 * (y2 - y0) + x0 * x0 * (y1 - y2)) / d;
+  return a > 0 ? std::clamp(-b / (2 * a), x0, x2) : x1;
+}
+
 bool PresDeF(double f, double frequenceMHz) {
   return std::abs(f / frequenceMHz - 1) <= ECART_RELEVE_MAX;
 }
@@ -322,6 +333,10 @@ std::variant<TReleve, QString> LireReleve(QByteArrayView contenu, const QString&
 }
 
 std::variant<TReleve, QString> LireFichierReleve(const QString& chemin, double frequenceMHz) {
+  // A pipe or a device would be read until it ends, which it may never do.
+  if (const QFileInfo info(chemin); info.exists() && !info.isFile()) {
+    return u"%1 n'est pas un fichier : ce n'est pas un relevé d'analyseur."_s.arg(chemin);
+  }
   QFile fichier(chemin);
   if (!fichier.open(QIODevice::ReadOnly)) {
     return u"Impossible de lire le relevé %1 : %2"_s.arg(chemin, fichier.errorString());
@@ -341,18 +356,25 @@ std::variant<double, QString> TosMinimal(const TReleve& releve, double frequence
   if (!min) {
     return u"Aucun point du relevé n'est à moins de 20 % de F."_s;
   }
-  const size_t i = *min;
-  if (i == 0 || i + 1 == p.size()) {
-    return u"Le SWR minimal est au bord du relevé (%1 MHz) : balayez plus large."_s.arg(
-        Noyau::FormaterFixe(p[i].frequenceMHz, 3, u'.'));
+  // The lowest readings, equal where the analyser rounds them: a dip has higher ones on both sides.
+  const double bas = p[*min].tos;
+  size_t debut = *min, fin = *min;
+  while (debut > 0 && p[debut - 1].tos == bas) {
+    --debut;
   }
-  const double x0 = p[i - 1].frequenceMHz, x1 = p[i].frequenceMHz, x2 = p[i + 1].frequenceMHz;
-  const double y0 = p[i - 1].tos, y1 = p[i].tos, y2 = p[i + 1].tos;
-  const double d = (x0 - x1) * (x0 - x2) * (x1 - x2);
-  const double a = (x2 * (y1 - y0) + x1 * (y0 - y2) + x0 * (y2 - y1)) / d;
-  const double b = (x2 * x2 * (y0 - y1) + x1 * x1 * (y2 - y0) + x0 * x0 * (y1 - y2)) / d;
-  const double sommet = a > 0 ? std::clamp(-b / (2 * a), x0, x2) : x1;
-  // A neighbour far from F can pull the parabola's vertex away from it: no figure then.
+  while (fin + 1 < p.size() && p[fin + 1].tos == bas) {
+    ++fin;
+  }
+  if (debut == 0 || fin + 1 == p.size()) {
+    return u"Le SWR minimal est au bord du relevé (%1 MHz) : balayez plus large."_s.arg(
+        Noyau::FormaterFixe(p[*min].frequenceMHz, 3, u'.'));
+  }
+  if (p[debut - 1].tos < bas || p[fin + 1].tos < bas) {
+    return u"Le SWR du relevé descend encore au-delà de F ± 20 % : pas de minimum près de F."_s;
+  }
+  const double sommet =
+      debut == fin ? SommetParabole(p, *min) : (p[debut].frequenceMHz + p[fin].frequenceMHz) / 2;
+  // A neighbour far from F can pull the vertex away from it: no figure then.
   if (!PresDeF(sommet, frequenceMHz)) {
     return u"Le SWR minimal du relevé n'est pas à moins de 20 % de F : balayez plus serré."_s;
   }

@@ -12,8 +12,8 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -53,7 +53,6 @@ struct AccesFenetreAnalyse {
   }
   QLabel* PhraseMesure() const { return f.PartieMesure->LabelMesure; }
   QLabel* Coupe() const { return f.PartieMesure->LabelCoupe; }
-  QComboBox* Grandeur() const { return f.PartieMesure->ComboBoxGrandeur; }
   // The series of a chart, by the name its legend gives.
   QLineSeries* Serie(bool tos, const QString& nom) const {
     for (QAbstractSeries* serie : (tos ? f.VueTOS : f.VueImpedance)->chart()->series()) {
@@ -598,17 +597,18 @@ TEST_F(Mesure, UnConseilAbandonneNeRepondPlus) {
   }
 }
 
-// Another quantity chosen for the imported figure: a typed measurement, without the sweep.
-TEST_F(Mesure, UneAutreGrandeurOublieLeReleve) {
+// Another frequency typed over the imported one: a typed measurement, without the sweep.
+TEST_F(Mesure, UneFrequenceTapeeRemplaceLeReleve) {
   const AccesFenetreAnalyse f = Ouvrir();
   Importer(f, u"releve_ri_hz.s1p"_s);
   ASSERT_TRUE(Etat().mesure && Etat().mesure->demande.releve);
   const size_t avant = nec.demandes.size();
-  f.Grandeur()->setCurrentIndex(int(Nec::TMesure::TGrandeur::Resonance));
-  emit f.Grandeur()->activated(int(Nec::TMesure::TGrandeur::Resonance));
+  f.FrequenceMesuree()->setValue(14.1);
+  emit f.FrequenceMesuree()->editingFinished();
   nec.RepondreTout(avant);
   ASSERT_TRUE(Etat().mesure && Etat().mesure->conseil);
-  EXPECT_EQ(Etat().mesure->demande.mesure.grandeur, Nec::TMesure::TGrandeur::Resonance);
+  EXPECT_EQ(Etat().mesure->demande.mesure.grandeur, Nec::TMesure::TGrandeur::TosMinimal);
+  EXPECT_EQ(Etat().mesure->demande.mesure.frequenceMHz, 14.1);
   EXPECT_EQ(Etat().mesure->demande.mesure.source, u"saisie"_s);
   EXPECT_FALSE(Etat().mesure->demande.releve);
   EXPECT_EQ(f.Serie(true, u"mesure"_s), nullptr);
@@ -634,6 +634,7 @@ TEST_F(Mesure, CeQuiSeTapeNEstPasEcrase) {
 TEST_F(Mesure, LeNomDuFichierSAfficheTelQuel) {
   const AccesFenetreAnalyse f = Ouvrir();
   const int largeur = a.FenetreAnalyse()->width();
+  ASSERT_LE(a.FenetreAnalyse()->minimumSizeHint().width(), largeur);
   for (const QString& nom : {u"<b>releve.csv"_s, QString(150, u'x') + u".csv"_s}) {
     const QString copie = dossier.filePath(nom);
     ASSERT_TRUE(QFile::copy(QStringLiteral(ORVANE_FIXTURES "/mesures/releve_virgule.csv"), copie));
@@ -646,11 +647,10 @@ TEST_F(Mesure, LeNomDuFichierSAfficheTelQuel) {
     EXPECT_TRUE(phrase->textFormat() == Qt::PlainText ||
                 (phrase->textFormat() == Qt::AutoText && !Qt::mightBeRichText(phrase->text())))
         << nom.toStdString();
-    // Once the layout has taken the new text.
-    QTest::qWaitFor([&] { return phrase->height() >= phrase->heightForWidth(phrase->width()); },
-                    ATTENTE_MAX_MS);
-    QTest::qWait(50);
-    EXPECT_LE(a.FenetreAnalyse()->width(), largeur) << nom.toStdString();
+    EXPECT_TRUE(phrase->text().contains(nom.size() > 40 ? nom.left(19) + u'…' : nom))
+        << phrase->text().toStdString();
+    // No wider than the window for its layout.
+    EXPECT_LE(a.FenetreAnalyse()->minimumSizeHint().width(), largeur) << nom.toStdString();
   }
 }
 

@@ -26,7 +26,11 @@ struct CasPhrases {
 
 const CasPhrases PHRASES[] = {
     {"allonger",
-     {22.458, {TMesure::TGrandeur::Resonance, 14.2095, u"releve_rx.csv"_s}, 14.1728, 1.0026, 22.513},
+     {22.458,
+      {TMesure::TGrandeur::Resonance, 14.2095, u"releve_rx.csv"_s},
+      14.1728,
+      1.0026,
+      22.513},
      u"Mesure sur la boucle de 22.458 m : résonance à 14.210 MHz (releve_rx.csv), 14.173 MHz selon "
      u"le modèle ; facteur 1.0026.",
      u"Allonger de 5.5 cm (1.8 cm par côté) : périmètre 22.513 m, côté 7.504 m."},

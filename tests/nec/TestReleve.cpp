@@ -2,7 +2,6 @@
 // nec2c run of a loop whose SWR through the section is lowest at 14.2130 MHz and whose feed point
 // resonates at 14.2095 MHz; then files no analyser should write.
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -146,7 +145,7 @@ TEST(Releve, UnMinimumAuBordEstRefuse) {
 struct CasFichier {
   const char* nom;
   std::function<QString(const QString& dossier)> creer;  // the path to read
-  const char16_t* debut;
+  const char16_t* extrait;                               // of the refusal
 };
 
 QString Ecrire(const QString& chemin, const QByteArray& contenu) {
@@ -171,7 +170,7 @@ const CasFichier FICHIERS[] = {
        mkfifo(QFile::encodeName(chemin).constData(), 0600);
        return chemin;
      },
-     u"Impossible de lire le relevé"},
+     u"/tube.csv n'est pas un fichier : ce n'est pas un relevé d'analyseur."},
 };
 
 void PrintTo(const CasFichier& c, std::ostream* os) {
@@ -183,31 +182,28 @@ class FichierReleve : public testing::TestWithParam<CasFichier> {};
 TEST_P(FichierReleve, RefuseSansAttendre) {
   QTemporaryDir dossier;
   const QString chemin = GetParam().creer(dossier.path());
-  // Should the reader wait on the pipe, a writer ends the wait so that the test fails, not hangs.
+  // Should the reader wait on the pipe, a writer ends the wait (the bound only turns a hang into
+  // a failure).
   std::promise<void> lu;
   std::thread secours([chemin, attente = lu.get_future()] {
-    if (attente.wait_for(std::chrono::seconds(3)) == std::future_status::timeout) {
+    if (attente.wait_for(std::chrono::seconds(60)) == std::future_status::timeout) {
       QFile ecrivain(chemin);
       ecrivain.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
     }
   });
-  QElapsedTimer chrono;
-  chrono.start();
   const auto releve = LireFichierReleve(chemin, F);
-  const qint64 ms = chrono.elapsed();
   lu.set_value();
   secours.join();
-  EXPECT_LT(ms, 2000);
   ASSERT_TRUE(std::holds_alternative<QString>(releve));
-  EXPECT_TRUE(std::get<QString>(releve).startsWith(QString::fromUtf16(GetParam().debut)))
+  EXPECT_TRUE(std::get<QString>(releve).contains(QString::fromUtf16(GetParam().extrait)))
       << std::get<QString>(releve).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Releve, FichierReleve, testing::ValuesIn(FICHIERS),
                          [](const auto& info) { return std::string(info.param.nom); });
 
-// A sweep with no lowest point near F gives no SWR minimum: flat, or still falling where the
-// window round F ends.
+// A sweep with no dip near F gives no SWR minimum: flat, or still falling where the window round
+// F ends. Readings the analyser rounded to equal values are one flat bottom: its middle.
 TEST(Releve, SansCreuxPresDeFPasDeMinimum) {
   for (const char* contenu :
        {"f_mhz,swr\n10,1.5\n11,1.5\n12,1.5\n13,1.5\n14,1.5\n15,1.5\n16,1.5\n17,1.5\n18,1.5\n",
@@ -218,6 +214,12 @@ TEST(Releve, SansCreuxPresDeFPasDeMinimum) {
     EXPECT_TRUE(std::holds_alternative<QString>(minimum))
         << contenu << " : " << std::get<double>(minimum);
   }
+  const auto arrondi = LireReleve(
+      "f_mhz,swr\n14.0,1.5\n14.1,1.1\n14.2,1.04\n14.3,1.04\n14.4,1.2\n14.5,1.6\n", u"a.csv"_s, F);
+  ASSERT_TRUE(std::holds_alternative<TReleve>(arrondi));
+  const auto milieu = TosMinimal(std::get<TReleve>(arrondi), F);
+  ASSERT_TRUE(std::holds_alternative<double>(milieu));
+  EXPECT_DOUBLE_EQ(std::get<double>(milieu), 14.25);
 }
 
 }  // namespace
