@@ -68,11 +68,18 @@ TFenetreAnalyse::TFenetreAnalyse(ISourceAnalyse& source, IServiceDialogues* dial
   resize(1100, 720);
   restoreGeometry(OuvrirReglages()->value(CLE_GEOMETRIE).toByteArray());
   CreerInterface();
-  FSource.Abonner(this, [this] { AfficherEtat(); });
+  FAbonnement = FSource.Abonner(this, [this] { AfficherEtat(); });
   AfficherEtat();
 }
 
-TFenetreAnalyse::~TFenetreAnalyse() = default;
+// The controls that lose the focus as the window goes would otherwise give a measurement, and the
+// check would call back a window half taken down.
+TFenetreAnalyse::~TFenetreAnalyse() {
+  for (QObject* enfant : findChildren<QObject*>()) {
+    enfant->blockSignals(true);
+  }
+  disconnect(FAbonnement);
+}
 
 // Ground and wire: the setup a builder sets once for their garden, remembered between runs.
 void TFenetreAnalyse::CreerReglages(QGridLayout* grille) {

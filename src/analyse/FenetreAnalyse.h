@@ -50,6 +50,7 @@ class TFenetreAnalyse : public QWidget {
   void Exporter(const TExport& fichier);
 
   ISourceAnalyse& FSource;
+  QMetaObject::Connection FAbonnement;
   std::unique_ptr<IServiceDialogues> FDialoguesQt;
   IServiceDialogues* FDialogues;
   QChar FSeparateurDecimal;

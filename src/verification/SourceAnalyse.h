@@ -3,6 +3,7 @@
 #include <functional>
 
 #include <QChar>
+#include <QMetaObject>
 
 #include "verification/EtatVerification.h"
 
@@ -19,8 +20,9 @@ class ISourceAnalyse {
   virtual const TEtatVerification& Etat() const = 0;
   virtual void Regler(const TReglageAnalyse& reglage) = 0;
   virtual void Mesurer(const TDemandeMesure& demande) = 0;
-  // `rappel` runs after every change for as long as `abonne` lives.
-  virtual void Abonner(QObject* abonne, std::function<void()> rappel) = 0;
+  // `rappel` runs after every change for as long as `abonne` lives, or until the connection given
+  // is cut.
+  virtual QMetaObject::Connection Abonner(QObject* abonne, std::function<void()> rappel) = 0;
 };
 
 // The analysis window is in a module of its own, loaded on first use, so that start-up does not

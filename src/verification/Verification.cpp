@@ -65,8 +65,8 @@ void TVerificationNec::Mesurer(const TDemandeMesure& demande) {
   emit Change();
 }
 
-void TVerificationNec::Abonner(QObject* abonne, std::function<void()> rappel) {
-  connect(this, &TVerificationNec::Change, abonne, std::move(rappel));
+QMetaObject::Connection TVerificationNec::Abonner(QObject* abonne, std::function<void()> rappel) {
+  return connect(this, &TVerificationNec::Change, abonne, std::move(rappel));
 }
 
 void TVerificationNec::Effacer() {

@@ -23,7 +23,7 @@ class TVerificationNec : public QObject, public ISourceAnalyse {
   const TEtatVerification& Etat() const override { return FEtat; }
   void Regler(const TReglageAnalyse& reglage) override;
   void Mesurer(const TDemandeMesure& demande) override;
-  void Abonner(QObject* abonne, std::function<void()> rappel) override;
+  QMetaObject::Connection Abonner(QObject* abonne, std::function<void()> rappel) override;
 
   Nec::TModeleBoucle Modele() const;
 

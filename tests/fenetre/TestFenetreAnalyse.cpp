@@ -629,6 +629,25 @@ TEST_F(Mesure, CeQuiSeTapeNEstPasEcrase) {
   EXPECT_DOUBLE_EQ(spin->value(), 14.1);
 }
 
+// A window that goes with a figure half typed gives no measurement on its way out.
+TEST_F(Mesure, LaFenetreQuiSeFermeNeMesureRien) {
+  const AccesFenetreAnalyse f = Ouvrir();
+  size_t avant = nec.demandes.size();
+  f.Mesure().Conseiller();
+  nec.RepondreTout(avant);
+  ASSERT_TRUE(Etat().mesure && Etat().mesure->conseil);
+  const TDemandeMesure donnee = Etat().mesure->demande;
+  QDoubleSpinBox* spin = f.FrequenceMesuree();
+  spin->setFocus();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return spin->hasFocus(); }, ATTENTE_MAX_MS));
+  spin->selectAll();
+  QTest::keyClicks(spin, u"14.1"_s);
+  avant = nec.demandes.size();
+  delete a.FenetreAnalyse();
+  EXPECT_EQ(Etat().mesure->demande, donnee);
+  EXPECT_EQ(nec.demandes.size(), avant);
+}
+
 // A file's name is shown as it is, whatever its characters and length: no markup taken from it,
 // no window made wider than it opens.
 TEST_F(Mesure, LeNomDuFichierSAfficheTelQuel) {
