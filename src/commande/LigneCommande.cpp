@@ -91,6 +91,11 @@ int Refuser(const QString& message, int statut = SORTIE_REFUS) {
   return statut;
 }
 
+// An option's value as a number, under either separator.
+std::optional<double> Nombre(const QCommandLineParser& p, const QString& option, QChar ds) {
+  return Noyau::ConvertirNombre(Noyau::NormaliserSeparateurs(p.value(option), ds), ds);
+}
+
 QString TexteAide() {
   QString aide =
       u"Utilisation : Orvane [--rapport | --nec [--json] | --deck | --ajuster [--json]] "
@@ -167,8 +172,7 @@ std::variant<TDemande, QString> LireDemande(const QCommandLineParser& p, QChar d
     d.sol = sol->sol;
   }
   if (p.isSet(u"hauteur"_s)) {
-    const auto hauteur =
-        Noyau::ConvertirNombre(Noyau::NormaliserSeparateurs(p.value(u"hauteur"_s), ds), ds);
+    const auto hauteur = Nombre(p, u"hauteur"_s, ds);
     const auto refus = hauteur ? Nec::RefusHauteur(*hauteur) : Nec::RefusHauteur(-1);
     if (refus) {
       return *refus;
@@ -190,22 +194,15 @@ std::variant<TDemande, QString> LireDemande(const QCommandLineParser& p, QChar d
     d.fil.isolant = isolant->isolant;
   }
   // Out-of-range values are the model's to refuse, with the sentence the window shows.
-  const auto nombre = [&](const QString& option) -> std::variant<double, QString> {
-    const auto lu = Noyau::ConvertirNombre(Noyau::NormaliserSeparateurs(p.value(option), ds), ds);
-    if (!lu) {
-      return u"--%1 attend un nombre."_s.arg(option);
-    }
-    return *lu;
-  };
   for (const auto& [option, champ] :
        {std::pair{u"diametre-isolant"_s, &Nec::TFil::diametreIsolantMm},
         std::pair{u"permittivite"_s, &Nec::TFil::permittivite}}) {
     if (p.isSet(option)) {
-      const auto lu = nombre(option);
-      if (const auto* refus = std::get_if<QString>(&lu)) {
-        return *refus;
+      const auto lu = Nombre(p, option, ds);
+      if (!lu) {
+        return u"--%1 attend un nombre."_s.arg(option);
       }
-      d.fil.*champ = std::get<double>(lu);
+      d.fil.*champ = *lu;
     }
   }
   return d;
@@ -228,11 +225,10 @@ QStringList Avertissements(const QCommandLineParser& p, const Nec::TModeleBoucle
     }
   };
   if (p.isSet(u"diametre"_s)) {
-    const QString texte = p.value(u"diametre"_s);
-    const auto lu = Noyau::ConvertirNombre(Noyau::NormaliserSeparateurs(texte, ds), ds);
+    const auto lu = Nombre(p, u"diametre"_s, ds);
     if (!lu || *lu != diametreLu) {
       lignes << u"Attention : diamètre « %1 » remplacé par %2 mm."_s.arg(
-          texte, Noyau::FormaterFixe(diametreLu, 1, ds));
+          p.value(u"diametre"_s), Noyau::FormaterFixe(diametreLu, 1, ds));
     }
   }
   if (rapport) {
@@ -293,7 +289,7 @@ std::variant<Nec::TMesure, QString> LireMesure(const QCommandLineParser& p, doub
                                p.isSet(u"au-point-alimentation"_s), QFileInfo(chemin).fileName());
   }
   const QString option = p.isSet(u"resonance-mesuree"_s) ? sources[0] : sources[1];
-  const auto lu = Noyau::ConvertirNombre(Noyau::NormaliserSeparateurs(p.value(option), ds), ds);
+  const auto lu = Nombre(p, option, ds);
   if (!lu || !(std::abs(*lu / frequenceMHz - 1) <= Nec::ECART_RELEVE_MAX)) {
     return u"--%1 attend la fréquence mesurée, en MHz, à moins de 20 % de F."_s.arg(option);
   }
@@ -306,8 +302,7 @@ std::variant<Nec::TMesure, QString> LireMesure(const QCommandLineParser& p, doub
 
 // The cut to make, from the analyser's measurement of the loop as built.
 int Ajuster(const QCommandLineParser& p, const Nec::TModeleBoucle& modele, QChar ds) {
-  const auto perimetre = Noyau::ConvertirNombre(
-      Noyau::NormaliserSeparateurs(p.value(u"perimetre-construit"_s), ds), ds);
+  const auto perimetre = Nombre(p, u"perimetre-construit"_s, ds);
   if (!p.isSet(u"perimetre-construit"_s) || !perimetre || !(*perimetre > 0) ||
       std::abs(std::log(*perimetre / modele.perimetreM)) >
           std::log(Nec::RAPPORT_PERIMETRE_CONSTRUIT_MAX)) {

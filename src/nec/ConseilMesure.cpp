@@ -63,11 +63,20 @@ void TCalculConseil::Lancer(const TModeleBoucle& modele, double perimetreConstru
   DemanderBalayage();
 }
 
-QString TCalculConseil::Deck(double perimetreM, double frequenceMHz) const {
+// One run: the impedance at the feed of the loop of `perimetreM` at `frequenceMHz`.
+void TCalculConseil::DemanderZ(double perimetreM, double frequenceMHz,
+                               std::function<void(std::complex<double>)> suite) {
   TModeleBoucle modele = FTravail->modele;
   modele.perimetreM = perimetreM;
   const TCalculNec calcul{{frequenceMHz, 0, 1}, {}};
-  return EcrireDeck(modele, FTravail->segments, {&calcul, 1});
+  FOrdonnanceur.Executer(EcrireDeck(modele, FTravail->segments, {&calcul, 1}),
+                         [this, suite = std::move(suite)](const TSortieNec& s) {
+                           if (s.impedances.size() != 1) {
+                             Refuser(u"le calcul de nec2c est incomplet"_s);
+                             return;
+                           }
+                           suite(s.impedances.front().z);
+                         });
 }
 
 void TCalculConseil::DemanderBalayage() {
@@ -75,12 +84,8 @@ void TCalculConseil::DemanderBalayage() {
   FTravail->pointsAttendus = int(indices.size());
   for (const int i : indices) {
     const double f = FTravail->balayage.Frequence(i);
-    FOrdonnanceur.Executer(Deck(FTravail->modele.perimetreM, f), [this, i](const TSortieNec& s) {
-      if (s.impedances.size() != 1) {
-        Refuser(u"le calcul de nec2c est incomplet"_s);
-        return;
-      }
-      FTravail->balayage.Recevoir(i, s.impedances.front().z);
+    DemanderZ(FTravail->modele.perimetreM, f, [this, i](std::complex<double> z) {
+      FTravail->balayage.Recevoir(i, z);
       if (--FTravail->pointsAttendus > 0) {
         return;
       }
@@ -125,13 +130,9 @@ void TCalculConseil::FinirBalayage() {
   const double cible = f0 * t.frequenceModeleMHz / t.mesure.frequenceMHz;
   // The search starts from the loop built, its impedance at the target and its own resonance:
   // the first try scales by the ratio of the two (for a resonance: proportional scaling).
-  FOrdonnanceur.Executer(Deck(t.modele.perimetreM, cible), [this, cible](const TSortieNec& s) {
-    if (s.impedances.size() != 1) {
-      Refuser(u"le calcul de nec2c est incomplet"_s);
-      return;
-    }
-    FTravail->recherche.emplace(FTravail->modele, s.impedances.front().z,
-                                FTravail->resonanceModeleMHz, cible, TOLERANCE_X_CONSEIL);
+  DemanderZ(t.modele.perimetreM, cible, [this, cible](std::complex<double> z) {
+    FTravail->recherche.emplace(FTravail->modele, z, FTravail->resonanceModeleMHz, cible,
+                                TOLERANCE_X_CONSEIL);
     Essayer();
   });
 }
@@ -152,12 +153,8 @@ void TCalculConseil::Essayer() {
     emit Termine(conseil);
     return;
   }
-  FOrdonnanceur.Executer(Deck(*essai, r.FrequenceCibleMHz()), [this](const TSortieNec& s) {
-    if (s.impedances.size() != 1) {
-      Refuser(u"le calcul de nec2c est incomplet"_s);
-      return;
-    }
-    FTravail->recherche->Recevoir(s.impedances.front().z);
+  DemanderZ(*essai, r.FrequenceCibleMHz(), [this](std::complex<double> z) {
+    FTravail->recherche->Recevoir(z);
     Essayer();
   });
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <complex>
+#include <functional>
 #include <optional>
 
 #include <QObject>
@@ -69,7 +71,8 @@ class TCalculConseil : public QObject {
     std::optional<TRechercheAjustage> recherche{};
   };
 
-  QString Deck(double perimetreM, double frequenceMHz) const;
+  void DemanderZ(double perimetreM, double frequenceMHz,
+                 std::function<void(std::complex<double>)> suite);
   void DemanderBalayage();
   void FinirBalayage();
   void Essayer();

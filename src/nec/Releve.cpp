@@ -57,6 +57,8 @@ struct TLigneLue {
 
 // The lines of a text file, numbered from 1; or why it is no text.
 std::variant<std::vector<TLigneLue>, QString> Lignes(QByteArrayView contenu) {
+  const QString PAS_DU_TEXTE =
+      u"octets qui ne sont pas du texte : ce fichier n'est pas un relevé."_s;
   if (contenu.size() > TAILLE_RELEVE_MAX) {
     return u"Le fichier dépasse 5 Mo : ce n'est pas un relevé d'analyseur."_s;
   }
@@ -67,15 +69,14 @@ std::variant<std::vector<TLigneLue>, QString> Lignes(QByteArrayView contenu) {
     if (i < contenu.size() && contenu[i] != '\n') {
       const auto c = static_cast<unsigned char>(contenu[i]);
       if (c < 0x20 && c != '\t' && c != '\r') {
-        return Ligne(numero,
-                     u"octets qui ne sont pas du texte : ce fichier n'est pas un relevé."_s);
+        return Ligne(numero, PAS_DU_TEXTE);
       }
       continue;
     }
     const QByteArrayView ligne = contenu.sliced(debut, i - debut);
     const QString texte = QString::fromUtf8(ligne);
     if (texte.contains(QChar::ReplacementCharacter)) {
-      return Ligne(numero, u"octets qui ne sont pas du texte : ce fichier n'est pas un relevé."_s);
+      return Ligne(numero, PAS_DU_TEXTE);
     }
     lignes.push_back({numero++, texte.trimmed()});
     debut = i + 1;

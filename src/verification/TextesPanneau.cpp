@@ -1,8 +1,8 @@
 #include "verification/TextesPanneau.h"
 
 #include <QStringList>
-#include "calc/NombresRegionaux.h"
 
+#include "calc/NombresRegionaux.h"
 #include "nec/TexteAnalyse.h"
 
 using namespace Qt::StringLiterals;
