@@ -284,6 +284,11 @@ void TFormDeltaLoop::CreerGroupeNec() {
        u"Périmètre pour F :", CL_FOND_IMPORTANT, true},
   };
   CreerLignesResultats(GroupBoxNec, 130, 176, lignes);
+  // The setup summary is the longest text of the panel: its field starts after its short label.
+  const int gaucheSol = LabelNecSol->x() + LabelNecSol->sizeHint().width() + 4;
+  const int droiteSol = GroupBoxNec->contentsRect().right() - 4;
+  EditNecSol->setGeometry(gaucheSol, EditNecSol->y(), droiteSol + 1 - gaucheSol,
+                          EditNecSol->height());
   LabelNecEtat = CreerLabel(GroupBoxNec, 12, 126, QString(), false, clGris);
   LabelNecEtat->setFixedWidth(294);
   const int hautBouton = GroupBoxNec->height() - 32;

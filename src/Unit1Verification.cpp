@@ -15,6 +15,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+constexpr int MARGE_TEXTE_CHAMP = 8;  // px a line edit keeps around its text
+
 // Beside the program in a build folder, under the library folder once installed.
 TFabriqueAnalyse ChargerModuleAnalyse() {
   const QString dossier = QCoreApplication::applicationDirPath();
@@ -33,7 +35,11 @@ TFabriqueAnalyse ChargerModuleAnalyse() {
 
 void TFormDeltaLoop::AfficherVerification() {
   const TTextesPanneau t = TextesPanneau(FVerification->Etat(), FSeparateurDecimal);
-  EditNecSol->setText(t.sol);
+  // A setup too long for the field ends in « … »; the whole of it is in the tooltip.
+  const int placeSol = EditNecSol->contentsRect().width() - MARGE_TEXTE_CHAMP;
+  EditNecSol->setText(
+      EditNecSol->fontMetrics().elidedText(t.sol, Qt::ElideRight, placeSol));
+  EditNecSol->setToolTip(t.sol);
   EditNecResonance->setText(t.resonance);
   EditNecSWR->setText(t.tos);
   EditNecPerimetre->setText(t.perimetre);

@@ -44,7 +44,7 @@ namespace {
 
 constexpr int LARGEUR_TABLE_MIN = 500;
 constexpr int MARGE_CELLULE = 16;       // px, the style's padding either side of a cell's text
-constexpr int HAUTEUR_MARGE_LIGNE = 8;  // px above and below a row's text
+constexpr int HAUTEUR_MARGE_LIGNE = 4;  // px above and below a row's text
 
 QChartView* Vue() {
   auto* vue = new QChartView;
@@ -401,7 +401,7 @@ void TFenetreAnalyse::AfficherEtat() {
       LabelEtat->setText(u"Analyse NEC-2 en cours…"_s);
       break;
     case TPhaseVerification::Echec:
-      LabelEtat->setText(etat.erreur->message);
+      LabelEtat->setText(Noyau::LocaliserNombres(etat.erreur->message, FSeparateurDecimal));
       break;
     case TPhaseVerification::Resultat:
       LabelEtat->setText(

@@ -20,6 +20,11 @@ namespace {
 constexpr double LONGUEUR_DESCENTE_PAR_DEFAUT_M = 20;
 constexpr double LONGUEUR_DESCENTE_MAX_M = 1000;
 
+// The catalogue's notes are written with full stops; the window writes the user's separator.
+QString TexteSource(const Ligne::TLigne& ligne, QChar ds) {
+  return Noyau::LocaliserNombres(ligne.source + u"\n"_s + ligne.remarque, ds);
+}
+
 }  // namespace
 
 TPartieAdaptation::TPartieAdaptation(ISourceAnalyse& source, QChar ds, QWidget* parent)
@@ -32,7 +37,7 @@ TPartieAdaptation::TPartieAdaptation(ISourceAnalyse& source, QChar ds, QWidget* 
   TableOptions->setSelectionMode(QAbstractItemView::SingleSelection);
   TableOptions->setWordWrap(false);
   TableOptions->verticalHeader()->hide();
-  TableOptions->verticalHeader()->setDefaultSectionSize(QFontMetrics(font()).lineSpacing() + 6);
+  TableOptions->verticalHeader()->setDefaultSectionSize(QFontMetrics(font()).lineSpacing() + 4);
   // The figures whole, the name taking what is left: nothing to scroll sideways.
   TableOptions->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   TableOptions->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
@@ -43,7 +48,7 @@ TPartieAdaptation::TPartieAdaptation(ISourceAnalyse& source, QChar ds, QWidget* 
   ComboBoxDescente->addItem(u"Aucune"_s);
   for (const Ligne::TLigne& l : Ligne::Catalogue()) {
     ComboBoxDescente->addItem(l.nom);
-    ComboBoxDescente->setItemData(ComboBoxDescente->count() - 1, l.source + u"\n"_s + l.remarque,
+    ComboBoxDescente->setItemData(ComboBoxDescente->count() - 1, TexteSource(l, ds),
                                   Qt::ToolTipRole);
   }
   SpinLongueurDescente = new QDoubleSpinBox(this);
@@ -52,7 +57,7 @@ TPartieAdaptation::TPartieAdaptation(ISourceAnalyse& source, QChar ds, QWidget* 
   SpinLongueurDescente->setSuffix(u" m"_s);
   SpinLongueurDescente->setValue(LONGUEUR_DESCENTE_PAR_DEFAUT_M);
   ComboBoxDescente->addItem(Nec::NOM_LIGNE_PERSONNELLE);
-  CheckPersonnelle = new QCheckBox(u"Ligne personnelle :"_s, this);
+  CheckPersonnelle = new QCheckBox(u"Ligne personnelle"_s, this);
   CheckPersonnelle->setToolTip(u"Une ligne à soi, proposée avec celles du catalogue"_s);
   const auto spin = [this](Nec::TPlage plage, int decimales, const QString& suffixe,
                            double valeur) {
@@ -70,21 +75,27 @@ TPartieAdaptation::TPartieAdaptation(ISourceAnalyse& source, QChar ds, QWidget* 
   LabelDescente->setWordWrap(true);
   LabelDescente->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
+  // The options take the height; the personal line's figures show only once it is asked for.
   auto* grille = new QGridLayout(this);
-  grille->addWidget(TableOptions, 0, 0, 1, 4);
+  grille->setContentsMargins(4, 4, 4, 4);
+  grille->setVerticalSpacing(4);
+  grille->addWidget(TableOptions, 0, 0, 1, 5);
   grille->addWidget(new QLabel(u"Descente au poste :"_s, this), 1, 0);
   grille->addWidget(ComboBoxDescente, 1, 1);
   grille->addWidget(SpinLongueurDescente, 1, 2);
   grille->setColumnStretch(3, 1);
-  auto* personnelle = new QHBoxLayout;
+  grille->addWidget(CheckPersonnelle, 1, 4);
+  PersonnelleDetail = new QWidget(this);
+  auto* personnelle = new QHBoxLayout(PersonnelleDetail);
+  personnelle->setContentsMargins(0, 0, 0, 0);
+  personnelle->addStretch(1);
   for (QWidget* w : std::initializer_list<QWidget*>{
-           CheckPersonnelle, SpinZ0Personnelle, new QLabel(u"vélocité"_s, this),
-           SpinVelocitePersonnelle, SpinPertePersonnelle}) {
+           new QLabel(u"Z0"_s, this), SpinZ0Personnelle, new QLabel(u"vélocité"_s, this),
+           SpinVelocitePersonnelle, new QLabel(u"pertes"_s, this), SpinPertePersonnelle}) {
     personnelle->addWidget(w);
   }
-  personnelle->addStretch(1);
-  grille->addLayout(personnelle, 2, 0, 1, 4);
-  grille->addWidget(LabelDescente, 3, 0, 1, 4);
+  grille->addWidget(PersonnelleDetail, 2, 0, 1, 5);
+  grille->addWidget(LabelDescente, 3, 0, 1, 5);
   grille->setRowStretch(0, 1);
 
   connect(TableOptions, &QTableWidget::cellClicked, this, [this](int rang, int) { Choisir(rang); });
@@ -150,9 +161,7 @@ void TPartieAdaptation::Afficher() {
     SpinVelocitePersonnelle->setValue(personnelle->velocite);
     SpinPertePersonnelle->setValue(personnelle->perteDb100mAF);
   }
-  for (QDoubleSpinBox* s : {SpinZ0Personnelle, SpinVelocitePersonnelle, SpinPertePersonnelle}) {
-    s->setEnabled(personnelle.has_value());
-  }
+  PersonnelleDetail->setVisible(personnelle.has_value());
   if (descente && !SpinLongueurDescente->hasFocus()) {
     SpinLongueurDescente->setValue(descente->longueurM);
   }
@@ -182,7 +191,7 @@ void TPartieAdaptation::Afficher() {
                                 f(o.perteDb, 2) + u" dB"_s};
     const QString bulle =
         Nec::TexteLongueurs(o, FSeparateurDecimal) +
-        (o.ligne ? u"\n"_s + o.ligne->source + u"\n"_s + o.ligne->remarque : QString());
+        (o.ligne ? u"\n"_s + TexteSource(*o.ligne, FSeparateurDecimal) : QString());
     for (int colonne = 0; colonne < textes.size(); ++colonne) {
       auto* cellule = new QTableWidgetItem(textes[colonne]);
       cellule->setToolTip(bulle);

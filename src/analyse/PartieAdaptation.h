@@ -37,4 +37,5 @@ class TPartieAdaptation : public QWidget {
   QDoubleSpinBox* SpinZ0Personnelle = nullptr;
   QDoubleSpinBox* SpinVelocitePersonnelle = nullptr;
   QDoubleSpinBox* SpinPertePersonnelle = nullptr;
+  QWidget* PersonnelleDetail = nullptr;  // its three figures, shown while it is ticked
 };

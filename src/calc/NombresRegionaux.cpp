@@ -6,6 +6,7 @@
 #include <string>
 
 #include <QLocale>
+#include <QRegularExpression>
 
 namespace Noyau {
 
@@ -21,6 +22,13 @@ QString FormaterFixe(double valeur, int decimales, QChar ds) {
       std::to_chars(tampon, tampon + sizeof tampon, valeur, std::chars_format::fixed, decimales);
   QString texte = QString::fromLatin1(tampon, erreur == std::errc{} ? fin - tampon : 0);
   return texte.replace(u'.', ds);
+}
+
+QString LocaliserNombres(QString texte, QChar ds) {
+  // A sentence's own full stop may follow the figure; a file's extension may not.
+  static const QRegularExpression NOMBRE(
+      QStringLiteral(R"((?<![\w./\\])(\d+)\.(\d+)(?![\w/\\]|\.\w))"));
+  return ds == u'.' ? texte : texte.replace(NOMBRE, QStringLiteral("\\1") + ds + QStringLiteral("\\2"));
 }
 
 QString FormaterRappel(double valeur, int decimales, QChar ds) {

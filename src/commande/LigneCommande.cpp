@@ -118,9 +118,10 @@ void Ecrire(std::FILE* flux, const QByteArray& octets) {
   std::fflush(flux);
 }
 
-// Messages keep their lines; standard error takes line feeds only.
+// Messages keep their lines; standard error takes line feeds only. Their figures follow the
+// regional settings, as the program's own output does.
 int Refuser(const QString& message, int statut = SORTIE_REFUS) {
-  QString texte = message;
+  QString texte = Noyau::LocaliserNombres(message, Noyau::SeparateurDecimalSysteme());
   texte.replace(u"\r\n"_s, u"\n"_s);
   Ecrire(stderr, (texte + u'\n').toUtf8());
   return statut;

@@ -50,7 +50,7 @@ QString ResumeForme(const TForme& forme, QChar ds) {
   }
   if (forme.alimentation) {
     static const QStringView COURTS[] = {u"au milieu de l'horizontal", u"au milieu d'un oblique",
-                                         u"au coin", u"au sommet", u"à λ/4 du sommet"};
+                                         u"au coin", u"au sommet", u"λ/4 du sommet"};
     mots << COURTS[size_t(*forme.alimentation)].toString();
   }
   return mots.join(u", "_s);

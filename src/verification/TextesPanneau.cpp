@@ -11,7 +11,9 @@ TTextesPanneau TextesPanneau(const TEtatVerification& etat, QChar ds) {
   const Noyau::TFormateur f{ds};
   TTextesPanneau t;
   const TReglageAnalyse& r = etat.reglage;
-  t.sol = Nec::DescriptionSol(r.sol).nom.toString();
+  // After the label « Sol : », « Sol moyen » would say it twice.
+  const QStringView sol = Nec::DescriptionSol(r.sol).nom;
+  t.sol = (sol.startsWith(u"Sol ") ? sol.mid(4) : sol).toString();
   if (r.sol != Nec::TSol::Libre) {
     t.sol += u", "_s + f(r.hauteurM, 1) + u" m"_s;
   }
@@ -37,8 +39,8 @@ TTextesPanneau TextesPanneau(const TEtatVerification& etat, QChar ds) {
       t.etat = u"Analyse NEC-2 en cours…"_s;
       break;
     case TPhaseVerification::Echec:
-      t.etat = etat.erreur->resume;
-      t.detail = etat.erreur->message;
+      t.etat = Noyau::LocaliserNombres(etat.erreur->resume, ds);
+      t.detail = Noyau::LocaliserNombres(etat.erreur->message, ds);
       break;
     case TPhaseVerification::Resultat: {
       const Nec::TResultatAnalyse& r = *etat.resultat;

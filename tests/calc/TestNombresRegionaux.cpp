@@ -139,4 +139,25 @@ TEST(NormaliserSeparateurs, RemplaceLesPointsEtLesVirgulesEtRienDAutre) {
   EXPECT_EQ(NormaliserSeparateurs(u"1.2,3"_s, u'.'), u"1.2.3"_s);
 }
 
+// Our own sentences take the regional separator; what a user or a file wrote keeps its own.
+TEST(LocaliserNombres, SeulsLesChiffresDeNosPhrasesChangent) {
+  const struct {
+    const char16_t* texte;
+    const char16_t* attendu;
+  } cas[] = {
+      {u"entre 4.5 et 20.9 m (30.0 m).", u"entre 4,5 et 20,9 m (30,0 m)."},
+      {u"une boucle de 43.999 m", u"une boucle de 43,999 m"},
+      {u"à 8.4 cm du coin, soit 2.5.", u"à 8,4 cm du coin, soit 2,5."},
+      {u"−3.5 Ω", u"−3,5 Ω"},
+      {u"Impossible de lire releve2.5.s1p", u"Impossible de lire releve2.5.s1p"},
+      {u"/tmp/1.5/x.csv et 1.5.csv", u"/tmp/1.5/x.csv et 1.5.csv"},
+      {u"« 1.5e3 » n'est pas un nombre", u"« 1.5e3 » n'est pas un nombre"},
+      {u"version 1.2.3", u"version 1.2.3"},
+  };
+  for (const auto& c : cas) {
+    EXPECT_EQ(LocaliserNombres(QString::fromUtf16(c.texte), u','), QString::fromUtf16(c.attendu));
+    EXPECT_EQ(LocaliserNombres(QString::fromUtf16(c.texte), u'.'), QString::fromUtf16(c.texte));
+  }
+}
+
 }  // namespace

@@ -102,6 +102,22 @@ TEST(LigneCommande, SousLesReglagesFrancaisLesNombresPrennentLaVirgule) {
   EXPECT_EQ(francais.sortie, attendu);
 }
 
+// A refusal's figures follow the same settings as the rest of its sentence.
+TEST(LigneCommande, SousLesReglagesFrancaisUnRefusPrendLaVirgule) {
+  const TSortie s = Orvane({u"--deck"_s, u"--frequence"_s, u"7,1"_s, u"--sol"_s, u"moyen"_s,
+                            u"--hauteur"_s, u"2,5"_s, u"--hauteur-haute"_s, u"30"_s},
+                           u"fr_FR.UTF-8"_s);
+  EXPECT_EQ(s.statut, 2);
+  if (!s.erreur.contains(u"2,5 m"_s)) {
+    ASSERT_TRUE(s.erreur.contains(u"2.5 m"_s)) << s.erreur.toStdString();
+    GTEST_SKIP() << "la locale fr_FR.UTF-8 n'est pas installée (scripts/test.sh l'installe)";
+  }
+  EXPECT_EQ(s.erreur,
+            u"Avec le point le plus bas à 2,5 m, une boucle de 43,999 m a son point le plus haut "
+            u"entre 4,5 et 20,9 m (angle au sommet de 160 à 20°) : changez la hauteur haute "
+            u"(30,0 m).\n"_s);
+}
+
 struct CasRefus {
   const char* nom;
   QStringList arguments;

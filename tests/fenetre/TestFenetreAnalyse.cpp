@@ -233,7 +233,7 @@ TEST_F(Analyse, LeSolChoisiRelanceLAnalyseEtSeVoitDansLePanneau) {
   ASSERT_GT(nec.demandes.size(), avant);
   EXPECT_TRUE(nec.demandes[avant].deck.contains(u"GN 2 0 0 0 13 0.005"_s));
   EXPECT_TRUE(nec.demandes[avant].deck.contains(u"GW 1 9 -3.673079365 0 10 "_s));
-  EXPECT_EQ(a.EditNecSol()->text(), u"Sol moyen, 10.0 m"_s);
+  EXPECT_EQ(a.EditNecSol()->text(), u"moyen, 10.0 m"_s);
   EXPECT_EQ(a.LabelNecEtat()->text(), u"Analyse NEC-2 en cours…"_s);
   nec.RepondreTout(avant);
   EXPECT_FALSE(a.EditNecPerimetre()->text().isEmpty());
@@ -249,7 +249,7 @@ TEST_F(Analyse, UneNouvelleHauteurRelanceLAnalyse) {
   emit f.Hauteur()->editingFinished();
   ASSERT_GT(nec.demandes.size(), avant);
   EXPECT_TRUE(nec.demandes[avant].deck.contains(u"GW 1 9 -3.673079365 0 25 "_s));
-  EXPECT_EQ(a.EditNecSol()->text(), u"Sol moyen, 25.0 m"_s);
+  EXPECT_EQ(a.EditNecSol()->text(), u"moyen, 25.0 m"_s);
   nec.RepondreTout(avant);
   EXPECT_EQ(Resultat().modele.hauteurM, 25);
 }
@@ -292,6 +292,79 @@ TEST_F(Analyse, LaFormeRelanceLAnalyseEtLaVueSuitLaBoucleAjustee) {
       {Forme::TSommet::Bas, 90}, Etat().calcul->FPerimetre, Etat().reglage.hauteurM);
   EXPECT_NEAR(*Etat().reglage.forme.hauteurHauteM, std::round(droit.hauteurHauteM * 10) / 10, 1e-9);
   EXPECT_EQ(f.SpinForme()->suffix(), u" m"_s);
+}
+
+// The panel's setup line is read whole, or ends in « … » with the whole of it in its tooltip:
+// never cut mid-word by the field's edge.
+TEST_F(Analyse, LeReglageDuPanneauSeLitEntier) {
+  const AccesFenetreAnalyse f = Ouvrir();
+  const auto largeurTexte = [&] {
+    return a.EditNecSol()->fontMetrics().horizontalAdvance(a.EditNecSol()->text());
+  };
+  f.Choisir(f.Sol(), int(Nec::TSol::Moyen));
+  f.Hauteur()->setValue(2.5);
+  emit f.Hauteur()->editingFinished();
+  f.Choisir(f.DonneeForme(), 1);
+  f.SpinForme()->setValue(12);
+  emit f.SpinForme()->editingFinished();
+  f.Choisir(f.Alimentation(), 1 + int(Forme::TAlimentation::QuartOnde));
+  EXPECT_EQ(a.EditNecSol()->text(), u"moyen, 2.5 m · mât 12.0 m, λ/4 du sommet"_s);
+  EXPECT_LE(largeurTexte(), a.EditNecSol()->contentsRect().width());
+
+  f.Choisir(f.Isolant(), int(Nec::TIsolant::Ptfe));
+  f.Choisir(f.Sommet(), 1);
+  const QString entier = u"moyen, 2.5 m · PTFE · sommet en bas, mât 12.0 m, λ/4 du sommet"_s;
+  EXPECT_EQ(a.EditNecSol()->toolTip(), entier);
+  EXPECT_TRUE(a.EditNecSol()->text().endsWith(u"…"_s)) << a.EditNecSol()->text().toStdString();
+  EXPECT_TRUE(entier.startsWith(a.EditNecSol()->text().chopped(1)));
+  EXPECT_LE(largeurTexte(), a.EditNecSol()->contentsRect().width());
+}
+
+// At its own size, which a 1366 × 768 screen holds, the Adaptation tab shows six options at
+// least without scrolling, and their tooltips write the window's separator.
+TEST_F(Analyse, LOngletAdaptationMontreSixOptions) {
+  const AccesFenetreAnalyse f = Ouvrir();
+  nec.RepondreTout();
+  QWidget* fenetre = a.FenetreAnalyse();
+  ASSERT_LE(fenetre->width(), 1366);
+  ASSERT_LE(fenetre->height(), 768 - 48);  // a title bar and a panel
+  auto* parties = fenetre->findChild<QTabWidget*>(u"parties"_s);
+  parties->setCurrentIndex(1);
+  QApplication::processEvents();
+  QTableWidget* options = f.Options();
+  ASSERT_GE(options->rowCount(), 6);
+  int entieres = 0;
+  while (entieres < options->rowCount() &&
+         options->rowViewportPosition(entieres) + options->rowHeight(entieres) <=
+             options->viewport()->height()) {
+    ++entieres;
+  }
+  EXPECT_GE(entieres, 6) << "viewport " << options->viewport()->height() << " px";
+}
+
+// Under French settings, what the window writes from the catalogue's notes takes the comma, as
+// every figure around it does.
+class FrancaisAnalyse : public Analyse {};
+
+TEST_F(FrancaisAnalyse, LesBullesDuCatalogueEcriventLaVirgule) {
+  ASSERT_EQ(QLocale::system().decimalPoint(), u","_s) << "lancer sous LC_ALL=fr_FR.UTF-8";
+  Calculer(u"7,1"_s);
+  nec.RepondreTout();
+  QTest::keyClick(&fenetre, Qt::Key_F6);
+  Activer(a.FenetreAnalyse());
+  const AccesFenetreAnalyse f(a.FenetreAnalyse());
+  nec.RepondreTout();
+  QTableWidget* options = f.Options();
+  int serie = 0;
+  while (serie < options->rowCount() &&
+         !options->item(serie, 0)->text().contains(u"Bifilaire 300"_s)) {
+    ++serie;
+  }
+  ASSERT_LT(serie, options->rowCount());
+  const QString bulle = options->item(serie, 0)->toolTip();
+  EXPECT_TRUE(bulle.contains(u"0,80 retenu"_s)) << bulle.toStdString();
+  const int bifilaire = f.Descente()->findText(u"Bifilaire 300"_s);
+  EXPECT_TRUE(f.Descente()->itemData(bifilaire, Qt::ToolTipRole).toString().contains(u"0,80"_s));
 }
 
 // Picking a match and a feeder asks the solver nothing: the charts, the sentence and the other

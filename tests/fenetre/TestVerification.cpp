@@ -133,7 +133,7 @@ TEST_F(Verification, LesTextesDuPanneauSousLaVirgule) {
   TEtatVerification etat = fenetre.findChild<TVerificationNec*>()->Etat();
   etat.reglage.sol = Nec::TSol::Moyen;
   const TTextesPanneau t = TextesPanneau(etat, u',');
-  EXPECT_EQ(t.sol, u"Sol moyen, 10,0 m"_s);
+  EXPECT_EQ(t.sol, u"moyen, 10,0 m"_s);
   EXPECT_EQ(t.resonance, a.EditNecResonance()->text().replace(u'.', u','));
   EXPECT_EQ(t.tos, a.EditNecSWR()->text().replace(u'.', u','));
   EXPECT_EQ(t.perimetre, a.EditNecPerimetre()->text().replace(u'.', u','));
