@@ -419,13 +419,21 @@ void TFenetreAnalyse::AfficherEtat() {
   PartieMesure->Afficher();
   PartieAdaptation->Afficher();
   PartieBandes->Afficher();
-  const auto lignes = Comparaison(etat, FSeparateurDecimal);
-  TableComparaison->setRowCount(int(lignes.size()));
-  for (int i = 0; i < int(lignes.size()); ++i) {
-    const TLigneComparaison& ligne = lignes[size_t(i)];
-    int colonne = 0;
-    for (const QString& texte : {ligne.grandeur, ligne.formules, ligne.nec}) {
-      TableComparaison->setItem(i, colonne++, new QTableWidgetItem(texte));
+  const std::optional<double> frequence =
+      etat.calcul ? std::optional(etat.calcul->FFrequence) : std::nullopt;
+  const bool precedents = FComparaisonPrecedente.Garder(*TableComparaison, frequence, resultat,
+                                                        etat.phase == TPhaseVerification::EnCours);
+  TableComparaison->horizontalHeaderItem(2)->setText(
+      precedents ? u"NEC-2 (précédent, calcul en cours)"_s : u"NEC-2"_s);
+  if (!precedents) {
+    const auto lignes = Comparaison(etat, FSeparateurDecimal);
+    TableComparaison->setRowCount(int(lignes.size()));
+    for (int i = 0; i < int(lignes.size()); ++i) {
+      const TLigneComparaison& ligne = lignes[size_t(i)];
+      int colonne = 0;
+      for (const QString& texte : {ligne.grandeur, ligne.formules, ligne.nec}) {
+        TableComparaison->setItem(i, colonne++, new QTableWidgetItem(texte));
+      }
     }
   }
   // Wide enough for every cell: no figure is cut.
@@ -446,7 +454,8 @@ void TFenetreAnalyse::AfficherEtat() {
                                    TableComparaison->verticalHeader()->defaultSectionSize() *
                                        int(LIGNES_COMPARAISON) +
                                    2 * TableComparaison->frameWidth());
-  VueBoucle->Montrer(resultat ? std::optional(::VueBoucle(etat)) : std::nullopt);
+  VueBoucle->Montrer(resultat ? std::optional(::VueBoucle(etat, FSeparateurDecimal))
+                              : std::nullopt);
   if (!resultat) {
     LabelConseil->clear();
     LabelConseilTOS->clear();
@@ -458,9 +467,9 @@ void TFenetreAnalyse::AfficherEtat() {
   }
   const Nec::TResultatAnalyse& r = *etat.resultat;
   LabelConseil->setText(Nec::PhraseAjustage(r, FSeparateurDecimal));
-  LabelConseilTOS->setText(Nec::PhraseAjustageTOS(r, FSeparateurDecimal));
   const TEtatVerification::TReleveTrace trace = etat.ReleveTrace();
   const Nec::TAdaptationAnalyse adaptation = etat.Adaptation();
+  LabelConseilTOS->setText(Nec::PhraseAjustageAdaptee(r, adaptation, FSeparateurDecimal));
   Montrer(VueTOS, GraphiqueTOS(r, trace.releve, trace.auPoint, &adaptation));
   Montrer(VueImpedance, GraphiqueImpedance(r, trace.auPoint ? trace.releve : nullptr));
   Montrer(VueDiagrammeH, GraphiqueDiagramme(r.coupeHorizontale, r.gainMaxDbi,

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+#include "analyse/ChiffresPrecedents.h"
 #include "verification/SourceAnalyse.h"
 
 class QChartView;
@@ -60,6 +61,7 @@ class TFenetreAnalyse : public QWidget {
   std::unique_ptr<IServiceDialogues> FDialoguesQt;
   IServiceDialogues* FDialogues;
   QChar FSeparateurDecimal;
+  TChiffresPrecedents FComparaisonPrecedente;
 
   QComboBox* ComboBoxSol = nullptr;
   QDoubleSpinBox* SpinHauteur = nullptr;

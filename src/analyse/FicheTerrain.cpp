@@ -98,7 +98,8 @@ void DessinerFiche(QPainter& peintre, int largeur, int hauteur, int resolution,
                    QLocale(QLocale::French).toString(date, u"d MMMM yyyy"_s));
 
   // The loop to cut, once and large: what the sheet is taken into the garden for.
-  const TVueBoucle vue = VueBoucle(etat);
+  const TVueBoucle vue = VueBoucle(etat, ds);
+  const Nec::TAdaptationAnalyse adaptation = etat.Adaptation();
   const double perimetre = vue.triangle.PerimetreM();
   peintre.fillRect(QRectF(p.Mm(13), p.Mm(y + 1), p.Mm(184), p.Mm(22)), QColor(235, 242, 250));
   y = p.Titre(15, y + 2, vue.titre);
@@ -107,7 +108,9 @@ void DessinerFiche(QPainter& peintre, int largeur, int hauteur, int resolution,
       u"Périmètre "_s + f(perimetre, 3) + u" m — "_s + Nec::TexteCotes(r.modele, perimetre, ds));
   y = p.Ligne(15, y,
               u"Alimentation : "_s + Nec::TexteAlimentation(r.modele, perimetre, ds) +
-                  u"   Stub 75 Ω λ/4 : à couper "_s + f(c.FStubLongueurPhys, 3) + u" m"_s);
+                  (adaptation.Choisie().calculateur
+                       ? u"   Stub 75 Ω λ/4 : à couper "_s + f(c.FStubLongueurPhys, 3) + u" m"_s
+                       : u"   Adaptation : "_s + vue.section));
 
   // The same loop seen as it hangs, beside the inputs.
   const double hautVue = y + 4;
@@ -156,20 +159,46 @@ void DessinerFiche(QPainter& peintre, int largeur, int hauteur, int resolution,
   y = p.Ligne(15, y, u"Gain par polarisation : "_s + Nec::TexteGainsPolarisation(r, ds));
 
   // The match picked, with what to cut, and the other bands through it.
-  const Nec::TAdaptationAnalyse adaptation = etat.Adaptation();
   const Ligne::TOptionAdaptation& choisie = adaptation.Choisie();
   y = p.Titre(15, y + 2, u"Adaptation : "_s + choisie.nom);
   y = p.Paragraphe(15, y, 180,
                    u"À couper : "_s + Nec::TexteLongueurs(choisie, ds) + u". SWR à F "_s +
                        Nec::TexteTOS(choisie.tosF, ds) + u". "_s +
                        Nec::PhraseDescente(adaptation, ds) + u'.');
-  if (!adaptation.bandes.empty()) {
-    y = p.Paragraphe(15, y, 180, u"Autres bandes : "_s + Nec::PhraseBandes(adaptation, ds) + u'.');
+  const std::vector<Nec::TLigneBande> bandes = Nec::TableauBandes(adaptation, ds);
+  if (!bandes.empty()) {
+    y = p.Titre(15, y + 1, u"Autres bandes"_s);
+    y = p.Ligne(15, y,
+                u"La boucle coupée, à travers cette adaptation et la descente : bords et milieu de "
+                u"chaque bande, le verdict vaut pour toute la bande."_s);
+    // Two bands a row, as the tab's columns: the band, the SWR at the transmitter, the worst
+    // loss, the verdict.
+    const double colonnes[] = {0, 13, 38, 55};
+    const QString entetes[] = {u"Bande"_s, u"SWR au poste"_s, u"Pertes"_s, u"Verdict"_s};
+    p.Police(9, true);
+    for (const double gauche : {15.0, 107.0}) {
+      for (size_t k = 0; k < std::size(colonnes); ++k) {
+        p.Ligne(gauche + colonnes[k], y, entetes[k], INTERLIGNE_SERRE);
+      }
+    }
+    y += INTERLIGNE_SERRE;
+    p.Police(9, false);
+    for (size_t i = 0; i < bandes.size(); ++i) {
+      const double gauche = i % 2 == 0 ? 15 : 107;
+      const Nec::TLigneBande& b = bandes[i];
+      const QString textes[] = {b.bande, b.tos, b.pertes, b.verdict};
+      for (size_t k = 0; k < std::size(colonnes); ++k) {
+        p.Ligne(gauche + colonnes[k], y, textes[k], INTERLIGNE_SERRE);
+      }
+      if (i % 2 == 1 || i + 1 == bandes.size()) {
+        y += INTERLIGNE_SERRE;
+      }
+    }
   }
 
   y += 2;
   if (r.ajustage) {
-    y = p.Paragraphe(15, y, 180, Nec::PhraseAjustageTOS(r, ds));
+    y = p.Paragraphe(15, y, 180, Nec::PhraseAjustageAdaptee(r, adaptation, ds));
   }
   const Nec::TReleve* releve = nullptr;
   bool auPoint = false;

@@ -33,13 +33,27 @@ TPartieBandes::TPartieBandes(ISourceAnalyse& source, QChar ds, QWidget* parent)
 
 void TPartieBandes::Afficher() {
   const TEtatVerification& etat = FSource.Etat();
+  const bool enCours = etat.phase == TPhaseVerification::EnCours ||
+                       (etat.resultat && !etat.bandes && !etat.erreurBandes);
+  if (FPrecedents.Garder(*TableBandes,
+                         etat.calcul ? std::optional(etat.calcul->FFrequence) : std::nullopt,
+                         etat.bandes && etat.resultat, enCours)) {
+    LabelBandes->setText(
+        u"Calcul NEC-2 des autres bandes en cours… Les chiffres en gris sont ceux "
+        u"du réglage précédent."_s);
+    return;
+  }
   TableBandes->setRowCount(0);
+  if (etat.phase == TPhaseVerification::EnCours) {
+    LabelBandes->setText(u"Analyse NEC-2 en cours…"_s);
+    return;
+  }
   if (!etat.resultat) {
     LabelBandes->setText(u"Calculez pour voir les autres bandes."_s);
     return;
   }
   if (etat.erreurBandes) {
-    LabelBandes->setText(etat.erreurBandes->message);
+    LabelBandes->setText(Noyau::LocaliserNombres(etat.erreurBandes->message, FSeparateurDecimal));
     return;
   }
   if (!etat.bandes) {
@@ -49,12 +63,13 @@ void TPartieBandes::Afficher() {
   const Noyau::TFormateur f{FSeparateurDecimal};
   const Nec::TAdaptationAnalyse a = etat.Adaptation();
   LabelBandes->setText(
-      u"La boucle ajustée de %1 m, à travers %2%3 : bords et milieu de chaque bande. Sans "
-      u"coupleur : SWR ≤ %4 au poste ; avec coupleur : SWR ≤ %5 ; déconseillé : %6 dB de pertes "
-      u"ou plus."_s.arg(f(*a.perimetreBandes, 3), a.Choisie().nom,
-                        a.descente ? u" et "_s + a.descente->ligne.nom : QString(),
-                        f(Ligne::TOS_SANS_COUPLEUR, 0), f(Ligne::TOS_COUPLEUR_MAX, 0),
-                        f(Ligne::PERTE_MAX_DB, 0)));
+      u"La boucle ajustée de %1 m, à travers %2%3 : bords et milieu de chaque bande. Le verdict "
+      u"vaut pour toute la bande, d'après son pire point (survolez-le pour sa raison) : sans "
+      u"coupleur, SWR ≤ %4 au poste ; avec coupleur, SWR ≤ %5 ; déconseillé, %6 dB de pertes ou "
+      u"plus."_s.arg(f(*a.perimetreBandes, 3), a.Choisie().nom,
+                     a.descente ? u" et "_s + a.descente->ligne.nom : QString(),
+                     f(Ligne::TOS_SANS_COUPLEUR, 0), f(Ligne::TOS_COUPLEUR_MAX, 0),
+                     f(Ligne::PERTE_MAX_DB, 0)));
   for (const Nec::TBandeAdaptee& adaptee : a.bandes) {
     if (!adaptee.bilan) {
       const int rang = TableBandes->rowCount();

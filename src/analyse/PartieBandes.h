@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+#include "analyse/ChiffresPrecedents.h"
 #include "verification/SourceAnalyse.h"
 
 class QLabel;
@@ -24,4 +25,5 @@ class TPartieBandes : public QWidget {
   QChar FSeparateurDecimal;
   QLabel* LabelBandes = nullptr;
   QTableWidget* TableBandes = nullptr;
+  TChiffresPrecedents FPrecedents;
 };

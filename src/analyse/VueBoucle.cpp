@@ -7,6 +7,7 @@
 #include <QPainterPath>
 
 #include "calc/NombresRegionaux.h"
+#include "nec/TexteAdaptation.h"
 #include "ui/Polices.h"
 
 using namespace Qt::StringLiterals;
@@ -40,7 +41,7 @@ void Etiquette(QPainter& p, QPointF centre, const QString& texte, Qt::Alignment 
 
 }  // namespace
 
-TVueBoucle VueBoucle(const TEtatVerification& etat) {
+TVueBoucle VueBoucle(const TEtatVerification& etat, QChar ds) {
   const Nec::TResultatAnalyse& r = *etat.resultat;
   double perimetre = r.modele.perimetreM;
   QString titre = u"Boucle des formules"_s;
@@ -51,9 +52,14 @@ TVueBoucle VueBoucle(const TEtatVerification& etat) {
     perimetre = r.ajustage->perimetreM;
     titre = u"Boucle à couper, ajustée par NEC-2"_s;
   }
+  const Ligne::TOptionAdaptation choisie = etat.Adaptation().Choisie();
+  double section = 0;
+  for (const double longueur : choisie.longueursM) {
+    section += longueur;
+  }
   return {Nec::TriangleModele(r.modele, perimetre), Nec::AlimentationModele(r.modele),
-          r.modele.sol != Nec::TSol::Libre, etat.calcul ? etat.calcul->FStubLongueurPhys : 0,
-          titre};
+          r.modele.sol != Nec::TSol::Libre,         section,
+          Nec::TexteSectionChoisie(choisie, ds),    titre};
 }
 
 void DessinerVueBoucle(QPainter& p, const QRectF& cadre, const TVueBoucle& v, QChar ds) {
@@ -133,15 +139,19 @@ void DessinerVueBoucle(QPainter& p, const QRectF& cadre, const TVueBoucle& v, QC
   // The feed point, with the section hanging from it toward the shack.
   const Forme::TPointAlimentation a = Forme::PointAlimentation(t, v.alimentation);
   const QPointF pa = P(a.point);
-  if (v.sectionM > 0) {
-    const QPointF fin(pa.x(), std::min(zone.bottom(), pa.y() + v.sectionM * echelle));
-    p.setPen(QPen(COULEUR_SECTION, 2, Qt::DashLine));
-    p.drawLine(pa, fin);
+  if (!v.section.isEmpty()) {
+    // A transformer has no length: its words hang a line below the feed point.
+    const QPointF fin(
+        pa.x(), std::min(zone.bottom(), pa.y() + std::max(v.sectionM * echelle, 1.6 * ligne)));
+    if (v.sectionM > 0) {
+      p.setPen(QPen(COULEUR_SECTION, 2, Qt::DashLine));
+      p.drawLine(pa, fin);
+    }
     p.setPen(COULEUR_SECTION);
     // Clear of the wires and of the sides' lengths: inside the loop where the section hangs
     // through it down to the horizontal side; else by its lower end, on the side away from the
     // slanted wire it hangs beside.
-    const QString texte = u"stub 75 Ω : "_s + f(v.sectionM, 3) + u" m"_s;
+    const QString& texte = v.section;
     const double yCoteBas = P(t.gauche).y();
     if (sommetHaut && pa.y() < yCoteBas - ligne) {
       Etiquette(p, QPointF(pa.x() + MARGE_TEXTE, (pa.y() + yCoteBas) / 2), texte, Qt::AlignLeft);

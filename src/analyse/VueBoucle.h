@@ -16,13 +16,14 @@ struct TVueBoucle {
   Forme::TTriangle triangle;
   Forme::TAlimentation alimentation;
   bool sol;         // a ground line, and the heights over it
-  double sectionM;  // the matching section's length to cut
+  double sectionM;  // the matching section's length to cut, none for a transformer
+  QString section;  // the match chosen, in a few words
   QString titre;    // what the loop drawn is: trimmed, or advised from a measurement
 };
 
 // The loop the builder will cut: the one a measurement advised, else the trimmed one, else the
 // loop of the formulas. Needs a result.
-TVueBoucle VueBoucle(const TEtatVerification& etat);
+TVueBoucle VueBoucle(const TEtatVerification& etat, QChar ds);
 
 // Drawn to scale in `cadre`: the ground, the lowest and highest points with their heights, the
 // three sides' lengths, the feed point with its distance along the wire from the nearest corner,

@@ -54,6 +54,34 @@ QString TexteLongueurs(const Ligne::TOptionAdaptation& o, QChar ds) {
       f(o.longueursM[1], 3), De(o.ligne->nom));
 }
 
+QString TexteSectionChoisie(const Ligne::TOptionAdaptation& o, QChar ds) {
+  const Noyau::TFormateur f{ds};
+  switch (o.type) {
+    case Ligne::TTypeAdaptation::Transformateur:
+      return o.rapport >= 1 ? u"transformateur "_s + QString::number(o.rapport) + u":1"_s
+                            : u"transformateur 1:"_s + QString::number(1 / o.rapport);
+    case Ligne::TTypeAdaptation::QuartOnde:
+      return (o.calculateur ? u"stub 75 Ω"_s : u"λ/4 "_s + o.ligne->nom) + u" : "_s +
+             f(o.longueursM[0], 3) + u" m"_s;
+    case Ligne::TTypeAdaptation::Serie:
+      return u"%1 %2 m + %3 %4 m"_s.arg(std::get<Ligne::TTroncon>(o.chaine[0]).ligne.nom,
+                                        f(o.longueursM[0], 3), o.ligne->nom, f(o.longueursM[1], 3));
+  }
+  return {};
+}
+
+QString PhraseAjustageAdaptee(const TResultatAnalyse& r, const TAdaptationAnalyse& a, QChar ds) {
+  const Ligne::TOptionAdaptation& choisie = a.Choisie();
+  if (choisie.calculateur || !r.ajustage) {
+    return PhraseAjustageTOS(r, ds);
+  }
+  const double tos =
+      Ligne::BilanPoste(r.ajustage->z, choisie, std::nullopt, r.modele.frequenceMHz).tosAntenne;
+  return u"Ainsi coupée, la boucle présente "_s + TexteImpedance(r.ajustage->z, ds) +
+         u" à F, soit un SWR de "_s + TexteTOS(tos, ds) +
+         u" à 50 Ω à travers l'adaptation choisie, "_s + choisie.nom + u'.';
+}
+
 QString TexteLargeurTos2(const Ligne::TOptionAdaptation& o, QChar ds) {
   if (!o.bandeTos2) {
     return u"aucune"_s;
@@ -92,26 +120,27 @@ QString RaisonSansBilan(const TBandeAdaptee& b, QChar ds) {
   return b.nonFiable;
 }
 
-QString PhraseBandes(const TAdaptationAnalyse& a, QChar ds) {
+std::vector<TLigneBande> TableauBandes(const TAdaptationAnalyse& a, QChar ds) {
   const Noyau::TFormateur f{ds};
-  QStringList bandes;
+  std::vector<TLigneBande> lignes;
   for (const TBandeAdaptee& adaptee : a.bandes) {
     if (!adaptee.bilan) {
-      bandes << adaptee.bande + u" : "_s + SansBilan(adaptee, ds);
+      lignes.push_back({adaptee.bande, SansBilan(adaptee, ds), {}, {}});
       continue;
     }
     const Ligne::TBilanBande& b = *adaptee.bilan;
-    double bas = INFINITY, haut = 0, perte = 0;
+    double bas = INFINITY;
     for (const Ligne::TPointBande& p : b.points) {
       bas = std::min(bas, p.tosPoste);
-      haut = std::max(haut, p.tosPoste);
-      perte = std::max(perte, p.perteDb);
     }
-    bandes << u"%1 %2 (SWR %3 à %4, %5 dB)"_s.arg(
-        b.bande, Ligne::TexteVerdict(b.verdict), std::isfinite(bas) ? f(bas, 2) : u"∞"_s,
-        std::isfinite(haut) ? f(haut, 2) : u"∞"_s, f(perte, 1));
+    const auto nombre = [&](double valeur, int decimales) {
+      return std::isfinite(valeur) ? f(valeur, decimales) : u"∞"_s;
+    };
+    lignes.push_back({b.bande, nombre(bas, 2) + u" à "_s + nombre(b.tosPire, 2),
+                      nombre(b.pertePire, 1) + u" dB"_s,
+                      Ligne::TexteVerdict(b.verdict).toString()});
   }
-  return bandes.join(u" · "_s);
+  return lignes;
 }
 
 QStringList LignesAdaptation(const TAdaptationAnalyse& a, QChar ds) {

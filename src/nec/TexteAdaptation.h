@@ -13,6 +13,16 @@ namespace Nec {
 // transformer.
 QString TexteLongueurs(const Ligne::TOptionAdaptation& option, QChar ds);
 
+// The match chosen, in a few words where it hangs: « stub 75 Ω : 6,967 m » for the calculator's
+// section, « λ/4 RG-11 : 6,967 m », « RG-213 1,204 m + Échelle 450 0,715 m » from the loop down,
+// « transformateur 1:4 ».
+QString TexteSectionChoisie(const Ligne::TOptionAdaptation& option, QChar ds);
+
+// What the trimmed loop gives at F through the match chosen: the calculator's sentence for its
+// own section, else the same through the one chosen.
+QString PhraseAjustageAdaptee(const TResultatAnalyse& resultat,
+                              const TAdaptationAnalyse& adaptation, QChar ds);
+
 // « 410 kHz », « > 844 kHz » where an edge lies past the sweep, « aucune » where the SWR never
 // goes under 2.
 QString TexteLargeurTos2(const Ligne::TOptionAdaptation& option, QChar ds);
@@ -21,9 +31,13 @@ QString TexteLargeurTos2(const Ligne::TOptionAdaptation& option, QChar ds);
 // pour 100 W »; « aucune descente » without one.
 QString PhraseDescente(const TAdaptationAnalyse& adaptation, QChar ds);
 
-// « 40 m sans coupleur (SWR 1,18 à 1,39) · 30 m déconseillé (SWR 11,30 à 11,35, 11,2 dB) · … »:
-// the other bands in one paragraph; empty until they are known.
-QString PhraseBandes(const TAdaptationAnalyse& adaptation, QChar ds);
+// The other bands as a small table's rows: « 40 m », « 1,18 à 1,39 » (the SWR at the
+// transmitter over the band), « 0,4 dB » (the worst loss), « sans coupleur »; a band without
+// figures has its reason in the SWR's place. Empty until they are known.
+struct TLigneBande {
+  QString bande, tos, pertes, verdict;
+};
+std::vector<TLigneBande> TableauBandes(const TAdaptationAnalyse& adaptation, QChar ds);
 
 // Why a band has no figures: « hors du modèle (14,7 λ) » or « calcul NEC-2 non fiable ici »; the
 // same in a sentence.

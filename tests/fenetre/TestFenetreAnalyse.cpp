@@ -39,6 +39,7 @@ struct AccesFenetreAnalyse {
   TFenetreAnalyse& f;
   QTableWidget* Table() const { return f.TableComparaison; }
   QLabel* Conseil() const { return f.LabelConseil; }
+  QLabel* ConseilTOS() const { return f.LabelConseilTOS; }
   QComboBox* Sol() const { return f.ComboBoxSol; }
   QDoubleSpinBox* Hauteur() const { return f.SpinHauteur; }
   QComboBox* Isolant() const { return f.ComboBoxIsolant; }
@@ -410,6 +411,78 @@ TEST_F(Analyse, LAdaptationEtLaDescenteSuiventLesGraphiquesEtLesBandes) {
             Ligne::TexteVerdict(a.bandes.front().bilan->verdict).toString());
 }
 
+// The match chosen is the one the sentence under the headline and the side view name, with what
+// to cut; the calculator's own section keeps its words.
+TEST_F(Analyse, LAdaptationChoisieSeDitSousLeTitreEtSurLaVue) {
+  const AccesFenetreAnalyse f = Ouvrir();
+  EXPECT_TRUE(f.ConseilTOS()->text().endsWith(u" à 50 Ω à travers le stub 75 Ω."_s));
+  ASSERT_TRUE(f.VueBoucle().Vue());
+  EXPECT_EQ(
+      f.VueBoucle().Vue()->section,
+      u"stub 75 Ω : "_s + Noyau::FormaterFixe(Etat().calcul->FStubLongueurPhys, 3, u'.') + u" m"_s);
+
+  const auto rang = [&](const QString& debut) {
+    int i = 0;
+    while (i < f.Options()->rowCount() && !f.Options()->item(i, 0)->text().startsWith(debut)) {
+      ++i;
+    }
+    return i;
+  };
+  ASSERT_LT(rang(u"série "_s), f.Options()->rowCount());
+  emit f.Options()->cellClicked(rang(u"série "_s), 0);
+  const Ligne::TOptionAdaptation choisie = Etat().Adaptation().Choisie();
+  ASSERT_EQ(choisie.type, Ligne::TTypeAdaptation::Serie);
+  EXPECT_TRUE(f.ConseilTOS()->text().endsWith(u" à 50 Ω à travers l'adaptation choisie, "_s +
+                                              choisie.nom + u'.'))
+      << f.ConseilTOS()->text().toStdString();
+  // What the trimmed loop gives through it: the same figure as the sentence's.
+  const double tos = Ligne::BilanPoste(Resultat().ajustage->z, choisie, std::nullopt,
+                                       Resultat().modele.frequenceMHz)
+                         .tosAntenne;
+  EXPECT_TRUE(f.ConseilTOS()->text().contains(u"SWR de "_s + Nec::TexteTOS(tos, u'.')));
+  const QString piece50 = std::get<Ligne::TTroncon>(choisie.chaine[0]).ligne.nom;
+  EXPECT_EQ(f.VueBoucle().Vue()->section,
+            u"%1 %2 m + %3 %4 m"_s.arg(piece50, Noyau::FormaterFixe(choisie.longueursM[0], 3, u'.'),
+                                       choisie.ligne->nom,
+                                       Noyau::FormaterFixe(choisie.longueursM[1], 3, u'.')));
+  EXPECT_NEAR(f.VueBoucle().Vue()->sectionM, choisie.longueursM[0] + choisie.longueursM[1], 1e-12);
+
+  ASSERT_LT(rang(u"transformateur "_s), f.Options()->rowCount());
+  emit f.Options()->cellClicked(rang(u"transformateur "_s), 0);
+  ASSERT_EQ(Etat().Adaptation().Choisie().type, Ligne::TTypeAdaptation::Transformateur);
+  EXPECT_TRUE(f.VueBoucle().Vue()->section.startsWith(u"transformateur "_s));
+  EXPECT_EQ(f.VueBoucle().Vue()->sectionM, 0);
+}
+
+// While a new setup of the same loop is solved, the figures a user compares stay, greyed, until
+// the new ones come; the other bands' too.
+TEST_F(Analyse, UnNouveauReglageGardeLesChiffresEnGrisJusquAuxNouveaux) {
+  const AccesFenetreAnalyse f = Ouvrir();
+  nec.RepondreTout();
+  ASSERT_GT(f.Bandes()->rowCount(), 0);
+  const QString nec2 = f.Table()->item(1, 2)->text();
+  const int lignesBandes = f.Bandes()->rowCount();
+  const size_t avant = nec.demandes.size();
+  f.Choisir(f.Sommet(), 1);
+  ASSERT_GT(nec.demandes.size(), avant);
+  EXPECT_EQ(f.Table()->item(1, 2)->text(), nec2);
+  EXPECT_EQ(f.Table()->horizontalHeaderItem(2)->text(), u"NEC-2 (précédent, calcul en cours)"_s);
+  const QColor gris = f.Table()->palette().color(QPalette::Disabled, QPalette::Text);
+  EXPECT_EQ(f.Table()->item(1, 2)->foreground().color(), gris);
+  EXPECT_EQ(f.Bandes()->rowCount(), lignesBandes);
+  EXPECT_EQ(f.Bandes()->item(0, 4)->foreground().color(), gris);
+
+  nec.RepondreTout(avant);
+  EXPECT_EQ(f.Table()->horizontalHeaderItem(2)->text(), u"NEC-2"_s);
+  EXPECT_EQ(f.Table()->item(1, 2)->foreground().style(), Qt::NoBrush);
+  EXPECT_EQ(f.Bandes()->item(0, 4)->foreground().style(), Qt::NoBrush);
+
+  // Another loop: nothing of the last one stays.
+  Calculer(u"7.1"_s);
+  EXPECT_EQ(f.Table()->rowCount(), 0);
+  EXPECT_EQ(f.Bandes()->rowCount(), 0);
+}
+
 // A band whose solve failed has its reason in the tab and on the sheet, and no figure: no SWR, no
 // loss, no verdict. The other bands keep theirs.
 TEST_F(Analyse, UneBandeNonFiableNAQueSaRaison) {
@@ -447,8 +520,15 @@ TEST_F(Analyse, UneBandeNonFiableNAQueSaRaison) {
   }
   EXPECT_EQ(f.Bandes()->item(0, 0)->text(), u"20 m"_s);
   EXPECT_NE(f.Bandes()->item(0, 6), nullptr);
-  const QString phrase = Nec::PhraseBandes(Etat().Adaptation(), u'.');
-  EXPECT_TRUE(phrase.contains(u"15 m : calcul NEC-2 non fiable ici ·"_s)) << phrase.toStdString();
+  bool quinzeSurLaFiche = false;
+  for (const Nec::TLigneBande& b : Nec::TableauBandes(Etat().Adaptation(), u'.')) {
+    if (b.bande == u"15 m"_s) {
+      quinzeSurLaFiche = true;
+      EXPECT_EQ(b.tos, u"calcul NEC-2 non fiable ici"_s);
+      EXPECT_EQ(b.pertes + b.verdict, QString());
+    }
+  }
+  EXPECT_TRUE(quinzeSurLaFiche);
 }
 
 // The wire's controls re-run the analysis like the ground's; the panel and the model line name
