@@ -11,9 +11,11 @@ QByteArray CsvBalayage(const Nec::TResultatAnalyse& resultat, QChar ds) {
   const Noyau::TFormateur f{ds};
   const QString separateur = ds == u',' ? u"la virgule"_s : u"le point"_s;
   QString texte =
-      u"# Orvane, balayage NEC-2 de la delta loop de %1 MHz : colonnes séparées par "
-      u"« ; », décimales avec %2 des réglages régionaux, SWR à 50 Ω avec le stub "
-      u"75 Ω (vide s'il est infini)\r\n"_s.arg(f(resultat.modele.frequenceMHz, 3), separateur) +
+      u"# Orvane, balayage NEC-2 seul de la delta loop de %1 MHz, boucle des formules (périmètre "
+      u"%3 m) : colonnes séparées par « ; », décimales avec %2 des réglages régionaux, SWR à "
+      u"50 Ω avec le stub 75 Ω (vide s'il est infini). La coupe, l'adaptation et les autres "
+      u"bandes sont dans Copier et la fiche PDF.\r\n"_s.arg(
+          f(resultat.modele.frequenceMHz, 3), separateur, f(resultat.modele.perimetreM, 3)) +
       u"f_mhz;r;x;swr_50\r\n"_s;
   for (const Nec::TPointBalayage& p : resultat.balayage) {
     texte += f(p.frequenceMHz, 6) + u';' + f(p.z.real(), 3) + u';' + f(p.z.imag(), 3) + u';' +

@@ -257,7 +257,7 @@ void TFenetreAnalyse::CreerInterface() {
   auto* boutons = new QHBoxLayout;
   BtnCopier = Bouton(u"Copier"_s, this);
   BtnExporterDeck = Bouton(u"Exporter .nec…"_s, this);
-  BtnExporterCsv = Bouton(u"Exporter CSV…"_s, this);
+  BtnExporterCsv = Bouton(u"Balayage CSV…"_s, this);
   BtnFiche = Bouton(u"Fiche PDF…"_s, this);
   for (QPushButton* bouton : {BtnCopier, BtnExporterDeck, BtnExporterCsv, BtnFiche}) {
     boutons->addWidget(bouton);

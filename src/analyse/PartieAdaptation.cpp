@@ -174,6 +174,10 @@ void TPartieAdaptation::Afficher() {
   }
   const Noyau::TFormateur f{FSeparateurDecimal};
   const Nec::TAdaptationAnalyse a = etat.Adaptation();
+  // The options are worked out on the loop the solver analysed at F, before the trim: say so, as
+  // the other bands' tab names the trimmed one.
+  TableOptions->horizontalHeaderItem(0)->setText(
+      u"Adaptation, boucle des formules (%1 m)"_s.arg(f(etat.resultat->modele.perimetreM, 3)));
   TableOptions->setRowCount(int(a.options.size()));
   for (int i = 0; i < int(a.options.size()); ++i) {
     const Ligne::TOptionAdaptation& o = a.options[size_t(i)];

@@ -416,6 +416,9 @@ TEST_F(Analyse, LAdaptationEtLaDescenteSuiventLesGraphiquesEtLesBandes) {
 TEST_F(Analyse, LAdaptationChoisieSeDitSousLeTitreEtSurLaVue) {
   const AccesFenetreAnalyse f = Ouvrir();
   EXPECT_TRUE(f.ConseilTOS()->text().endsWith(u" à 50 Ω à travers le stub 75 Ω."_s));
+  // Which loop each tab shows: the options are the loop of the formulas', the bands the trimmed.
+  EXPECT_EQ(f.Options()->horizontalHeaderItem(0)->text(),
+            u"Adaptation, boucle des formules (22.038 m)"_s);
   ASSERT_TRUE(f.VueBoucle().Vue());
   EXPECT_EQ(
       f.VueBoucle().Vue()->section,
@@ -604,7 +607,9 @@ TEST_F(Analyse, LesExportsEcriventLeurOctets) {
   EXPECT_EQ(csv, CsvBalayage(r, u'.'));
   const QList<QByteArray> lignes = csv.split('\n');
   ASSERT_EQ(lignes.size(), 104);  // header, names, 101 points, after the last CR LF
-  EXPECT_TRUE(lignes[0].startsWith("# Orvane, balayage NEC-2 de la delta loop de 14.175 MHz"));
+  EXPECT_TRUE(lignes[0].startsWith(
+      "# Orvane, balayage NEC-2 seul de la delta loop de 14.175 MHz, boucle des "
+      "formules (périmètre 22.038 m)"));
   EXPECT_TRUE(lignes[0].contains("décimales avec le point"));
   EXPECT_EQ(lignes[1], "f_mhz;r;x;swr_50\r");
   EXPECT_EQ(lignes[52], "14.175000;115.000;-11.765;1.1115\r");
