@@ -174,10 +174,17 @@ void TPartieAdaptation::Afficher() {
   }
   const Noyau::TFormateur f{FSeparateurDecimal};
   const Nec::TAdaptationAnalyse a = etat.Adaptation();
-  // The options are worked out on the loop the solver analysed at F, before the trim: say so, as
-  // the other bands' tab names the trimmed one.
-  TableOptions->horizontalHeaderItem(0)->setText(
-      u"Adaptation, boucle des formules (%1 m)"_s.arg(f(etat.resultat->modele.perimetreM, 3)));
+  // The options match the loop to cut, not the analysed one the table above describes: say which.
+  const Nec::TResultatAnalyse& r = *etat.resultat;
+  const QString perimetre = f(r.ajustage ? r.ajustage->perimetreM : r.modele.perimetreM, 3);
+  QTableWidgetItem* entete = TableOptions->horizontalHeaderItem(0);
+  entete->setText(u"Adaptation (boucle %1 m)"_s.arg(perimetre));
+  entete->setToolTip(
+      r.ajustage
+          ? u"Pour la boucle à couper, ajustée par NEC-2 (%1 m) : son impédance à F est celle de "
+            u"NEC-2, autour de F le balayage de la boucle des formules mis à son échelle."_s.arg(
+                perimetre)
+          : u"Pour la boucle des formules (%1 m) : l'ajustage n'a pas abouti."_s.arg(perimetre));
   TableOptions->setRowCount(int(a.options.size()));
   for (int i = 0; i < int(a.options.size()); ++i) {
     const Ligne::TOptionAdaptation& o = a.options[size_t(i)];

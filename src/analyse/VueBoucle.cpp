@@ -20,8 +20,9 @@ const QColor COULEUR_ALIMENTATION(200, 0, 0);
 const QColor COULEUR_SECTION(0, 120, 0);
 const QColor COULEUR_SOL(110, 80, 40);
 
-// A text centred on a point, on a white ground so that no line crosses it.
-void Etiquette(QPainter& p, QPointF centre, const QString& texte, Qt::Alignment alignement) {
+// Where a text centred on a point, or beside it, would stand.
+QRectF CadreEtiquette(const QPainter& p, QPointF centre, const QString& texte,
+                      Qt::Alignment alignement) {
   const QFontMetricsF m(p.font());
   QRectF r(QPointF(), QSizeF(m.horizontalAdvance(texte) + 4, m.height()));
   r.moveCenter(centre);
@@ -35,8 +36,15 @@ void Etiquette(QPainter& p, QPointF centre, const QString& texte, Qt::Alignment 
   } else if (alignement & Qt::AlignBottom) {
     r.moveBottom(centre.y());
   }
+  return r;
+}
+
+// The text there, on a white ground so that no line crosses it; where it stands.
+QRectF Etiquette(QPainter& p, QPointF centre, const QString& texte, Qt::Alignment alignement) {
+  const QRectF r = CadreEtiquette(p, centre, texte, alignement);
   p.fillRect(r, Qt::white);
   p.drawText(r, Qt::AlignCenter, texte);
+  return r;
 }
 
 }  // namespace
@@ -123,8 +131,9 @@ void DessinerVueBoucle(QPainter& p, const QRectF& cadre, const TVueBoucle& v, QC
   p.setBrush(Qt::NoBrush);
   p.setPen(Qt::black);
   const QPointF milieuH = (P(t.gauche) + P(t.droite)) / 2;
-  Etiquette(p, milieuH + QPointF(0, sommetHaut ? -MARGE_TEXTE : MARGE_TEXTE),
-            f(t.coteHorizontalM, 3) + u" m"_s, sommetHaut ? Qt::AlignBottom : Qt::AlignTop);
+  const QRectF cadreHorizontal =
+      Etiquette(p, milieuH + QPointF(0, sommetHaut ? -MARGE_TEXTE : MARGE_TEXTE),
+                f(t.coteHorizontalM, 3) + u" m"_s, sommetHaut ? Qt::AlignBottom : Qt::AlignTop);
   // The slanted sides' lengths outside the loop, clear of a feed point on them.
   const QPointF centre = (P(t.gauche) + P(t.droite) + P(t.apex)) / 3;
   for (const Forme::TPoint coin : {t.gauche, t.droite}) {
@@ -153,8 +162,10 @@ void DessinerVueBoucle(QPainter& p, const QRectF& cadre, const TVueBoucle& v, QC
     // slanted wire it hangs beside.
     const QString& texte = v.section;
     const double yCoteBas = P(t.gauche).y();
-    if (sommetHaut && pa.y() < yCoteBas - ligne) {
-      Etiquette(p, QPointF(pa.x() + MARGE_TEXTE, (pa.y() + yCoteBas) / 2), texte, Qt::AlignLeft);
+    const QPointF dedans(pa.x() + MARGE_TEXTE, (pa.y() + yCoteBas) / 2);
+    if (sommetHaut && pa.y() < yCoteBas - ligne &&
+        !CadreEtiquette(p, dedans, texte, Qt::AlignLeft).intersects(cadreHorizontal)) {
+      Etiquette(p, dedans, texte, Qt::AlignLeft);
     } else {
       const bool aGauche = !sommetHaut && a.point.x < 0;
       Etiquette(p, QPointF(pa.x() + (aGauche ? -MARGE_TEXTE : MARGE_TEXTE), fin.y() - 0.6 * ligne),

@@ -28,6 +28,37 @@ std::vector<Ligne::TPointZ> PointsZ(const std::vector<TPointImpedance>& impedanc
   return points;
 }
 
+namespace {
+
+// Z at `frequence` on the sweep, in a straight line between its neighbours, or from the nearest
+// end's two points beyond it.
+Ligne::Complexe ZSurBalayage(const std::vector<TPointBalayage>& b, double frequence) {
+  const auto suivant =
+      std::lower_bound(b.begin(), b.end(), frequence,
+                       [](const TPointBalayage& p, double f) { return p.frequenceMHz < f; });
+  const size_t i = std::clamp<size_t>(size_t(suivant - b.begin()), 1, b.size() - 1);
+  const TPointBalayage& a = b[i - 1];
+  const TPointBalayage& c = b[i];
+  const double t = (frequence - a.frequenceMHz) / (c.frequenceMHz - a.frequenceMHz);
+  return a.z + t * (c.z - a.z);
+}
+
+}  // namespace
+
+std::vector<Ligne::TPointZ> BalayageBoucleCoupee(const TResultatAnalyse& r) {
+  if (!r.ajustage || r.balayage.size() < 2) {
+    return PointsZ(r);
+  }
+  const double k = r.ajustage->perimetreM / r.modele.perimetreM;
+  const Ligne::Complexe decalage =
+      r.ajustage->z - ZSurBalayage(r.balayage, r.modele.frequenceMHz * k);
+  std::vector<Ligne::TPointZ> points;
+  for (const TPointBalayage& p : r.balayage) {
+    points.push_back({p.frequenceMHz, ZSurBalayage(r.balayage, p.frequenceMHz * k) + decalage});
+  }
+  return points;
+}
+
 Ligne::TLigne SectionCalculateur(const QString& cable, double velocite) {
   if (const Ligne::TLigne* ligne = Ligne::LigneDuCable(cable)) {
     Ligne::TLigne section = *ligne;
@@ -54,7 +85,7 @@ Ligne::TDemandeAdaptation DemandeAdaptation(const TResultatAnalyse& r, const QSt
   if (descente && cinquante(descente->ligne)) {
     ligne50 = descente->ligne;
   }
-  return {PointsZ(r), f0, SectionCalculateur(cable, velocite), lignes, ligne50};
+  return {BalayageBoucleCoupee(r), f0, SectionCalculateur(cable, velocite), lignes, ligne50};
 }
 
 size_t OptionChoisie(const std::vector<Ligne::TOptionAdaptation>& options, const QString& code) {
@@ -108,7 +139,8 @@ TAdaptationAnalyse Adapter(const TResultatAnalyse& r, const QString& cable, doub
   }
   TAdaptationAnalyse a;
   const Ligne::TDemandeAdaptation demande = DemandeAdaptation(r, cable, velocite, lignes, descente);
-  a.zF = r.auCentre.z;
+  a.perimetreM = r.ajustage ? r.ajustage->perimetreM : r.modele.perimetreM;
+  a.zF = r.ajustage ? r.ajustage->z : r.auCentre.z;
   a.options = Ligne::OptionsAdaptation(demande);
   a.choisie = OptionChoisie(a.options, choix.choix);
   a.descente = descente;

@@ -16,6 +16,12 @@ namespace Nec {
 std::vector<Ligne::TPointZ> PointsZ(const TResultatAnalyse& resultat);
 std::vector<Ligne::TPointZ> PointsZ(const std::vector<TPointImpedance>& points);
 
+// The loop the builder cuts, on the sweep's frequencies: its impedance at F is the solver's (the
+// trim's last run); around F, the analysed loop's sweep scaled by the perimeters' ratio (a loop k
+// times longer has at f what the shorter one has at k·f), moved to meet that value at F, and
+// carried on in a straight line past the sweep's ends. Without a trim, the analysed loop's sweep.
+std::vector<Ligne::TPointZ> BalayageBoucleCoupee(const TResultatAnalyse& resultat);
+
 // The calculator's own section: the catalogue's line of its cable with the velocity typed in its
 // window; a lossless 75 Ω line for a cable of the user's own.
 Ligne::TLigne SectionCalculateur(const QString& cable, double velocite);
@@ -71,6 +77,7 @@ struct TBandeAdaptee {
 
 // Everything the match gives for the analysed loop.
 struct TAdaptationAnalyse {
+  double perimetreM = 0;  // of the loop matched: the one to cut, else the one analysed
   Ligne::Complexe zF;
   std::vector<Ligne::TOptionAdaptation> options;
   size_t choisie = 0;  // in `options`

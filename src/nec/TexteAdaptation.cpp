@@ -245,7 +245,8 @@ QByteArray JsonAdaptation(const TAdaptationAnalyse& a, double frequenceMHz) {
                                 {u"raison"_s, Ligne::RaisonVerdict(b, u'.')}});
     }
   }
-  QJsonObject objet{{u"z_f_ohm"_s, QJsonArray{a.zF.real(), a.zF.imag()}},
+  QJsonObject objet{{u"perimetre_adapte_m"_s, a.perimetreM},
+                    {u"z_f_ohm"_s, QJsonArray{a.zF.real(), a.zF.imag()}},
                     {u"adaptations"_s, adaptations},
                     {u"adaptation_choisie"_s, a.Choisie().code},
                     {u"descente"_s, descente}};

@@ -839,9 +839,9 @@ TEST_P(RefusAdaptation, StatutDeuxEtLaListe) {
 INSTANTIATE_TEST_SUITE_P(LigneCommande, RefusAdaptation, testing::ValuesIn(REFUS_ADAPTATION),
                          [](const auto& info) { return std::string(info.param.nom); });
 
-// The 40 m loop of the formulas 10 m over average ground: the calculator's section first, the
-// others best first, each bringing 50 Ω where it says; the feeder's figures; the other bands from F
-// to 54 MHz on the trimmed loop.
+// The 40 m loop of the formulas 10 m over average ground, matched as it will be cut (trimmed to
+// resonate at F): the calculator's section first, the others best first, each bringing 50 Ω where
+// it says; the feeder's figures; the other bands from F to 54 MHz on the same loop.
 TEST(LigneCommande, LAdaptationEnJson) {
   if (!NecPresent()) {
     GTEST_SKIP() << "nec2c n'est pas installé";
@@ -853,7 +853,9 @@ TEST(LigneCommande, LAdaptationEnJson) {
   const QJsonObject o = QJsonDocument::fromJson(s.sortie).object();
   const QJsonArray z = o[u"z_f_ohm"_s].toArray();
   ASSERT_EQ(z.size(), 2);
-  EXPECT_NEAR(z[0].toDouble(), 135.9, 1);
+  EXPECT_NEAR(z[0].toDouble(), 138.3, 1);
+  EXPECT_LT(std::abs(z[1].toDouble()), 0.01 * z[0].toDouble());  // resonant, as trimmed
+  EXPECT_EQ(o[u"perimetre_adapte_m"_s].toDouble(), o[u"bandes_perimetre_m"_s].toDouble());
   const QJsonArray adaptations = o[u"adaptations"_s].toArray();
   ASSERT_GE(adaptations.size(), 5);
   const QJsonObject calculateur = adaptations[0].toObject();

@@ -417,8 +417,12 @@ TEST_F(Analyse, LAdaptationChoisieSeDitSousLeTitreEtSurLaVue) {
   const AccesFenetreAnalyse f = Ouvrir();
   EXPECT_TRUE(f.ConseilTOS()->text().endsWith(u" à 50 Ω à travers le stub 75 Ω."_s));
   // Which loop each tab shows: the options are the loop of the formulas', the bands the trimmed.
+  ASSERT_TRUE(Resultat().ajustage);
   EXPECT_EQ(f.Options()->horizontalHeaderItem(0)->text(),
-            u"Adaptation, boucle des formules (22.038 m)"_s);
+            u"Adaptation (boucle "_s +
+                Noyau::FormaterFixe(Resultat().ajustage->perimetreM, 3, u'.') + u" m)"_s);
+  EXPECT_TRUE(f.Options()->horizontalHeaderItem(0)->toolTip().startsWith(
+      u"Pour la boucle à couper, ajustée par NEC-2"_s));
   ASSERT_TRUE(f.VueBoucle().Vue());
   EXPECT_EQ(
       f.VueBoucle().Vue()->section,
@@ -443,6 +447,8 @@ TEST_F(Analyse, LAdaptationChoisieSeDitSousLeTitreEtSurLaVue) {
                                        Resultat().modele.frequenceMHz)
                          .tosAntenne;
   EXPECT_TRUE(f.ConseilTOS()->text().contains(u"SWR de "_s + Nec::TexteTOS(tos, u'.')));
+  // The options are worked out for that loop: the table's SWR at F is the sentence's.
+  EXPECT_NEAR(choisie.tosF, tos, 1e-9);
   const QString piece50 = std::get<Ligne::TTroncon>(choisie.chaine[0]).ligne.nom;
   EXPECT_EQ(f.VueBoucle().Vue()->section,
             u"%1 %2 m + %3 %4 m"_s.arg(piece50, Noyau::FormaterFixe(choisie.longueursM[0], 3, u'.'),

@@ -36,6 +36,42 @@ const Ligne::TOptionAdaptation& Option(const TAdaptationAnalyse& a, const QStrin
   return a.options.at(OptionChoisie(a.options, code));
 }
 
+// The loop to cut, k times longer: at f what the analysed one has at k·f, met at F by the trim's
+// own figure; past the sweep's top, the line of its last two points carried on.
+TEST(Adaptations, LaBoucleCoupeeEstLeBalayageMisASonEchelle) {
+  TResultatAnalyse r = Analyse();
+  const std::vector<Ligne::TPointZ> sansAjustage = BalayageBoucleCoupee(r);  // the analysed loop
+  ASSERT_EQ(sansAjustage.size(), r.balayage.size());
+  for (size_t i = 0; i < sansAjustage.size(); ++i) {
+    EXPECT_EQ(sansAjustage[i].z, r.balayage[i].z);
+  }
+  const double k = 1.02;
+  const auto analysee = [](double f) {
+    const double ecart = f / F - 1;
+    return Ligne::Complexe(120 + 400 * ecart, -35 + 2000 * ecart);
+  };
+  const Ligne::Complexe zCoupee(126, 1.5);
+  r.ajustage = TAjustage{r.modele.perimetreM * k, NAN, zCoupee, 1.2};
+  const std::vector<Ligne::TPointZ> coupee = BalayageBoucleCoupee(r);
+  ASSERT_EQ(coupee.size(), r.balayage.size());
+  const Ligne::Complexe decalage = zCoupee - analysee(F * k);
+  for (size_t i = 0; i < coupee.size(); ++i) {
+    const double f = r.balayage[i].frequenceMHz;
+    EXPECT_EQ(coupee[i].frequenceMHz, f);
+    EXPECT_NEAR(std::abs(coupee[i].z - (analysee(f * k) + decalage)), 0, 1e-9) << f;
+  }
+  EXPECT_NEAR(std::abs(coupee[50].z - zCoupee), 0, 1e-9);
+
+  // Matched for that loop: the table's SWR at F is the trimmed loop's through each option.
+  const TAdaptationAnalyse a = Adapter(r, RG_11, 0.66, {}, std::nullopt);
+  EXPECT_EQ(a.zF, zCoupee);
+  EXPECT_EQ(a.perimetreM, r.ajustage->perimetreM);
+  for (const Ligne::TOptionAdaptation& o : a.options) {
+    EXPECT_NEAR(o.tosF, Ligne::BilanPoste(zCoupee, o, std::nullopt, F).tosAntenne, 1e-9)
+        << o.code.toStdString();
+  }
+}
+
 // The section is cut for the velocity typed in the main window, whatever its cable's datasheet.
 TEST(Adaptations, LaSectionDuCalculateurSuitLaVelociteTapee) {
   const TAdaptationAnalyse a = Adapter(Analyse(), RG_11, 0.8, {}, std::nullopt);

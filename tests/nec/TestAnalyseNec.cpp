@@ -10,6 +10,7 @@
 #include "Nec2cDirect.h"
 
 #include "calc/Bandes.h"
+#include "nec/Adaptations.h"
 #include "nec/AnalyseBandes.h"
 #include "nec/AnalyseNec.h"
 
@@ -195,6 +196,39 @@ TEST_F(AnalyseReelle, AuDessusDUnSolMoyenLeLobeSEleve) {
   }
   EXPECT_TRUE(r.ouvertureV);
   EXPECT_TRUE(r.ajustage);
+}
+
+// The loop to cut, as the matching takes it from the analysed loop's sweep, against nec2c's own
+// sweep of that loop: in free space, and the 40 m loop on a 12 m mast whose trim keeps its heights
+// and widens it (no longer a scaled copy).
+TEST_F(AnalyseReelle, LaBoucleCoupeeSuitSonPropreBalayage) {
+  TModeleBoucle mat{7.1, 312.3954 / 7.1, 2, TPolarisation::Horizontale, TSol::Moyen, 2.5};
+  mat.forme = {Forme::TSommet::Haut, 60, 12.0, Forme::TAlimentation::QuartOnde};
+  for (const auto& [nom, modele] :
+       {std::pair{"espace_libre", Boucle14175()}, std::pair{"mat_12m_quart", mat}}) {
+    const auto formules = Analyser(modele);
+    ASSERT_TRUE(std::holds_alternative<TResultatAnalyse>(formules)) << nom;
+    const TResultatAnalyse& r = std::get<TResultatAnalyse>(formules);
+    ASSERT_TRUE(r.ajustage) << nom;
+    TModeleBoucle coupe = modele;
+    coupe.perimetreM = r.ajustage->perimetreM;
+    const auto propre = Analyser(coupe);
+    ASSERT_TRUE(std::holds_alternative<TResultatAnalyse>(propre)) << nom;
+    const TResultatAnalyse& r2 = std::get<TResultatAnalyse>(propre);
+    const std::vector<Ligne::TPointZ> estime = BalayageBoucleCoupee(r);
+    ASSERT_EQ(estime.size(), r2.balayage.size());
+    double pire = 0;
+    for (size_t i = 0; i < estime.size(); ++i) {
+      // Over F ± 2 %, where a match's 2:1 band lies.
+      if (std::abs(estime[i].frequenceMHz / modele.frequenceMHz - 1) <= 0.02) {
+        pire =
+            std::max(pire, std::abs(estime[i].z - r2.balayage[i].z) / std::abs(r2.balayage[i].z));
+      }
+    }
+    // Measured: 0.12 % in both.
+    EXPECT_LT(pire, 0.005) << nom;
+    EXPECT_LT(std::abs(r.ajustage->z - r2.auCentre.z) / std::abs(r2.auCentre.z), 1e-3) << nom;
+  }
 }
 
 // The great circle through the maximum, from nec2c run here: the maximum's side at +θ, the
