@@ -467,11 +467,11 @@ void TFenetreAnalyse::AfficherEtat() {
   }
   const Nec::TResultatAnalyse& r = *etat.resultat;
   LabelConseil->setText(Nec::PhraseAjustage(r, FSeparateurDecimal));
-  const TEtatVerification::TReleveTrace trace = etat.ReleveTrace();
+  const TEtatVerification::TMesureTracee trace = etat.MesureTracee();
   const Nec::TAdaptationAnalyse adaptation = etat.Adaptation();
   LabelConseilTOS->setText(Nec::PhraseAjustageAdaptee(r, adaptation, FSeparateurDecimal));
-  Montrer(VueTOS, GraphiqueTOS(r, trace.releve, trace.auPoint, &adaptation));
-  Montrer(VueImpedance, GraphiqueImpedance(r, trace.auPoint ? trace.releve : nullptr));
+  Montrer(VueTOS, GraphiqueTOS(r, trace, &adaptation));
+  Montrer(VueImpedance, GraphiqueImpedance(r, trace));
   Montrer(VueDiagrammeH, GraphiqueDiagramme(r.coupeHorizontale, r.gainMaxDbi,
                                             u"Horizontal, élévation %1° : azimut en degrés"_s.arg(
                                                 f(90 - r.thetaMax, 1))));

@@ -200,19 +200,18 @@ void DessinerFiche(QPainter& peintre, int largeur, int hauteur, int resolution,
   if (r.ajustage) {
     y = p.Paragraphe(15, y, 180, Nec::PhraseAjustageAdaptee(r, adaptation, ds));
   }
-  const Nec::TReleve* releve = nullptr;
-  bool auPoint = false;
+  // The sweep and the point measured go on the chart with the cut they gave.
+  TEtatVerification::TMesureTracee mesure;
   if (etat.mesure && etat.mesure->conseil) {
     const Nec::TConseilMesure& conseil = *etat.mesure->conseil;
     y = p.Paragraphe(
         15, y + 1, 180,
         Nec::PhraseMesure(conseil, ds) + u' ' + Nec::PhraseDifference(conseil, ds) + u'.');
-    releve = etat.ReleveTrace().releve;
-    auPoint = etat.ReleveTrace().auPoint;
+    mesure = etat.MesureTracee();
   }
 
   // The SWR chart, laid out at screen size and scaled onto the page.
-  const std::unique_ptr<QChart> graphique(GraphiqueTOS(r, releve, auPoint));
+  const std::unique_ptr<QChart> graphique(GraphiqueTOS(r, mesure));
   QGraphicsScene scene;
   scene.addItem(graphique.get());
   // What the sentences above leave of the page, above the footer.

@@ -8,6 +8,7 @@
 #include <QLineSeries>
 #include <QPen>
 #include <QPolarChart>
+#include <QScatterSeries>
 #include <QValueAxis>
 
 #include "calc/Bandes.h"
@@ -19,7 +20,8 @@ namespace {
 constexpr double TOS_HAUT = 5;  // top of the SWR axis
 // What the analyser measured, apart from anything the model gives.
 const QColor COULEUR_MESURE(0, 150, 136);
-constexpr double ECHELLE_MESURE_MAX = 4;  // measured R and X drawn up to 4 times the model's
+const QColor COULEUR_POINT_MESURE(255, 190, 0);  // apart from the sweep's dots, in print too
+constexpr double ECHELLE_MESURE_MAX = 4;         // measured R and X drawn up to 4 times the model's
 
 QLineSeries* Serie(const QString& nom, const QColor& couleur, Qt::PenStyle style, qreal largeur) {
   auto* serie = new QLineSeries;
@@ -100,6 +102,23 @@ void AjouterMesure(QLineSeries* serie, const Nec::TResultatAnalyse& r, const Nec
   }
 }
 
+// The measured point, larger than the sweep's dots and of another shape: the cut is worked from
+// it. None past the sweep's edges, where the axis would not show it.
+QScatterSeries* SeriePoint(const Nec::TResultatAnalyse& r, const TPointMesure& point) {
+  if (point.frequenceMHz < r.balayage.front().frequenceMHz ||
+      point.frequenceMHz > r.balayage.back().frequenceMHz) {
+    return nullptr;
+  }
+  auto* serie = new QScatterSeries;
+  serie->setName(point.grandeur == Nec::TMesure::TGrandeur::Resonance ? u"résonance mesurée"_s
+                                                                      : u"SWR minimal mesuré"_s);
+  serie->setMarkerShape(QScatterSeries::MarkerShapeRotatedRectangle);
+  serie->setMarkerSize(16);
+  serie->setColor(COULEUR_POINT_MESURE);
+  serie->setBorderColor(Qt::black);
+  return serie;
+}
+
 void Verticale(QChart* graphique, double x, double bas, double haut, const QString& nom,
                const QColor& couleur, Qt::PenStyle style) {
   QLineSeries* serie = Serie(nom, couleur, style, 1.5);
@@ -110,8 +129,8 @@ void Verticale(QChart* graphique, double x, double bas, double haut, const QStri
 
 }  // namespace
 
-QChart* GraphiqueTOS(const Nec::TResultatAnalyse& r, const Nec::TReleve* mesure,
-                     bool auPointAlimentation, const Nec::TAdaptationAnalyse* adaptation) {
+QChart* GraphiqueTOS(const Nec::TResultatAnalyse& r, const TEtatVerification::TMesureTracee& mesure,
+                     const Nec::TAdaptationAnalyse* adaptation) {
   QChart* graphique = Graphique(u"SWR à 50 Ω"_s);
   QLineSeries* avecStub = Serie(u"avec stub"_s, QColor(0, 0, 160), Qt::SolidLine, 2.5);
   QLineSeries* sansStub = Serie(u"sans stub"_s, QColor(160, 0, 0), Qt::DashLine, 1.5);
@@ -137,13 +156,20 @@ QChart* GraphiqueTOS(const Nec::TResultatAnalyse& r, const Nec::TReleve* mesure,
       courbe(u"au poste"_s, QColor(90, 90, 90), adaptation->tosAuPoste);
     }
   }
-  if (mesure) {
+  if (mesure.releve) {
     // A sweep taken at the feed point is read against the curve without the section.
     QLineSeries* mesuree =
-        SerieMesure(auPointAlimentation ? u"mesure sans stub"_s : u"mesure"_s, COULEUR_MESURE);
+        SerieMesure(mesure.auPoint ? u"mesure sans stub"_s : u"mesure"_s, COULEUR_MESURE);
     AjouterMesure(
-        mesuree, r, *mesure, [](const Nec::TPointReleve& p) { return p.tos; }, TOS_HAUT * 2);
+        mesuree, r, *mesure.releve, [](const Nec::TPointReleve& p) { return p.tos; }, TOS_HAUT * 2);
     graphique->addSeries(mesuree);
+  }
+  if (mesure.point) {
+    if (QScatterSeries* point = SeriePoint(r, *mesure.point)) {
+      // A frequency typed alone sits on the axis, at the SWR no line can go under.
+      point->append(mesure.point->frequenceMHz, std::min(mesure.point->tos.value_or(1), TOS_HAUT));
+      graphique->addSeries(point);
+    }
   }
 
   // On the axis's 2.0: no name needed.
@@ -181,7 +207,8 @@ QChart* GraphiqueTOS(const Nec::TResultatAnalyse& r, const Nec::TReleve* mesure,
   return graphique;
 }
 
-QChart* GraphiqueImpedance(const Nec::TResultatAnalyse& r, const Nec::TReleve* mesureAuPoint) {
+QChart* GraphiqueImpedance(const Nec::TResultatAnalyse& r,
+                           const TEtatVerification::TMesureTracee& mesure) {
   QChart* graphique = Graphique(u"Impédance au point d'alimentation"_s);
   QLineSeries* resistance = Serie(u"R (Ω)"_s, QColor(0, 0, 160), Qt::SolidLine, 2);
   QLineSeries* reactance = Serie(u"X (Ω)"_s, QColor(160, 0, 0), Qt::SolidLine, 2);
@@ -194,20 +221,32 @@ QChart* GraphiqueImpedance(const Nec::TResultatAnalyse& r, const Nec::TReleve* m
   }
   graphique->addSeries(resistance);
   graphique->addSeries(reactance);
-  if (mesureAuPoint && mesureAuPoint->impedances) {
+  const double borne = ECHELLE_MESURE_MAX * std::max(-bas, haut);
+  const auto ajouter = [&](QXYSeries* serie) {
+    for (const QPointF& p : serie->points()) {
+      bas = std::min(bas, p.y());
+      haut = std::max(haut, p.y());
+    }
+    graphique->addSeries(serie);
+  };
+  if (mesure.auPoint && mesure.releve && mesure.releve->impedances) {
     QLineSeries* rMesuree = SerieMesure(u"R mesure"_s, COULEUR_MESURE);
     QLineSeries* xMesuree = SerieMesure(u"X mesure"_s, QColor(230, 120, 0));
-    const double borne = ECHELLE_MESURE_MAX * std::max(-bas, haut);
     AjouterMesure(
-        rMesuree, r, *mesureAuPoint, [](const Nec::TPointReleve& p) { return p.z->real(); }, borne);
+        rMesuree, r, *mesure.releve, [](const Nec::TPointReleve& p) { return p.z->real(); }, borne);
     AjouterMesure(
-        xMesuree, r, *mesureAuPoint, [](const Nec::TPointReleve& p) { return p.z->imag(); }, borne);
-    for (QLineSeries* serie : {rMesuree, xMesuree}) {
-      for (const QPointF& p : serie->points()) {
-        bas = std::min(bas, p.y());
-        haut = std::max(haut, p.y());
+        xMesuree, r, *mesure.releve, [](const Nec::TPointReleve& p) { return p.z->imag(); }, borne);
+    ajouter(rMesuree);
+    ajouter(xMesuree);
+  }
+  // An SWR minimum says nothing of where X is zero.
+  if (mesure.point && mesure.point->grandeur == Nec::TMesure::TGrandeur::Resonance) {
+    if (QScatterSeries* point = SeriePoint(r, *mesure.point)) {
+      point->append(mesure.point->frequenceMHz, 0);
+      if (mesure.point->resistanceOhm && std::abs(*mesure.point->resistanceOhm) <= borne) {
+        point->append(mesure.point->frequenceMHz, *mesure.point->resistanceOhm);
       }
-      graphique->addSeries(serie);
+      ajouter(point);
     }
   }
   auto* y = new QValueAxis;

@@ -4,7 +4,7 @@
 
 #include "nec/Adaptations.h"
 #include "nec/AnalyseNec.h"
-#include "nec/Releve.h"
+#include "verification/EtatVerification.h"
 
 class QChart;
 class QPolarChart;
@@ -18,14 +18,16 @@ inline constexpr double DYNAMIQUE_DIAGRAMME_DB = 30;
 // 2:1 line, F, the resonance and the band edges when F lies in an amateur band; and the SWR of a
 // sweep the analyser measured, when there is one, as it measured it.
 // With a match picked other than the calculator's section, its own curve; with a feeder, the SWR
-// the transmitter sees (« au poste »).
-QChart* GraphiqueTOS(const Nec::TResultatAnalyse& resultat, const Nec::TReleve* mesure = nullptr,
-                     bool auPointAlimentation = false,
+// the transmitter sees (« au poste »). The measured point is marked at the SWR its sweep shows
+// there, on the frequency axis where only its frequency is known.
+QChart* GraphiqueTOS(const Nec::TResultatAnalyse& resultat,
+                     const TEtatVerification::TMesureTracee& mesure = {},
                      const Nec::TAdaptationAnalyse* adaptation = nullptr);
 
-// R and X against frequency; and those of a sweep measured at the feed point, when there is one.
+// R and X against frequency; and those of a sweep measured at the feed point, when there is one,
+// with a measured resonance marked where X is zero (and at its R, where a sweep gives it).
 QChart* GraphiqueImpedance(const Nec::TResultatAnalyse& resultat,
-                           const Nec::TReleve* mesureAuPoint = nullptr);
+                           const TEtatVerification::TMesureTracee& mesure = {});
 
 // The horizontal cut of the pattern in dBi, as a polar chart: the azimuth clockwise from the top.
 QPolarChart* GraphiqueDiagramme(const std::vector<Nec::TPointCoupe>& coupe, double gainMaxDbi,

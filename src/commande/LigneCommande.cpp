@@ -75,7 +75,10 @@ const TOption OPTIONS[] = {
      u"ligne"_s,
      u"Une ligne du catalogue pour les sections (répétable ; sinon la meilleure de chaque Z0)."_s,
      true},
-    {{u"choix"_s}, u"code"_s, u"L'adaptation choisie, par son code (quart:RG-11, serie:RG-62…)."_s},
+    {{u"choix"_s},
+     u"code"_s,
+     u"L'adaptation choisie, par son code (quart:RG-11, serie:RG-62…) ; avec --au-poste, celle "
+     u"que le relevé a traversée."_s},
     {{u"descente"_s}, u"ligne"_s, u"Le câble de la descente au poste, nommé comme au catalogue."_s},
     {{u"longueur-descente"_s}, u"m"_s, u"La longueur de la descente (20)."_s},
     {{u"ligne-personnelle"_s},
@@ -288,6 +291,11 @@ QStringList Avertissements(const QCommandLineParser& p, const Nec::TModeleBoucle
                          : p.isSet(u"ajuster"_s)    ? u"--ajuster"_s
                          : p.isSet(u"adaptation"_s) ? u"--adaptation"_s
                                                     : u"--nec"_s;
+  // The match and the feeder serve the matching, and a sweep taken in the shack, carried back
+  // through them.
+  const bool adaptationServie =
+      p.isSet(u"adaptation"_s) ||
+      (p.isSet(u"ajuster"_s) && p.isSet(u"mesure"_s) && p.isSet(u"au-poste"_s));
   QStringList lignes;
   const auto sansEffet = [&](const QString& option, const QString& raison) {
     if (p.isSet(option)) {
@@ -309,7 +317,7 @@ QStringList Avertissements(const QCommandLineParser& p, const Nec::TModeleBoucle
     }
   } else {
     // The calculator's section: the matching's first option, and the way back from the shack.
-    if (!p.isSet(u"adaptation"_s) && !p.isSet(u"au-poste"_s)) {
+    if (!adaptationServie) {
       sansEffet(u"velocite"_s, u"avec "_s + action);
       sansEffet(u"cable"_s, u"avec "_s + action);
     }
@@ -336,8 +344,9 @@ QStringList Avertissements(const QCommandLineParser& p, const Nec::TModeleBoucle
     }
   }
   if (!p.isSet(u"ajuster"_s)) {
-    for (const QString& option : {u"perimetre-construit"_s, u"resonance-mesuree"_s,
-                                  u"swr-min-mesure"_s, u"mesure"_s, u"au-point-alimentation"_s}) {
+    for (const QString& option :
+         {u"perimetre-construit"_s, u"resonance-mesuree"_s, u"swr-min-mesure"_s, u"mesure"_s,
+          u"au-point-alimentation"_s, u"au-poste"_s}) {
       sansEffet(option, u"sans --ajuster"_s);
     }
   } else if (!p.isSet(u"mesure"_s)) {
@@ -345,8 +354,7 @@ QStringList Avertissements(const QCommandLineParser& p, const Nec::TModeleBoucle
     sansEffet(u"au-point-alimentation"_s, u"sans --mesure"_s);
     sansEffet(u"au-poste"_s, u"sans --mesure"_s);
   }
-  // The match and the feeder serve the matching, and a sweep taken in the shack.
-  if (!p.isSet(u"adaptation"_s) && !p.isSet(u"au-poste"_s)) {
+  if (!adaptationServie) {
     for (const QString& option : {u"ligne-adaptation"_s, u"choix"_s, u"descente"_s,
                                   u"longueur-descente"_s, u"ligne-personnelle"_s}) {
       sansEffet(option, u"sans --adaptation ni --au-poste"_s);

@@ -346,6 +346,12 @@ QString PhraseMesure(const TConseilMesure& c, QChar ds) {
 
 QByteArray JsonConseil(const TConseilMesure& c) {
   const double difference = (c.perimetreConseilleM - c.perimetreConstruitM) * 100;
+  const double coteConseille = CoteUnique(c.modele, c.perimetreConseilleM);
+  const bool troisCotesEgaux =
+      std::isfinite(coteConseille) && std::isfinite(CoteUnique(c.modele, c.perimetreConstruitM));
+  const auto nombre = [&](double valeur) {
+    return troisCotesEgaux ? QJsonValue(valeur) : QJsonValue(QJsonValue::Null);
+  };
   QJsonObject objet{
       {u"perimetre_construit_m"_s, c.perimetreConstruitM},
       {u"mesure"_s, QJsonObject{{u"grandeur"_s, c.mesure.grandeur == TMesure::TGrandeur::Resonance
@@ -356,10 +362,19 @@ QByteArray JsonConseil(const TConseilMesure& c) {
       {u"frequence_modele_mhz"_s, c.frequenceModeleMHz},
       {u"facteur_environnement"_s, c.facteur},
       {u"perimetre_conseille_m"_s, c.perimetreConseilleM},
-      {u"cote_conseille_m"_s, c.perimetreConseilleM / 3},
+      {u"cote_conseille_m"_s, nombre(coteConseille)},
       {u"difference_cm"_s, difference},
-      {u"difference_par_cote_cm"_s, difference / 3},
+      {u"difference_par_cote_cm"_s, nombre(difference / 3)},
   };
+  // Other shapes share the change unevenly: a mast keeps its heights, so the horizontal side takes
+  // more than its share.
+  if (!troisCotesEgaux) {
+    const Forme::TTriangle avant = TriangleModele(c.modele, c.perimetreConstruitM);
+    const Forme::TTriangle apres = TriangleModele(c.modele, c.perimetreConseilleM);
+    objet.insert(u"difference_cote_horizontal_cm"_s,
+                 (apres.coteHorizontalM - avant.coteHorizontalM) * 100);
+    objet.insert(u"difference_cote_oblique_cm"_s, (apres.coteObliqueM - avant.coteObliqueM) * 100);
+  }
   if (c.deplacementSectionM) {
     objet.insert(u"deplacement_section_3pct_cm"_s, *c.deplacementSectionM * 100);
   }

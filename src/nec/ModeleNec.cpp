@@ -110,6 +110,14 @@ Forme::TTriangle TriangleModele(const TModeleBoucle& modele, double perimetreM) 
   return Forme::Triangle(forme, perimetreM, 0);
 }
 
+double CoteUnique(const TModeleBoucle& modele, double perimetreM) {
+  const Forme::TTriangle t = TriangleModele(modele, perimetreM);
+  constexpr double ECART_RELATIF = 1e-9;
+  return std::abs(t.coteHorizontalM - t.coteObliqueM) <= ECART_RELATIF * t.coteObliqueM
+             ? perimetreM / 3
+             : NAN;
+}
+
 TSegmentation Segmenter(const TModeleBoucle& modele) {
   if (modele.sol != TSol::Libre) {
     if (auto refus = RefusHauteur(modele.hauteurM)) {

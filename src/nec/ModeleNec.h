@@ -76,6 +76,10 @@ Forme::TAlimentation AlimentationModele(const TModeleBoucle& modele);
 // ground, at z = 0 in free space (where two heights still give the shape).
 Forme::TTriangle TriangleModele(const TModeleBoucle& modele, double perimetreM);
 
+// The side of a loop of `perimetreM` whose three sides are one length; NaN for the other shapes,
+// whose horizontal and slanted sides are their triangle's.
+double CoteUnique(const TModeleBoucle& modele, double perimetreM);
+
 // The thin-wire kernel stays within 1 % on segments at least this many wire radii long.
 inline constexpr double RAYONS_PAR_SEGMENT_MIN = 8;
 // It takes each wire's current on its axis: a segment's centre must lie this many radii from any

@@ -6,18 +6,6 @@
 
 namespace Nec {
 
-namespace {
-
-double CoteUnique(const TModeleBoucle& modele, double perimetreM) {
-  const Forme::TTriangle t = TriangleModele(modele, perimetreM);
-  constexpr double ECART_RELATIF = 1e-9;
-  return std::abs(t.coteHorizontalM - t.coteObliqueM) <= ECART_RELATIF * t.coteObliqueM
-             ? perimetreM / 3
-             : NAN;
-}
-
-}  // namespace
-
 TRechercheAjustage::TRechercheAjustage(const TModeleBoucle& modele, std::complex<double> zCible,
                                        std::optional<double> resonanceMHz,
                                        std::optional<double> frequenceCibleMHz, double toleranceX)

@@ -462,16 +462,35 @@ std::variant<double, QString> ResonanceReleve(const TReleve& releve, double freq
   return *plusProche;
 }
 
-std::optional<double> ResistanceReleve(const TReleve& releve, double frequenceMHz) {
+namespace {
+
+// A figure of the sweep at a frequency within it, on the line between its neighbours.
+template <class TValeur>
+std::optional<double> Interpoler(const TReleve& releve, double frequenceMHz, TValeur valeur) {
   const auto& p = releve.points;
-  for (size_t i = 1; releve.impedances && i < p.size(); ++i) {
+  for (size_t i = 1; i < p.size(); ++i) {
     const double fa = p[i - 1].frequenceMHz, fb = p[i].frequenceMHz;
     if (frequenceMHz >= fa && frequenceMHz <= fb) {
-      const double ra = p[i - 1].z->real(), rb = p[i].z->real();
-      return ra + (rb - ra) * (frequenceMHz - fa) / (fb - fa);
+      const double va = valeur(p[i - 1]), vb = valeur(p[i]);
+      return va + (vb - va) * (frequenceMHz - fa) / (fb - fa);
     }
   }
   return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<double> ResistanceReleve(const TReleve& releve, double frequenceMHz) {
+  if (!releve.impedances) {
+    return std::nullopt;
+  }
+  return Interpoler(releve, frequenceMHz, [](const TPointReleve& p) { return p.z->real(); });
+}
+
+std::optional<double> TosReleve(const TReleve& releve, double frequenceMHz) {
+  const auto tos = Interpoler(releve, frequenceMHz, [](const TPointReleve& p) { return p.tos; });
+  // Next to a point where nothing is absorbed the line says nothing.
+  return tos && std::isfinite(*tos) ? tos : std::nullopt;
 }
 
 }  // namespace Nec

@@ -51,4 +51,8 @@ std::variant<double, QString> ResonanceReleve(const TReleve& releve, double freq
 // R at a frequency within a sweep that gives R and X, interpolated; or nothing.
 std::optional<double> ResistanceReleve(const TReleve& releve, double frequenceMHz);
 
+// The SWR at a frequency within a sweep, on the line the chart draws between its points; or
+// nothing.
+std::optional<double> TosReleve(const TReleve& releve, double frequenceMHz);
+
 }  // namespace Nec

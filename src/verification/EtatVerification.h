@@ -42,8 +42,19 @@ struct TEtatMesure {
   TDemandeMesure demande;
   std::optional<Nec::TConseilMesure> conseil;
   std::optional<Nec::TErreurNec> erreur;
-  // A sweep taken in the shack, as it reads at the feed point through the match and the feeder.
+  // A sweep taken in the shack, as it reads at the feed point through the match and the feeder,
+  // and the resonance it gives there.
   std::optional<Nec::TReleve> releveAuPoint{};
+  std::optional<Nec::TMesure> mesureAuPoint{};
+};
+
+// What the analyser measured, as the charts mark it: the frequency, with the SWR a sweep shows
+// there, and R at a resonance where a sweep gives R and X.
+struct TPointMesure {
+  Nec::TMesure::TGrandeur grandeur;
+  double frequenceMHz;
+  std::optional<double> tos;
+  std::optional<double> resistanceOhm;
 };
 
 // Where the check of the last calculation stands.
@@ -66,11 +77,12 @@ struct TEtatVerification {
   // The match, the feeder and the bands worked out; needs a result.
   Nec::TAdaptationAnalyse Adaptation() const;
 
-  // The imported sweep as the charts draw it, and whether it reads at the feed point: one from
-  // the shack once carried back there.
-  struct TReleveTrace {
+  // The measurement as the charts draw it: the imported sweep, whether it reads at the feed point
+  // (one from the shack once carried back there), and the point the cut is worked from.
+  struct TMesureTracee {
     const Nec::TReleve* releve = nullptr;
     bool auPoint = false;
+    std::optional<TPointMesure> point;
   };
-  TReleveTrace ReleveTrace() const;
+  TMesureTracee MesureTracee() const;
 };

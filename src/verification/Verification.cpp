@@ -126,6 +126,7 @@ void TVerificationNec::Conseiller() {
   m.conseil.reset();
   m.erreur.reset();
   m.releveAuPoint.reset();
+  m.mesureAuPoint.reset();
   FConseil.Annuler();
   Nec::TMesure mesure = m.demande.mesure;
   if (m.demande.auPoste && m.demande.releve) {
@@ -145,6 +146,7 @@ void TVerificationNec::Conseiller() {
     }
     m.releveAuPoint = std::get<Nec::TReleve>(auPoint);
     mesure = std::get<Nec::TMesure>(lue);
+    m.mesureAuPoint = mesure;
   }
   FConseil.Lancer(Modele(), m.demande.perimetreConstruitM, mesure);
 }

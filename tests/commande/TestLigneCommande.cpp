@@ -281,6 +281,20 @@ const CasAvertissement AVERTISSEMENTS[] = {
      {u"--ajuster"_s, u"--perimetre-construit"_s, u"22.458"_s, u"--swr-min-mesure"_s, u"14.21"_s,
       u"--au-point-alimentation"_s},
      u"Attention : --au-point-alimentation est sans effet sans --mesure.\n"},
+    // A match picked serves a sweep carried back from the shack, and nothing else --ajuster does.
+    {"choix_sans_releve_au_poste",
+     {u"--ajuster"_s, u"--perimetre-construit"_s, u"22.458"_s, u"--resonance-mesuree"_s, u"14.21"_s,
+      u"--choix"_s, u"serie:RG-62"_s},
+     u"Attention : --choix est sans effet sans --adaptation ni --au-poste.\n"},
+    {"au_poste_et_choix_sans_fichier",
+     {u"--ajuster"_s, u"--perimetre-construit"_s, u"22.458"_s, u"--resonance-mesuree"_s, u"14.21"_s,
+      u"--au-poste"_s, u"--choix"_s, u"serie:RG-62"_s},
+     u"Attention : --au-poste est sans effet sans --mesure.\n"
+     u"Attention : --choix est sans effet sans --adaptation ni --au-poste.\n"},
+    {"au_poste_sans_ajuster",
+     {u"--deck"_s, u"--au-poste"_s, u"--choix"_s, u"transformateur:4"_s},
+     u"Attention : --au-poste est sans effet sans --ajuster.\n"
+     u"Attention : --choix est sans effet sans --adaptation ni --au-poste.\n"},
     {"forme_avec_le_rapport",
      {u"--rapport"_s, u"--sommet"_s, u"bas"_s, u"--alimentation"_s, u"coin"_s},
      u"Attention : --sommet est sans effet avec --rapport.\n"
@@ -419,6 +433,72 @@ TEST(LigneCommande, AjusterDApresUneMesure) {
   const TSortie court = Orvane(
       {u"--ajuster"_s, u"--perimetre-construit"_s, u"22.458"_s, u"--swr-min-mesure"_s, u"14.0"_s});
   EXPECT_TRUE(court.sortie.contains("\nRaccourcir de ")) << court.sortie.toStdString();
+}
+
+// The cut in JSON gives the sides as the shape has them: one side and its third of the change for
+// the equilateral loop, as before; for the others no single side, but the horizontal side's
+// change and each slanted side's. With a mast the heights stay, and the horizontal side takes
+// more than its third.
+TEST(LigneCommande, LeConseilEnJsonDonneLesCotesDeLaForme) {
+  if (!NecPresent()) {
+    GTEST_SKIP() << "nec2c n'est pas installé";
+  }
+  const QStringList cles = {u"cote_conseille_m"_s,
+                            u"difference_cm"_s,
+                            u"difference_par_cote_cm"_s,
+                            u"facteur_environnement"_s,
+                            u"forme_conseillee"_s,
+                            u"frequence_modele_mhz"_s,
+                            u"mesure"_s,
+                            u"perimetre_conseille_m"_s,
+                            u"perimetre_construit_m"_s};
+  const struct {
+    const char* nom;
+    QStringList forme;
+    double horizontalSurOblique;  // of the two changes; 0: not a fixed ratio
+  } cas[] = {
+      {"equilateral", {}, 1},
+      {"angle_au_sommet_90", {u"--angle-sommet"_s, u"90"_s}, std::sqrt(2.0)},
+      {"mat", {u"--sol"_s, u"moyen"_s, u"--hauteur-haute"_s, u"16.5"_s}, 0},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    const TSortie s = Orvane(QStringList{u"--ajuster"_s, u"--json"_s, u"--perimetre-construit"_s,
+                                         u"22.458"_s, u"--resonance-mesuree"_s, u"14.1"_s} +
+                             c.forme);
+    ASSERT_EQ(s.statut, 0) << s.erreur.toStdString();
+    const QJsonObject o = QJsonDocument::fromJson(s.sortie).object();
+    const double conseil = o[u"perimetre_conseille_m"_s].toDouble();
+    const double difference = o[u"difference_cm"_s].toDouble();
+    EXPECT_NEAR(difference, (conseil - 22.458) * 100, 1e-9);
+    EXPECT_LT(difference, -10);  // measured 0.5 % low: shorten
+    QStringList lues = o.keys();
+    lues.sort();
+    if (c.forme.isEmpty()) {
+      EXPECT_EQ(lues, cles);
+      EXPECT_NEAR(o[u"cote_conseille_m"_s].toDouble() * 3, conseil, 1e-9);
+      EXPECT_NEAR(o[u"difference_par_cote_cm"_s].toDouble() * 3, difference, 1e-9);
+      continue;
+    }
+    QStringList attendues = cles;
+    attendues << u"difference_cote_horizontal_cm"_s << u"difference_cote_oblique_cm"_s;
+    attendues.sort();
+    EXPECT_EQ(lues, attendues);
+    EXPECT_TRUE(o[u"cote_conseille_m"_s].isNull());
+    EXPECT_TRUE(o[u"difference_par_cote_cm"_s].isNull());
+    const double horizontal = o[u"difference_cote_horizontal_cm"_s].toDouble();
+    const double oblique = o[u"difference_cote_oblique_cm"_s].toDouble();
+    EXPECT_NEAR(horizontal + 2 * oblique, difference, 1e-9);
+    const QJsonObject forme = o[u"forme_conseillee"_s].toObject();
+    EXPECT_NEAR(
+        forme[u"cote_horizontal_m"_s].toDouble() + 2 * forme[u"cote_oblique_m"_s].toDouble(),
+        conseil, 1e-9);
+    if (c.horizontalSurOblique > 0) {
+      EXPECT_NEAR(horizontal / oblique, c.horizontalSurOblique, 1e-9);
+    } else {
+      EXPECT_GT(horizontal / difference, 0.5) << horizontal;
+    }
+  }
 }
 
 // Loops far from the formulas' own, where the model's offset matters: too short or too long for
@@ -978,45 +1058,85 @@ TEST(LigneCommande, UneLignePersonnelleSertDeDescente) {
   EXPECT_TRUE(proposee);
 }
 
-// A sweep taken in the shack through the section and 30 m of RG-213, made from the fixture's
-// feed-point sweep by the line math, gives back the fixture's resonance.
-TEST(LigneCommande, UnReleveAuPosteRevientAuPointDAlimentation) {
+// A sweep taken in the shack through the match picked and 30 m of RG-213, made from the
+// fixture's feed-point sweep by the line math, with the lengths `--adaptation` gives for that
+// match: it gives the cut the fixture gives at the feed point.
+TEST(LigneCommande, UnReleveAuPosteDonneLaCoupeDuPointDAlimentation) {
   if (!NecPresent()) {
     GTEST_SKIP() << "nec2c n'est pas installé";
   }
+  const QString fixture = QStringLiteral(ORVANE_FIXTURES "/mesures/releve_rx.csv");
+  const QStringList descente = {u"--descente"_s, u"RG-213"_s, u"--longueur-descente"_s, u"30"_s};
+  const TSortie auPoint =
+      Orvane({u"--ajuster"_s, u"--json"_s, u"--perimetre-construit"_s, u"22.458"_s, u"--mesure"_s,
+              fixture, u"--au-point-alimentation"_s});
+  ASSERT_EQ(auPoint.statut, 0) << auPoint.erreur.toStdString();
+  const QJsonObject attendu = QJsonDocument::fromJson(auPoint.sortie).object();
   const auto rg213 = Ligne::TrouverLigne(u"RG-213"_s);
-  const auto section = Ligne::TrouverLigne(u"RG-11"_s);
-  ASSERT_TRUE(rg213 && section);
-  Ligne::TLigne stub = *section;
-  stub.velocite = 0.66;
-  const Ligne::TChaine chaine = {Ligne::TTroncon{stub, Ligne::LongueurOndeM(stub, 14.175) / 4},
-                                 Ligne::TTroncon{*rg213, 30}};
-  QFile rx(QStringLiteral(ORVANE_FIXTURES "/mesures/releve_rx.csv"));
+  ASSERT_TRUE(rg213);
+  QFile rx(fixture);
   ASSERT_TRUE(rx.open(QIODevice::ReadOnly));
-  QByteArray poste = "freq_khz,r,x\n";
   const QList<QByteArray> lignes = rx.readAll().split('\n');
-  for (qsizetype i = 1; i < lignes.size(); ++i) {
-    const QList<QByteArray> champs = lignes[i].split('\t');
-    if (champs.size() != 3) {
-      continue;
-    }
-    const double f = champs[0].toDouble() / 1000;
-    const auto z = Ligne::ZEntree({champs[1].toDouble(), champs[2].toDouble()}, chaine, f);
-    poste += QByteArray::number(f * 1000, 'f', 1) + ',' + QByteArray::number(z.real(), 'g', 12) +
-             ',' + QByteArray::number(z.imag(), 'g', 12) + '\n';
-  }
   QTemporaryDir dossier;
-  QFile fichier(dossier.filePath(u"poste.csv"_s));
-  ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
-  fichier.write(poste);
-  fichier.close();
-  const TSortie s = Orvane({u"--ajuster"_s, u"--json"_s, u"--perimetre-construit"_s, u"22.458"_s,
-                            u"--mesure"_s, fichier.fileName(), u"--au-poste"_s, u"--descente"_s,
-                            u"RG-213"_s, u"--longueur-descente"_s, u"30"_s});
-  ASSERT_EQ(s.statut, 0) << s.erreur.toStdString();
-  const QJsonObject o = QJsonDocument::fromJson(s.sortie).object();
-  EXPECT_EQ(o[u"mesure"_s][u"grandeur"_s].toString(), u"resonance"_s);
-  EXPECT_NEAR(o[u"mesure"_s][u"frequence_mhz"_s].toDouble(), 14.2095, 0.001);
+  // The calculator's section (no --choix), a series section, a transformer.
+  for (const QString& code : {QString(), u"serie:RG-62"_s, u"transformateur:2"_s}) {
+    SCOPED_TRACE(code.toStdString());
+    const QStringList choix = code.isEmpty() ? QStringList() : QStringList{u"--choix"_s, code};
+    const TSortie adaptation =
+        Orvane(QStringList{u"--adaptation"_s, u"--json"_s} + choix + descente);
+    ASSERT_EQ(adaptation.statut, 0) << adaptation.erreur.toStdString();
+    const QJsonObject a = QJsonDocument::fromJson(adaptation.sortie).object();
+    QJsonObject option;
+    for (const QJsonValue o : a[u"adaptations"_s].toArray()) {
+      if (o[u"code"_s] == a[u"adaptation_choisie"_s]) {
+        option = o.toObject();
+        break;
+      }
+    }
+    ASSERT_FALSE(option.isEmpty());
+    // From the loop, as the builder cuts it: the feeder's 50 Ω line then the section, the
+    // section alone, or the transformer; then the feeder.
+    const QJsonArray longueurs = option[u"longueurs_m"_s].toArray();
+    Ligne::TChaine chaine;
+    if (option[u"type"_s] == u"transformateur"_s) {
+      chaine.push_back(Ligne::TTransformateur{option[u"rapport"_s].toDouble()});
+    } else {
+      Ligne::TLigne section = *Ligne::TrouverLigne(option[u"ligne"_s].toString());
+      section.velocite = option[u"velocite"_s].toDouble();
+      if (longueurs.size() == 2) {
+        chaine.push_back(Ligne::TTroncon{*rg213, longueurs[0].toDouble()});
+      }
+      chaine.push_back(Ligne::TTroncon{section, longueurs.last().toDouble()});
+    }
+    chaine.push_back(Ligne::TTroncon{*rg213, 30});
+    QByteArray poste = "freq_khz,r,x\n";
+    for (qsizetype i = 1; i < lignes.size(); ++i) {
+      const QList<QByteArray> champs = lignes[i].split('\t');
+      if (champs.size() != 3) {
+        continue;
+      }
+      const double f = champs[0].toDouble() / 1000;
+      const auto z = Ligne::ZEntree({champs[1].toDouble(), champs[2].toDouble()}, chaine, f);
+      poste += QByteArray::number(f * 1000, 'f', 1) + ',' + QByteArray::number(z.real(), 'g', 15) +
+               ',' + QByteArray::number(z.imag(), 'g', 15) + '\n';
+    }
+    QFile fichier(dossier.filePath(u"poste.csv"_s));
+    ASSERT_TRUE(fichier.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    fichier.write(poste);
+    fichier.close();
+    const TSortie s =
+        Orvane(QStringList{u"--ajuster"_s, u"--json"_s, u"--perimetre-construit"_s, u"22.458"_s,
+                           u"--mesure"_s, fichier.fileName(), u"--au-poste"_s} +
+               choix + descente);
+    ASSERT_EQ(s.statut, 0) << s.erreur.toStdString();
+    EXPECT_TRUE(s.erreur.isEmpty()) << s.erreur.toStdString();
+    const QJsonObject o = QJsonDocument::fromJson(s.sortie).object();
+    EXPECT_EQ(o[u"mesure"_s][u"grandeur"_s].toString(), u"resonance"_s);
+    EXPECT_NEAR(o[u"mesure"_s][u"frequence_mhz"_s].toDouble(),
+                attendu[u"mesure"_s][u"frequence_mhz"_s].toDouble(), 1e-9);
+    EXPECT_NEAR(o[u"perimetre_conseille_m"_s].toDouble(),
+                attendu[u"perimetre_conseille_m"_s].toDouble(), 1e-6);
+  }
 }
 
 // The builder's own line within the window's limits: each value out of them is named, with the

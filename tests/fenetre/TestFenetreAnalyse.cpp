@@ -14,6 +14,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScatterSeries>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -81,13 +82,19 @@ struct AccesFenetreAnalyse {
   QLabel* PhraseMesure() const { return f.PartieMesure->LabelMesure; }
   QLabel* Coupe() const { return f.PartieMesure->LabelCoupe; }
   // The series of a chart, by the name its legend gives.
-  QLineSeries* Serie(bool tos, const QString& nom) const {
+  template <class TSerie = QLineSeries>
+  TSerie* Serie(bool tos, const QString& nom) const {
     for (QAbstractSeries* serie : (tos ? f.VueTOS : f.VueImpedance)->chart()->series()) {
       if (serie->name() == nom) {
-        return qobject_cast<QLineSeries*>(serie);
+        return qobject_cast<TSerie*>(serie);
       }
     }
     return nullptr;
+  }
+  // The points of the measured point's series, none where there is no such series.
+  QList<QPointF> Points(bool tos, const QString& nom) const {
+    const QScatterSeries* serie = Serie<QScatterSeries>(tos, nom);
+    return serie ? serie->points() : QList<QPointF>();
   }
   QString TitreDiagramme(bool horizontal) const {
     return horizontal ? f.VueDiagrammeH->chart()->title() : f.VueDiagrammeV->Diagramme().titre;
@@ -776,6 +783,18 @@ TEST_F(Mesure, AuPointDAlimentationLaResonanceEtRXSeTracent) {
   ASSERT_NE(f.Serie(false, u"X mesure"_s), nullptr);
   EXPECT_FALSE(f.Serie(false, u"X mesure"_s)->points().isEmpty());
   EXPECT_NE(f.Serie(true, u"mesure sans stub"_s), nullptr);
+  // The resonance the cut is worked from: where X is zero, at its R, and on the SWR curve it was
+  // read from.
+  const Nec::TMesure& lue = Etat().mesure->demande.mesure;
+  ASSERT_TRUE(lue.resistanceOhm);
+  EXPECT_EQ(f.Points(false, u"résonance mesurée"_s),
+            QList<QPointF>({{lue.frequenceMHz, 0}, {lue.frequenceMHz, *lue.resistanceOhm}}));
+  const QList<QPointF> surLeTos = f.Points(true, u"résonance mesurée"_s);
+  ASSERT_EQ(surLeTos.size(), 1);
+  EXPECT_EQ(surLeTos[0].x(), lue.frequenceMHz);
+  EXPECT_EQ(surLeTos[0].y(), *Nec::TosReleve(*Etat().mesure->demande.releve, lue.frequenceMHz));
+  // X is zero there: the SWR is R's, to the line drawn between two points of the sweep.
+  EXPECT_NEAR(surLeTos[0].y(), Nec::TOS(*lue.resistanceOhm), 0.005);
 
   // The same sweep read as taken in the shack: its SWR minimum, no R and X.
   const size_t avant = nec.demandes.size();
@@ -799,6 +818,62 @@ TEST_F(Mesure, AuPointDAlimentationLaResonanceEtRXSeTracent) {
   EXPECT_TRUE(Etat().mesure->demande.AuPointAlimentation());
   EXPECT_EQ(f.Lieu()->currentIndex(), 1);
   EXPECT_NE(f.Serie(false, u"R mesure"_s), nullptr);
+}
+
+// A sweep taken in the shack through the series section picked and 40 m of RG-58, made from the
+// feed point's sweep by the line math as the builder cuts the section: carried back through them,
+// it gives the feed point's resonance, which the charts mark.
+TEST_F(Mesure, UnReleveAuPosteRevientATraversLaSectionSerieChoisie) {
+  const AccesFenetreAnalyse f = Ouvrir();
+  const std::vector<Ligne::TOptionAdaptation> options = Etat().Adaptation().options;
+  const auto serie = std::find_if(options.begin(), options.end(), [](const auto& o) {
+    return o.type == Ligne::TTypeAdaptation::Serie;
+  });
+  ASSERT_NE(serie, options.end());
+  emit f.Options()->cellClicked(int(serie - options.begin()), 0);
+  f.Descente()->setCurrentIndex(f.Descente()->findText(u"RG-58"_s));
+  emit f.Descente()->activated(f.Descente()->currentIndex());
+  f.LongueurDescente()->setValue(40);
+  emit f.LongueurDescente()->editingFinished();
+  const Nec::TAdaptationAnalyse adaptation = Etat().Adaptation();
+  const Ligne::TOptionAdaptation& o = adaptation.Choisie();
+  ASSERT_EQ(o.code, serie->code);
+  // From the loop: the feeder's own 50 Ω line, the section, then the feeder.
+  const Ligne::TLigne rg58 = *Ligne::TrouverLigne(u"RG-58"_s);
+  const Ligne::TChaine coupee = {Ligne::TTroncon{rg58, o.longueursM[0]},
+                                 Ligne::TTroncon{*o.ligne, o.longueursM[1]},
+                                 Ligne::TTroncon{rg58, 40}};
+  const auto lu = Nec::LireFichierReleve(QStringLiteral(ORVANE_FIXTURES "/mesures/releve_rx.csv"),
+                                         Etat().calcul->FFrequence);
+  ASSERT_TRUE(std::holds_alternative<Nec::TReleve>(lu));
+  QByteArray poste = "f_mhz,r,x\n";
+  for (const Nec::TPointReleve& p : std::get<Nec::TReleve>(lu).points) {
+    const auto z = Ligne::ZEntree(*p.z, coupee, p.frequenceMHz);
+    poste += QByteArray::number(p.frequenceMHz, 'g', 15) + ',' +
+             QByteArray::number(z.real(), 'g', 15) + ',' + QByteArray::number(z.imag(), 'g', 15) +
+             '\n';
+  }
+  QFile fichier(dossier.filePath(u"poste.csv"_s));
+  ASSERT_TRUE(fichier.open(QIODevice::WriteOnly));
+  fichier.write(poste);
+  fichier.close();
+  f.Lieu()->setCurrentIndex(2);
+  dialogues.reponseOuverture = fichier.fileName();
+  const size_t avant = nec.demandes.size();
+  f.Mesure().Importer();
+  nec.RepondreTout(avant);
+  ASSERT_TRUE(Etat().mesure && Etat().mesure->mesureAuPoint)
+      << f.PhraseMesure()->text().toStdString();
+  const auto attendue = Nec::MesureDuReleve(std::get<Nec::TReleve>(lu), Etat().calcul->FFrequence,
+                                            true, u"releve_rx.csv"_s);
+  ASSERT_TRUE(std::holds_alternative<Nec::TMesure>(attendue));
+  const Nec::TMesure& e = std::get<Nec::TMesure>(attendue);
+  const Nec::TMesure& m = *Etat().mesure->mesureAuPoint;
+  EXPECT_NEAR(m.frequenceMHz, e.frequenceMHz, 1e-9);
+  EXPECT_NEAR(*m.resistanceOhm, *e.resistanceOhm, 1e-9);
+  const QList<QPointF> marque = f.Points(false, u"résonance mesurée"_s);
+  ASSERT_EQ(marque.size(), 2);
+  EXPECT_EQ(marque[0], QPointF(m.frequenceMHz, 0));
 }
 
 // A file that cannot be used says why, and leaves what was shown as it was.
@@ -889,6 +964,37 @@ TEST_F(Mesure, UneMesureTapeeSuitLeModele) {
   EXPECT_EQ(f.Coupe()->text(), QString());
 }
 
+// What was typed is marked on the charts: a resonance where X is zero, and on the SWR chart's
+// frequency axis as an SWR minimum is, no SWR being known; nothing for what is not measured.
+TEST_F(Mesure, LaMesureTapeeSeMarqueSurLesGraphiques) {
+  const AccesFenetreAnalyse f = Ouvrir();
+  EXPECT_EQ(f.Serie<QScatterSeries>(true, u"résonance mesurée"_s), nullptr);
+  size_t avant = nec.demandes.size();
+  f.FrequenceMesuree()->setValue(14.21);
+  f.Mesure().Conseiller();  // a resonance
+  nec.RepondreTout(avant);
+  ASSERT_TRUE(Etat().mesure && Etat().mesure->conseil);
+  EXPECT_EQ(f.Points(false, u"résonance mesurée"_s), QList<QPointF>({{14.21, 0}}));
+  EXPECT_EQ(f.Points(true, u"résonance mesurée"_s), QList<QPointF>({{14.21, 1}}));
+  EXPECT_EQ(f.Serie<QScatterSeries>(true, u"SWR minimal mesuré"_s), nullptr);
+
+  avant = nec.demandes.size();
+  f.ChoisirGrandeur(Nec::TMesure::TGrandeur::TosMinimal);
+  nec.RepondreTout(avant);
+  ASSERT_EQ(Etat().mesure->demande.mesure.grandeur, Nec::TMesure::TGrandeur::TosMinimal);
+  EXPECT_EQ(f.Points(true, u"SWR minimal mesuré"_s), QList<QPointF>({{14.21, 1}}));
+  EXPECT_EQ(f.Serie<QScatterSeries>(false, u"résonance mesurée"_s), nullptr);
+  EXPECT_EQ(f.Serie<QScatterSeries>(false, u"SWR minimal mesuré"_s), nullptr);
+
+  // Past the model's sweep, the axes would not show it.
+  avant = nec.demandes.size();
+  f.FrequenceMesuree()->setValue(15.5);
+  emit f.FrequenceMesuree()->editingFinished();
+  nec.RepondreTout(avant);
+  EXPECT_EQ(Etat().mesure->demande.mesure.frequenceMHz, 15.5);
+  EXPECT_EQ(f.Serie<QScatterSeries>(true, u"SWR minimal mesuré"_s), nullptr);
+}
+
 TEST_F(Mesure, LaFichePorteLaMesureEtLaCoupe) {
   const AccesFenetreAnalyse f = Ouvrir();
   Importer(f, u"releve_ri_hz.s1p"_s);
@@ -907,8 +1013,8 @@ TEST_F(Mesure, LaFichePorteLaMesureEtLaCoupe) {
     EXPECT_TRUE(texte.contains(attendu.simplified())) << attendu.toStdString() << "\n"
                                                       << texte.toStdString();
   }
-  // The chart carries the sweep: its legend names it.
-  EXPECT_TRUE(texte.contains(QRegularExpression(u"sans stub mesure F "_s))) << texte.toStdString();
+  // The chart carries the sweep and the point measured: its legend names them.
+  EXPECT_TRUE(texte.contains(u"sans stub mesure SWR minimal mesuré F "_s)) << texte.toStdString();
 }
 
 // A cut given up, with a new frequency or the calculation cleared, asks nec2c nothing more when

@@ -210,29 +210,77 @@ TEST(Ligne, LaPuissanceALaBoucle) {
   EXPECT_NEAR(bilan.puissanceBoucleW, 10, 1e-9);
 }
 
-// A model's sweep carried to the shack through a section and 30 m of feeder, then back, is the
-// same sweep; with the wrong feeder it gives an R below zero, which is refused.
-TEST(Ligne, UnReleveAuPosteRameneAuPointDAlimentation) {
-  const TLigne rg58{u"RG-58"_s, 50, 0.66, 10, 4.5, 100, 15.7, u"test"_s, {}};
-  const TLigne rg11{u"RG-11"_s, 75, 0.66, 10, 2.2, 100, 7.2, u"test"_s, {}};
-  const TChaine chaine = {TTroncon{rg11, LongueurOndeM(rg11, 7.1) / 4}, TTroncon{rg58, 30}};
-  std::vector<TPointZ> auPoint, auPoste;
-  for (int i = 0; i <= 20; ++i) {
-    const double f = 6.745 + i * 0.0355;
-    auPoint.push_back({f, Complexe(130 + 2 * i, -60 + 6 * i)});
-    auPoste.push_back({f, ZEntree(auPoint.back().z, chaine, f)});
+const TOptionAdaptation& OptionDeCode(const std::vector<TOptionAdaptation>& options,
+                                      const QString& code) {
+  const auto it = std::find_if(options.begin(), options.end(),
+                               [&](const TOptionAdaptation& o) { return o.code == code; });
+  EXPECT_NE(it, options.end()) << code.toStdString();
+  return it == options.end() ? options.front() : *it;
+}
+
+// Lines with their loss, as the sweep carried back meets them.
+const TLigne RG58{u"RG-58"_s, 50, 0.66, 10, 4.5, 100, 15.7, u"test"_s, {}};
+const TLigne RG11{u"RG-11"_s, 75, 0.66, 10, 2.2, 100, 7.2, u"test"_s, {}};
+const TLigne RG62{u"RG-62"_s, 93, 0.84, 10, 3.2, 100, 10.4, u"test"_s, {}};
+
+// The chain as the builder cuts it from what the option says, the feeder after it: each line at
+// its length, in the order its name gives them from the loop.
+TChaine CommeCoupee(const TOptionAdaptation& o, const TDescente& descente) {
+  TChaine chaine;
+  switch (o.type) {
+    case TTypeAdaptation::QuartOnde:
+      chaine = {TTroncon{*o.ligne, o.longueursM[0]}};
+      break;
+    case TTypeAdaptation::Serie:
+      chaine = {TTroncon{RG58, o.longueursM[0]}, TTroncon{*o.ligne, o.longueursM[1]}};
+      break;
+    case TTypeAdaptation::Transformateur:
+      chaine = {TTransformateur{o.rapport}};
+      break;
   }
-  const auto ramene = RamenerAuPointAlimentation(auPoste, chaine);
+  chaine.push_back(TTroncon{descente.ligne, descente.longueurM});
+  return chaine;
+}
+
+class ReleveAuPoste : public testing::TestWithParam<const char16_t*> {};
+
+// A loop's sweep pushed to the shack through the match picked, cut as its option says, and 30 m
+// of RG-58, then carried back through the match and the feeder: the same sweep.
+TEST_P(ReleveAuPoste, RevientAuPointDAlimentationATraversLAdaptationChoisie) {
+  std::vector<TPointZ> auPoint;
+  for (int i = 0; i <= 20; ++i) {
+    auPoint.push_back({6.745 + i * 0.0355, Complexe(130 + 2 * i, -60 + 6 * i)});
+  }
+  const std::vector<TOptionAdaptation> options =
+      OptionsAdaptation({auPoint, 7.1, RG11, {RG11, RG62}, RG58});
+  const TOptionAdaptation& option = OptionDeCode(options, QString::fromUtf16(GetParam()));
+  const TDescente descente{RG58, 30};
+  std::vector<TPointZ> auPoste;
+  for (const TPointZ& p : auPoint) {
+    auPoste.push_back(
+        {p.frequenceMHz, ZEntree(p.z, CommeCoupee(option, descente), p.frequenceMHz)});
+  }
+  const auto ramene = RamenerAuPointAlimentation(auPoste, ChaineJusquAuPoste(option, descente));
   ASSERT_TRUE(std::holds_alternative<std::vector<TPointZ>>(ramene));
   for (size_t i = 0; i < auPoint.size(); ++i) {
-    EXPECT_LT(std::abs(std::get<std::vector<TPointZ>>(ramene)[i].z - auPoint[i].z), 1e-9);
+    EXPECT_LT(std::abs(std::get<std::vector<TPointZ>>(ramene)[i].z - auPoint[i].z), 1e-9) << i;
   }
-  // A reflection at the shack larger than 100 m of RG-58 lets through: |Γ| beyond 1 at the loop.
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ligne, ReleveAuPoste,
+    testing::Values(u"quart:RG-11", u"serie:RG-62", u"transformateur:2", u"transformateur:1:2"),
+    [](const auto& info) {
+      return QString::fromUtf16(info.param).replace(u':', u'_').remove(u'-').toStdString();
+    });
+
+// A reflection at the shack larger than 100 m of RG-58 lets through: |Γ| beyond 1 at the loop.
+TEST(Ligne, UnReleveAuPosteImpossibleEstRefuse) {
   std::vector<TPointZ> faux;
-  for (const TPointZ& p : auPoste) {
-    faux.push_back({p.frequenceMHz, Complexe(5, 0)});
+  for (int i = 0; i <= 20; ++i) {
+    faux.push_back({6.745 + i * 0.0355, Complexe(5, 0)});
   }
-  const auto refus = RamenerAuPointAlimentation(faux, {TTroncon{rg58, 100}});
+  const auto refus = RamenerAuPointAlimentation(faux, {TTroncon{RG58, 100}});
   ASSERT_TRUE(std::holds_alternative<QString>(refus));
   EXPECT_TRUE(std::get<QString>(refus).contains(u"probablement faux"_s));
 }
@@ -307,14 +355,6 @@ std::vector<TPointZ> Balayage(const std::function<Complexe(double)>& z) {
     balayage.push_back({f, z(f)});
   }
   return balayage;
-}
-
-const TOptionAdaptation& OptionDeCode(const std::vector<TOptionAdaptation>& options,
-                                      const QString& code) {
-  const auto it = std::find_if(options.begin(), options.end(),
-                               [&](const TOptionAdaptation& o) { return o.code == code; });
-  EXPECT_NE(it, options.end()) << code.toStdString();
-  return it == options.end() ? options.front() : *it;
 }
 
 // Each option's SWR at F is the loop's at F: 112.5 Ω there, which the calculator's quarter wave

@@ -10,6 +10,7 @@
 
 #include "calc/Presets.h"
 #include "nec/Adaptations.h"
+#include "nec/ConseilMesure.h"
 #include "nec/TexteAdaptation.h"
 
 using namespace Qt::StringLiterals;
@@ -160,6 +161,54 @@ TEST(Adaptations, LaDescenteEtLAdaptationChoisieFontLesCourbesEtLesBandes) {
   EXPECT_EQ(avec.bandes[0].bilan->verdict, Ligne::TVerdict::Deconseille);
   for (const Ligne::TPointBande& p : avec.bandes[0].bilan->points) {
     EXPECT_GT(p.perteDb, 3) << p.frequenceMHz;
+  }
+}
+
+// A sweep taken in the shack through the match picked and 30 m of RG-213, made from the feed
+// point's sweep (tests/fixtures/mesures) by the line math as the builder cuts the match: carried
+// back, it gives the resonance and R the cut is worked from, as the feed point's sweep does.
+TEST(Adaptations, UnReleveAuPosteRevientATraversLAdaptationChoisie) {
+  const auto lu = LireFichierReleve(QStringLiteral(ORVANE_FIXTURES "/mesures/releve_rx.csv"), F);
+  ASSERT_TRUE(std::holds_alternative<TReleve>(lu));
+  const TReleve& auPoint = std::get<TReleve>(lu);
+  const auto attendue = MesureDuReleve(auPoint, F, true, u"releve_rx.csv"_s);
+  ASSERT_TRUE(std::holds_alternative<TMesure>(attendue));
+  const Ligne::TLigne rg213 = *Ligne::TrouverLigne(u"RG-213"_s);
+  for (const QString code : {u"serie:RG-62"_s, u"transformateur:2"_s, u"quart:RG-11"_s}) {
+    SCOPED_TRACE(code.toStdString());
+    TChoixAdaptation choix;
+    choix.choix = code;
+    choix.descente = Ligne::TDescente{rg213, 30};
+    const TAdaptationAnalyse a = Adapter(Analyse(), RG_11, 0.66, choix, std::nullopt);
+    const Ligne::TOptionAdaptation& o = a.Choisie();
+    ASSERT_EQ(o.code, code);
+    // From the loop: the 50 Ω line (the feeder's own) then the section, or the transformer.
+    Ligne::TChaine coupee;
+    if (o.type == Ligne::TTypeAdaptation::Transformateur) {
+      coupee = {Ligne::TTransformateur{o.rapport}};
+    } else if (o.type == Ligne::TTypeAdaptation::Serie) {
+      coupee = {Ligne::TTroncon{rg213, o.longueursM[0]},
+                Ligne::TTroncon{*o.ligne, o.longueursM[1]}};
+    } else {
+      coupee = {Ligne::TTroncon{*o.ligne, o.longueursM[0]}};
+    }
+    coupee.push_back(Ligne::TTroncon{rg213, 30});
+    TReleve auPoste{{}, true};
+    for (const TPointReleve& p : auPoint.points) {
+      const auto z = Ligne::ZEntree(*p.z, coupee, p.frequenceMHz);
+      auPoste.points.push_back({p.frequenceMHz, Ligne::TOS(z), z});
+    }
+    const auto ramene =
+        ReleveAuPointAlimentation(auPoste, Ligne::ChaineJusquAuPoste(o, a.descente));
+    ASSERT_TRUE(std::holds_alternative<TReleve>(ramene));
+    const auto mesure = MesureDuReleve(std::get<TReleve>(ramene), F, true, u"releve_rx.csv"_s);
+    ASSERT_TRUE(std::holds_alternative<TMesure>(mesure));
+    const TMesure& m = std::get<TMesure>(mesure);
+    const TMesure& e = std::get<TMesure>(attendue);
+    EXPECT_EQ(m.grandeur, TMesure::TGrandeur::Resonance);
+    EXPECT_NEAR(m.frequenceMHz, e.frequenceMHz, 1e-9);
+    ASSERT_TRUE(m.resistanceOhm && e.resistanceOhm);
+    EXPECT_NEAR(*m.resistanceOhm, *e.resistanceOhm, 1e-9);
   }
 }
 
