@@ -24,7 +24,8 @@ const QColor COULEUR_SOL(110, 80, 40);
 QRectF CadreEtiquette(const QPainter& p, QPointF centre, const QString& texte,
                       Qt::Alignment alignement) {
   const QFontMetricsF m(p.font());
-  QRectF r(QPointF(), QSizeF(m.horizontalAdvance(texte) + 4, m.height()));
+  const QSizeF taille = m.size(0, texte);
+  QRectF r(QPointF(), QSizeF(taille.width() + 4, taille.height()));
   r.moveCenter(centre);
   if (alignement & Qt::AlignLeft) {
     r.moveLeft(centre.x());
@@ -45,6 +46,26 @@ QRectF Etiquette(QPainter& p, QPointF centre, const QString& texte, Qt::Alignmen
   p.fillRect(r, Qt::white);
   p.drawText(r, Qt::AlignCenter, texte);
   return r;
+}
+
+// Whether a text there would lie on the wire.
+bool SurLeFil(const QRectF& r, const QPolygonF& fil) {
+  const QLineF bords[] = {{r.topLeft(), r.topRight()},
+                          {r.topRight(), r.bottomRight()},
+                          {r.bottomRight(), r.bottomLeft()},
+                          {r.bottomLeft(), r.topLeft()}};
+  for (qsizetype i = 0; i < fil.size(); ++i) {
+    const QLineF cote(fil[i], fil[(i + 1) % fil.size()]);
+    if (r.contains(cote.p1()) || r.contains(cote.p2())) {
+      return true;
+    }
+    for (const QLineF& bord : bords) {
+      if (cote.intersects(bord, nullptr) == QLineF::BoundedIntersection) {
+        return true;
+      }
+    }
+  }
+  return false;
 }
 
 }  // namespace
@@ -136,13 +157,15 @@ void DessinerVueBoucle(QPainter& p, const QRectF& cadre, const TVueBoucle& v, QC
                 f(t.coteHorizontalM, 3) + u" m"_s, sommetHaut ? Qt::AlignBottom : Qt::AlignTop);
   // The slanted sides' lengths outside the loop, clear of a feed point on them.
   const QPointF centre = (P(t.gauche) + P(t.droite) + P(t.apex)) / 3;
+  std::vector<QRectF> occupes = {cadreHorizontal};
   for (const Forme::TPoint coin : {t.gauche, t.droite}) {
     const QPointF milieu = (P(coin) + P(t.apex)) / 2;
     const QPointF dehors = milieu - centre;
     const double longueur = std::hypot(dehors.x(), dehors.y());
     const bool gauche = coin.x < 0;
-    Etiquette(p, milieu + dehors / longueur * (2 * MARGE_TEXTE), f(t.coteObliqueM, 3) + u" m"_s,
-              gauche ? Qt::AlignRight : Qt::AlignLeft);
+    occupes.push_back(Etiquette(p, milieu + dehors / longueur * (2 * MARGE_TEXTE),
+                                f(t.coteObliqueM, 3) + u" m"_s,
+                                gauche ? Qt::AlignRight : Qt::AlignLeft));
   }
 
   // The feed point, with the section hanging from it toward the shack.
@@ -157,19 +180,41 @@ void DessinerVueBoucle(QPainter& p, const QRectF& cadre, const TVueBoucle& v, QC
       p.drawLine(pa, fin);
     }
     p.setPen(COULEUR_SECTION);
-    // Clear of the wires and of the sides' lengths: inside the loop where the section hangs
-    // through it down to the horizontal side; else by its lower end, on the side away from the
-    // slanted wire it hangs beside.
-    const QString& texte = v.section;
+    // The first place, on one line then on two, that stays in the view, off the wire and clear
+    // of the sides' lengths: inside the loop where the section hangs through it, else beside the
+    // section or under its end.
+    const QRectF vue(cadre.left(), cadre.top(), cadre.width(), cadre.height() - 3.2 * ligne);
+    const QPolygonF fil({P(t.gauche), P(t.droite), P(t.apex)});
     const double yCoteBas = P(t.gauche).y();
-    const QPointF dedans(pa.x() + MARGE_TEXTE, (pa.y() + yCoteBas) / 2);
-    if (sommetHaut && pa.y() < yCoteBas - ligne &&
-        !CadreEtiquette(p, dedans, texte, Qt::AlignLeft).intersects(cadreHorizontal)) {
-      Etiquette(p, dedans, texte, Qt::AlignLeft);
-    } else {
-      const bool aGauche = !sommetHaut && a.point.x < 0;
-      Etiquette(p, QPointF(pa.x() + (aGauche ? -MARGE_TEXTE : MARGE_TEXTE), fin.y() - 0.6 * ligne),
-                texte, aGauche ? Qt::AlignRight : Qt::AlignLeft);
+    const double milieuSection = (pa.y() + fin.y()) / 2;
+    std::vector<std::pair<QPointF, Qt::Alignment>> places;
+    if (sommetHaut && pa.y() < yCoteBas - ligne) {
+      places.push_back({{pa.x() + MARGE_TEXTE, (pa.y() + yCoteBas) / 2}, Qt::AlignLeft});
+    }
+    for (const double y : {fin.y() - 0.6 * ligne, milieuSection}) {
+      places.push_back({{pa.x() + MARGE_TEXTE, y}, Qt::AlignLeft});
+      places.push_back({{pa.x() - MARGE_TEXTE, y}, Qt::AlignRight});
+    }
+    places.push_back({{fin.x(), fin.y() + 2}, Qt::AlignTop});
+    const auto libre = [&](const QRectF& r) {
+      return vue.contains(r) && !SurLeFil(r, fil) &&
+             std::none_of(occupes.begin(), occupes.end(),
+                          [&](const QRectF& o) { return o.intersects(r); });
+    };
+    const QString surDeux = QString(v.section).replace(u" + "_s, u"\n+ "_s);
+    bool pose = false;
+    for (const QString& texte : {v.section, surDeux}) {
+      for (const auto& [point, alignement] : places) {
+        if (!pose && libre(CadreEtiquette(p, point, texte, alignement))) {
+          Etiquette(p, point, texte, alignement);
+          pose = true;
+        }
+      }
+    }
+    if (!pose) {  // under the section's end, kept within the view
+      QRectF r = CadreEtiquette(p, places.back().first, surDeux, places.back().second);
+      r.moveLeft(std::clamp(r.left(), vue.left(), std::max(vue.left(), vue.right() - r.width())));
+      Etiquette(p, r.center(), surDeux, Qt::AlignCenter);
     }
   }
   p.setPen(QPen(COULEUR_ALIMENTATION, 2));
