@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "FenetreFuzz.h"
-#include "nec/Releve.h"
+#include "mesure/Releve.h"
 
 using namespace Nec;
 

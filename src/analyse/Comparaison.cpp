@@ -6,7 +6,7 @@
 #include "calc/Constantes.h"
 #include "calc/Formules.h"
 #include "calc/NombresRegionaux.h"
-#include "nec/TexteAnalyse.h"
+#include "etude/TexteAnalyse.h"
 
 using namespace Qt::StringLiterals;
 

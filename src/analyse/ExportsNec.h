@@ -4,7 +4,7 @@
 #include <QChar>
 #include <QString>
 
-#include "nec/AnalyseNec.h"
+#include "etude/AnalyseNec.h"
 
 // The sweep as CSV: a header line that states how to read it, the column names
 // f_mhz;r;x;swr_50, then one line per frequency, numbers with `ds`, lines ended by CR LF.

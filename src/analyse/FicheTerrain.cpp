@@ -17,8 +17,8 @@
 #include "analyse/VueBoucle.h"
 #include "calc/NombresRegionaux.h"
 #include "calc/Presets.h"
-#include "nec/TexteAdaptation.h"
-#include "nec/TexteAnalyse.h"
+#include "etude/TexteAdaptation.h"
+#include "etude/TexteAnalyse.h"
 #include "ui/Polices.h"
 
 using namespace Qt::StringLiterals;

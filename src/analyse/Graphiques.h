@@ -2,8 +2,8 @@
 
 #include <QString>
 
-#include "nec/Adaptations.h"
-#include "nec/AnalyseNec.h"
+#include "etude/Adaptations.h"
+#include "etude/AnalyseNec.h"
 #include "verification/EtatVerification.h"
 
 class QChart;

@@ -10,8 +10,8 @@
 #include <QTableWidget>
 
 #include "calc/NombresRegionaux.h"
-#include "nec/TexteAdaptation.h"
-#include "nec/TexteAnalyse.h"
+#include "etude/TexteAdaptation.h"
+#include "etude/TexteAnalyse.h"
 
 using namespace Qt::StringLiterals;
 

@@ -6,8 +6,8 @@
 #include <QVBoxLayout>
 
 #include "calc/NombresRegionaux.h"
-#include "nec/TexteAdaptation.h"
-#include "nec/TexteAnalyse.h"
+#include "etude/TexteAdaptation.h"
+#include "etude/TexteAnalyse.h"
 
 using namespace Qt::StringLiterals;
 

@@ -7,7 +7,7 @@
 #include <QPainterPath>
 
 #include "calc/NombresRegionaux.h"
-#include "nec/TexteAdaptation.h"
+#include "etude/TexteAdaptation.h"
 #include "ui/Polices.h"
 
 using namespace Qt::StringLiterals;

@@ -5,9 +5,9 @@
 #include <QString>
 
 #include "calc/Etat.h"
-#include "nec/Adaptations.h"
-#include "nec/AnalyseNec.h"
-#include "nec/ConseilMesure.h"
+#include "etude/Adaptations.h"
+#include "etude/AnalyseNec.h"
+#include "mesure/ConseilMesure.h"
 
 // What a builder sets once for their garden: the ground, the height, the wire, the shape their
 // supports allow.

@@ -3,7 +3,7 @@
 #include <QStringList>
 
 #include "calc/NombresRegionaux.h"
-#include "nec/TexteAnalyse.h"
+#include "etude/TexteAnalyse.h"
 
 using namespace Qt::StringLiterals;
 

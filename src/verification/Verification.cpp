@@ -1,5 +1,6 @@
 #include "verification/Verification.h"
 
+#include "mesure/ReleveAuPoste.h"
 #include "verification/Reglages.h"
 
 using namespace Qt::StringLiterals;

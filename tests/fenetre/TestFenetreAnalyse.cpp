@@ -28,8 +28,8 @@
 #include "analyse/PartieBandes.h"
 #include "analyse/PartieMesure.h"
 #include "analyse/VueBoucle.h"
-#include "nec/TexteAdaptation.h"
-#include "nec/TexteAnalyse.h"
+#include "etude/TexteAdaptation.h"
+#include "etude/TexteAnalyse.h"
 #include "verification/Verification.h"
 
 using namespace Qt::StringLiterals;

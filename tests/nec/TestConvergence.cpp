@@ -12,7 +12,7 @@
 #include "nec/DeckNec.h"
 #include "nec/FilsBoucle.h"
 #include "nec/ModeleNec.h"
-#include "nec/RechercheAjustage.h"
+#include "etude/RechercheAjustage.h"
 
 using namespace Qt::StringLiterals;
 using namespace Nec;

@@ -8,7 +8,7 @@
 #include "ImpressionQt.h"
 #include "fenetre/LanceurFactice.h"
 
-#include "nec/AnalyseBandes.h"
+#include "etude/AnalyseBandes.h"
 #include "nec/Fiabilite.h"
 #include "nec/OrdonnanceurNec.h"
 

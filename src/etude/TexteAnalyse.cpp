@@ -1,4 +1,4 @@
-#include "nec/TexteAnalyse.h"
+#include "etude/TexteAnalyse.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "nec/Diagramme.h"
+#include "etude/Diagramme.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,9 +5,9 @@
 
 #include <QObject>
 
-#include "nec/BalayageInterpole.h"
+#include "etude/BalayageInterpole.h"
 #include "nec/OrdonnanceurNec.h"
-#include "nec/SyntheseAnalyse.h"
+#include "etude/SyntheseAnalyse.h"
 
 namespace Nec {
 

@@ -17,7 +17,7 @@
 
 #include "ImpressionQt.h"
 
-#include "nec/Releve.h"
+#include "mesure/Releve.h"
 
 using namespace Qt::StringLiterals;
 using namespace Nec;

@@ -6,12 +6,12 @@
 
 #include <QObject>
 
-#include "nec/BalayageInterpole.h"
+#include "etude/BalayageInterpole.h"
 #include "nec/CalculsNec.h"
 #include "nec/OrdonnanceurNec.h"
-#include "nec/RechercheAjustage.h"
-#include "nec/RechercheResonance.h"
-#include "nec/Releve.h"
+#include "etude/RechercheAjustage.h"
+#include "mesure/RechercheResonance.h"
+#include "mesure/Releve.h"
 
 namespace Nec {
 

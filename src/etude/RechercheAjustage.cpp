@@ -1,4 +1,4 @@
-#include "nec/RechercheAjustage.h"
+#include "etude/RechercheAjustage.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "nec/AnalyseBandes.h"
+#include "etude/AnalyseBandes.h"
 
 #include <QTimer>
 

@@ -13,8 +13,8 @@
 #include "ImpressionQt.h"
 #include "fenetre/LanceurFactice.h"
 
-#include "nec/AnalyseNec.h"
-#include "nec/TexteAnalyse.h"
+#include "etude/AnalyseNec.h"
+#include "etude/TexteAnalyse.h"
 
 using namespace Qt::StringLiterals;
 using namespace Nec;

@@ -1,4 +1,4 @@
-#include "nec/RechercheResonance.h"
+#include "mesure/RechercheResonance.h"
 
 #include <cmath>
 

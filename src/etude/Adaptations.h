@@ -6,9 +6,8 @@
 #include <QString>
 
 #include "ligne/Descente.h"
-#include "nec/AnalyseBandes.h"
-#include "nec/Releve.h"
-#include "nec/SyntheseAnalyse.h"
+#include "etude/AnalyseBandes.h"
+#include "etude/SyntheseAnalyse.h"
 
 namespace Nec {
 
@@ -89,11 +88,6 @@ struct TAdaptationAnalyse {
   std::optional<double> perimetreBandes;
   std::vector<TBandeAdaptee> bandes;
 };
-
-// A sweep taken in the shack, through the match and the feeder, as it would read at the feed
-// point; or why it cannot be carried back (no R and X, or an R below zero on the way).
-std::variant<TReleve, QString> ReleveAuPointAlimentation(const TReleve& auPoste,
-                                                         const Ligne::TChaine& chaine);
 
 TAdaptationAnalyse Adapter(const TResultatAnalyse& resultat, const QString& cable, double velocite,
                            const TChoixAdaptation& choix,

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "nec/CalculsNec.h"
-#include "nec/Diagramme.h"
+#include "etude/Diagramme.h"
 #include "nec/ModeleNec.h"
-#include "nec/RechercheAjustage.h"
+#include "etude/RechercheAjustage.h"
 
 namespace Nec {
 

@@ -1,4 +1,4 @@
-#include "nec/ConseilMesure.h"
+#include "mesure/ConseilMesure.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,9 +8,9 @@
 
 #include "calc/Constantes.h"
 #include "calc/NombresRegionaux.h"
-#include "nec/AnalyseNec.h"
-#include "nec/Releve.h"
-#include "nec/TexteAnalyse.h"
+#include "etude/AnalyseNec.h"
+#include "mesure/Releve.h"
+#include "etude/TexteAnalyse.h"
 
 using namespace Qt::StringLiterals;
 

@@ -9,8 +9,8 @@
 
 #include "ImpressionQt.h"
 
-#include "nec/AnalyseNec.h"
-#include "nec/ConseilMesure.h"
+#include "etude/AnalyseNec.h"
+#include "mesure/ConseilMesure.h"
 
 using namespace Qt::StringLiterals;
 using namespace Nec;

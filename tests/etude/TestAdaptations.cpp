@@ -9,9 +9,10 @@
 #include "fenetre/LanceurFactice.h"
 
 #include "calc/Presets.h"
-#include "nec/Adaptations.h"
-#include "nec/ConseilMesure.h"
-#include "nec/TexteAdaptation.h"
+#include "etude/Adaptations.h"
+#include "mesure/ReleveAuPoste.h"
+#include "mesure/ConseilMesure.h"
+#include "etude/TexteAdaptation.h"
 
 using namespace Qt::StringLiterals;
 using namespace Nec;

@@ -1,4 +1,4 @@
-#include "nec/TexteAdaptation.h"
+#include "etude/TexteAdaptation.h"
 
 #include <cmath>
 
@@ -8,7 +8,7 @@
 
 #include "calc/NombresRegionaux.h"
 #include "nec/Fiabilite.h"
-#include "nec/TexteAnalyse.h"
+#include "etude/TexteAnalyse.h"
 
 using namespace Qt::StringLiterals;
 

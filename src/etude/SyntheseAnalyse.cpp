@@ -1,4 +1,4 @@
-#include "nec/SyntheseAnalyse.h"
+#include "etude/SyntheseAnalyse.h"
 
 #include "nec/FilsBoucle.h"
 

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "nec/Adaptations.h"
+#include "etude/Adaptations.h"
 
 namespace Nec {
 

@@ -7,12 +7,12 @@
 #include <gtest/gtest.h>
 
 #include "ImpressionQt.h"
-#include "Nec2cDirect.h"
+#include "nec/Nec2cDirect.h"
 
 #include "calc/Bandes.h"
-#include "nec/Adaptations.h"
-#include "nec/AnalyseBandes.h"
-#include "nec/AnalyseNec.h"
+#include "etude/Adaptations.h"
+#include "etude/AnalyseBandes.h"
+#include "etude/AnalyseNec.h"
 
 using namespace Qt::StringLiterals;
 using namespace Nec;

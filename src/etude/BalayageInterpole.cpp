@@ -1,4 +1,4 @@
-#include "nec/BalayageInterpole.h"
+#include "etude/BalayageInterpole.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "nec/Releve.h"
+#include "mesure/Releve.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "nec/AnalyseNec.h"
+#include "etude/AnalyseNec.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 #include <QJsonObject>
 #include <QString>
 
-#include "nec/AnalyseNec.h"
+#include "etude/AnalyseNec.h"
 
 namespace Nec {
 

@@ -6,7 +6,7 @@
 #include <QObject>
 
 #include "calc/Bandes.h"
-#include "nec/AnalyseNec.h"
+#include "etude/AnalyseNec.h"
 
 namespace Nec {
 
