@@ -1,0 +1,48 @@
+#pragma once
+
+#include <any>
+#include <functional>
+#include <variant>
+
+#include <QString>
+
+#include "forme/Site.h"
+#include "forme/Triangle.h"
+
+namespace Conception {
+
+// Where a triangle stands in a site: its apex angle and its lowest point.
+struct TPosition {
+  double angleDeg;
+  double hauteurBasseM;
+};
+
+// One loop the search asks about: its orientation, its feed and its triangle at the perimeter
+// searched. The two heights are to the millimetre, the apex angle follows from them: the loop
+// trimmed to resonate keeps its heights.
+struct TBoucle {
+  Forme::TSommet sommet;
+  Forme::TAlimentation alimentation;
+  double angleSommetDeg;
+  double hauteurBasseM, hauteurHauteM;
+  bool operator==(const TBoucle&) const = default;
+};
+
+// The loop at a position, its heights rounded to the millimetre without leaving the site.
+TBoucle BouclePour(const Forme::TPlageSite& plage, Forme::TSommet sommet,
+                   Forme::TAlimentation alimentation, TPosition position);
+
+Forme::TTriangle TriangleBoucle(const TBoucle& boucle, double perimetreM);
+
+// What the caller's analysis says of one loop.
+struct TMesure {
+  double gainDbi;    // total gain at the goal's elevation
+  double tos;        // SWR through the best match
+  std::any donnees;  // whatever the caller wants back with the candidate
+};
+
+// The figures, or why the loop has none.
+using TResultatBoucle = std::variant<TMesure, QString>;
+using TEvaluateur = std::function<TResultatBoucle(const TBoucle&)>;
+
+}  // namespace Conception

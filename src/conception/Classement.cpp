@@ -1,0 +1,26 @@
+#include "conception/Classement.h"
+
+#include <algorithm>
+
+namespace Conception {
+
+std::vector<TCandidat> Classer(std::vector<TCandidat> candidats) {
+  const auto parGain = [](const TCandidat& a, const TCandidat& b) {
+    return a.mesure.gainDbi > b.mesure.gainDbi;
+  };
+  const auto parTos = [](const TCandidat& a, const TCandidat& b) {
+    return a.mesure.tos < b.mesure.tos;
+  };
+  std::ranges::stable_sort(candidats, parGain);
+  for (auto debut = candidats.begin(); debut != candidats.end();) {
+    const double plancher = debut->mesure.gainDbi - ECART_GAIN_EGAL_DB - 1e-9;
+    const auto fin = std::find_if(debut, candidats.end(), [plancher](const TCandidat& c) {
+      return c.mesure.gainDbi < plancher;
+    });
+    std::stable_sort(debut, fin, parTos);
+    debut = fin;
+  }
+  return candidats;
+}
+
+}  // namespace Conception

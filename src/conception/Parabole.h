@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+// The search along one line: from the gains known at a few points s of [0, 1], where the best of
+// the line should be, by the parabola through the best point and its neighbours.
+namespace Conception {
+
+struct TPointLigne {
+  double s;
+  double gainDbi;  // −∞ for a loop without figures
+};
+
+struct TProchain {
+  double s;
+  double gainPrevuDbi;
+};
+
+// The point worth evaluating next, or nothing when the parabola promises less than a fraction of
+// `toleranceDb` over the best point known (a quarter between two points, half at an end of the
+// line), or bends the wrong way.
+std::optional<TProchain> ProchainSurLigne(std::vector<TPointLigne> points, double toleranceDb);
+
+}  // namespace Conception

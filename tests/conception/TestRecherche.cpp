@@ -1,0 +1,288 @@
+// The search on stand-ins for the solver: cheap functions of the loop whose best in the site is
+// known. The site is a 40 m one, 44.5 m of wire under a 14 m mast, 2.5 m up at least, 20 m wide:
+// apex angles from 70.7° (11.5 m tall, 16.3 m wide) to 109.4° (7.1 m tall, 20 m wide).
+
+#include <cmath>
+#include <functional>
+#include <numbers>
+#include <set>
+#include <tuple>
+#include <variant>
+
+#include <gtest/gtest.h>
+
+#include "ImpressionQt.h"
+
+#include "conception/Recherche.h"
+
+using namespace Qt::StringLiterals;
+using namespace Conception;
+using Forme::TAlimentation;
+using Forme::TLimite;
+using Forme::TSommet;
+
+namespace {
+
+const Forme::TPlageSite PLAGE = std::get<Forme::TPlageSite>(Forme::PlageSite(44.5, {14, 2.5, 20}));
+
+double Radians(double degres) {
+  return degres * std::numbers::pi / 180;
+}
+
+// A gain that falls away from a best apex angle, not as a parabola does.
+double Ecart(double angle, double meilleur, double dbParRadian2) {
+  return dbParRadian2 * (1 - std::cos(Radians(angle - meilleur)));
+}
+
+using TGain = std::function<double(const TBoucle&)>;
+
+// The solver's stand-in: it counts its analyses and any loop analysed twice.
+struct TBanc {
+  TGain gain;
+  std::function<double(const TBoucle&)> tos = [](const TBoucle&) { return 1.5; };
+  std::set<std::tuple<int, int, long long, long long>> vues;
+  int analyses = 0, repetitions = 0;
+
+  TEvaluateur Evaluateur() {
+    return [this](const TBoucle& b) -> TResultatBoucle {
+      ++analyses;
+      const auto cle =
+          std::tuple{int(b.sommet), int(b.alimentation), std::llround(b.hauteurBasseM * 1000),
+                     std::llround(b.hauteurHauteM * 1000)};
+      repetitions += !vues.insert(cle).second;
+      return TMesure{gain(b), tos(b), {}};
+    };
+  }
+};
+
+TDemande DemandeUne(TBut but, TSommet sommet = TSommet::Haut,
+                    TAlimentation alimentation = TAlimentation::MilieuHorizontal) {
+  return {PLAGE, {but}, {sommet}, {alimentation}};
+}
+
+struct CasRecherche {
+  const char* nom;
+  TBut but;
+  TGain gain;
+  double meilleurGain;  // the stand-in's best in the site, worked by hand
+  std::vector<TLimite> limites;
+  int analysesMax;
+};
+
+const CasRecherche CAS[] = {
+    // Far stations like it high: on the mast, at 80°.
+    {"dx_au_mat_angle_interieur",
+     TBut::Dx,
+     [](const TBoucle& b) { return 2 + 0.25 * b.hauteurHauteM - Ecart(b.angleSommetDeg, 80, 10); },
+     2 + 0.25 * 14,
+     {TLimite::Mat},
+     6},
+    // Flatter is better all the way: the widest triangle on the mast.
+    {"dx_au_mat_et_a_la_largeur",
+     TBut::Dx,
+     [](const TBoucle& b) { return 1 + 0.2 * b.hauteurHauteM + 0.02 * b.angleSommetDeg; },
+     1 + 0.2 * 14 + 0.02 * 109.43747634546794,
+     {TLimite::Mat, TLimite::Largeur},
+     5},
+    // Against the goal's habit: the best hangs low, within the site.
+    {"dx_au_milieu",
+     TBut::Dx,
+     [](const TBoucle& b) {
+       return 4 - 0.1 * std::pow(b.hauteurBasseM - 3.5, 2) - Ecart(b.angleSommetDeg, 100, 10);
+     },
+     4,
+     {},
+     12},
+    // Near stations: 5 m up, at 95°, 8.65 m tall, within the site.
+    {"proche_au_milieu",
+     TBut::Proche,
+     [](const TBoucle& b) {
+       return 6 - 2 * std::log1p(std::pow((b.hauteurBasseM - 5) / 2, 2)) -
+              Ecart(b.angleSommetDeg, 95, 4);
+     },
+     6,
+     {},
+     10},
+    {"proche_au_plus_bas",
+     TBut::Proche,
+     [](const TBoucle& b) { return 3 - 0.3 * b.hauteurBasseM - Ecart(b.angleSommetDeg, 90, 6); },
+     3 - 0.3 * 2.5,
+     {TLimite::HauteurMin},
+     8},
+};
+
+class RechercheParCas : public testing::TestWithParam<CasRecherche> {};
+
+TEST_P(RechercheParCas, TrouveLeMeilleurAUnDixiemeDeDecibelPres) {
+  const CasRecherche& c = GetParam();
+  TBanc banc{c.gain};
+  const TConception conception = Concevoir(DemandeUne(c.but), banc.Evaluateur());
+  ASSERT_EQ(conception.candidats.size(), 1u);
+  const TCandidat& meilleur = conception.candidats.front();
+  EXPECT_GE(meilleur.mesure.gainDbi, c.meilleurGain - TOLERANCE_DB);
+  EXPECT_LE(meilleur.mesure.gainDbi, c.meilleurGain + 1e-9);
+  EXPECT_EQ(meilleur.limites, c.limites);
+  EXPECT_EQ(banc.repetitions, 0);
+  EXPECT_EQ(conception.evaluations, banc.analyses);
+  EXPECT_LE(banc.analyses, c.analysesMax);
+  // What is proposed hangs in the site.
+  const Forme::TTriangle t = TriangleBoucle(meilleur.boucle, PLAGE.perimetreM);
+  EXPECT_LE(t.hauteurHauteM, 14);
+  EXPECT_GE(t.hauteurBasseM, 2.5);
+  EXPECT_LE(t.coteHorizontalM, 20.001);
+}
+
+INSTANTIATE_TEST_SUITE_P(Recherche, RechercheParCas, testing::ValuesIn(CAS),
+                         [](const auto& info) { return std::string(info.param.nom); });
+
+// Every orientation and feed, each with its own best angle (the last beyond the span: it stops at
+// the width), the gains close enough for the SWR to part some of them.
+struct TSiteComplet : testing::Test {
+  static double Decalage(const TBoucle& b) {
+    return 0.5 * int(b.alimentation) + (b.sommet == TSommet::Bas ? 0.15 : 0);
+  }
+  TBanc banc{[](const TBoucle& b) {
+               const double meilleurAngle = 75 + 10 * int(b.alimentation);
+               return Decalage(b) + 0.25 * b.hauteurHauteM -
+                      Ecart(b.angleSommetDeg, meilleurAngle, 10);
+             },
+             [](const TBoucle& b) { return b.sommet == TSommet::Bas ? 2.0 : 1.2; }};
+  TDemande demande{PLAGE, {TBut::Dx}};
+};
+
+TEST_F(TSiteComplet, ChaquePaireUneFoisSansRienAnalyserDeuxFois) {
+  const TConception conception = Concevoir(demande, banc.Evaluateur());
+  ASSERT_EQ(conception.candidats.size(), 10u);
+  EXPECT_EQ(banc.repetitions, 0);
+  EXPECT_EQ(conception.evaluations, banc.analyses);
+  EXPECT_LE(banc.analyses, 45);
+  for (const TCandidat& c : conception.candidats) {
+    // The best angle is in the site up to 105°; 115° is beyond the 109.4° of the span.
+    const double attendu =
+        Decalage(c.boucle) + 0.25 * 14 -
+        (c.boucle.alimentation == TAlimentation::QuartOnde ? Ecart(109.43747634546794, 115, 10)
+                                                           : 0);
+    EXPECT_GE(c.mesure.gainDbi, attendu - TOLERANCE_DB) << int(c.boucle.alimentation);
+  }
+}
+
+// Apex down is 0.15 dB better for each feed, but its SWR is worse: apex up goes first. The feeds
+// stand 0.5 dB apart, too far for the SWR to sway.
+TEST_F(TSiteComplet, APeuPresLeTosDepartage) {
+  const TConception conception = Concevoir(demande, banc.Evaluateur());
+  ASSERT_EQ(conception.candidats.size(), 10u);
+  const auto rang = [&](TSommet sommet, TAlimentation alimentation) {
+    return std::ranges::find_if(conception.candidats,
+                                [&](const TCandidat& c) {
+                                  return c.boucle.sommet == sommet &&
+                                         c.boucle.alimentation == alimentation;
+                                }) -
+           conception.candidats.begin();
+  };
+  EXPECT_EQ(rang(TSommet::Haut, TAlimentation::QuartOnde), 0);
+  EXPECT_EQ(rang(TSommet::Bas, TAlimentation::QuartOnde), 1);
+  EXPECT_EQ(rang(TSommet::Haut, TAlimentation::Sommet), 2);
+  EXPECT_EQ(rang(TSommet::Bas, TAlimentation::Sommet), 3);
+}
+
+TEST(Classement, LeTosNeDepartageQuAuPlusPresDuMeilleur) {
+  const auto candidat = [](double gain, double tos) { return TCandidat{{}, {gain, tos, {}}, {}}; };
+  // 4.85 is with 5.0; 4.7 is more than 0.2 dB below 5.0, though within 0.2 dB of 4.85.
+  const auto classes =
+      Classer({candidat(4.7, 1.0), candidat(4.85, 1.3), candidat(5.0, 1.6), candidat(3, 1.1)});
+  std::vector<double> gains;
+  for (const TCandidat& c : classes) {
+    gains.push_back(c.mesure.gainDbi);
+  }
+  EXPECT_EQ(gains, (std::vector{4.85, 5.0, 4.7, 3.0}));
+}
+
+// Just wide enough for the tallest triangle under the mast: one loop hangs there, one analysis for
+// each orientation and feed however the search walks.
+TEST(Recherche, UnSeulTriangleTient) {
+  const auto plage = std::get<Forme::TPlageSite>(Forme::PlageSite(44.5, {12, 2.5, 18.1938202248}));
+  for (const TBut but : {TBut::Dx, TBut::Proche}) {
+    TBanc banc{[](const TBoucle& b) { return b.angleSommetDeg / 10; }};
+    const TConception conception = Concevoir({plage, {but}}, banc.Evaluateur());
+    EXPECT_EQ(conception.candidats.size(), 10u);
+    EXPECT_EQ(banc.analyses, 10);
+    EXPECT_EQ(banc.repetitions, 0);
+  }
+}
+
+// The search asks in batches; the answers can come in any order and give the same result.
+TEST_F(TSiteComplet, LesReponsesDUnLotDansNImporteQuelOrdre) {
+  const TConception enOrdre = Concevoir(demande, banc.Evaluateur());
+  TRecherche recherche(demande);
+  const TEvaluateur evaluer = TBanc{banc.gain, banc.tos}.Evaluateur();
+  std::vector<size_t> tailles;
+  for (auto lot = recherche.Demandes(); !lot.empty(); lot = recherche.Demandes()) {
+    tailles.push_back(lot.size());
+    for (auto boucle = lot.rbegin(); boucle != lot.rend(); ++boucle) {
+      recherche.Recevoir(*boucle, evaluer(*boucle));
+    }
+  }
+  // Three loops along the mast for each of the ten, at once.
+  ASSERT_FALSE(tailles.empty());
+  EXPECT_EQ(tailles.front(), 30u);
+  const TConception desordre = recherche.Resultat();
+  EXPECT_EQ(desordre.evaluations, enOrdre.evaluations);
+  ASSERT_EQ(desordre.candidats.size(), enOrdre.candidats.size());
+  for (size_t i = 0; i < enOrdre.candidats.size(); ++i) {
+    EXPECT_EQ(desordre.candidats[i].boucle, enOrdre.candidats[i].boucle);
+  }
+}
+
+TEST_F(TSiteComplet, DitCeQuIlEssaieEtSArreteQuandOnLeDemande) {
+  std::vector<TBoucle> essais;
+  const TConception conception = Concevoir(
+      demande, banc.Evaluateur(),
+      {[&](const TBoucle& b) { essais.push_back(b); }, [&] { return essais.size() == 12; }});
+  EXPECT_TRUE(conception.annulee);
+  EXPECT_EQ(conception.evaluations, 12);
+  EXPECT_EQ(banc.analyses, 12);
+  // The first twelve loops are those of the first four pairs along the mast: each has a best so
+  // far.
+  EXPECT_EQ(conception.candidats.size(), 4u);
+}
+
+// A loop the solver cannot analyse is never proposed; an orientation and feed with none says why.
+TEST(Recherche, LesBouclesSansChiffres) {
+  TDemande demande = DemandeUne(TBut::Dx);
+  demande.alimentations = {TAlimentation::MilieuHorizontal, TAlimentation::Sommet};
+  const TConception conception = Concevoir(demande, [](const TBoucle& b) -> TResultatBoucle {
+    if (b.alimentation == TAlimentation::Sommet) {
+      return u"calcul NEC-2 non fiable ici"_s;
+    }
+    // The flattest loops have no figures: the candidate is one of the others.
+    if (b.angleSommetDeg > 100) {
+      return u"calcul NEC-2 non fiable ici"_s;
+    }
+    return TMesure{b.angleSommetDeg / 10, 1.5, {}};
+  });
+  ASSERT_EQ(conception.candidats.size(), 1u);
+  EXPECT_LE(conception.candidats.front().boucle.angleSommetDeg, 100);
+  ASSERT_EQ(conception.echecs.size(), 1u);
+  EXPECT_EQ(conception.echecs.front().alimentation, TAlimentation::Sommet);
+  EXPECT_EQ(conception.echecs.front().raison, u"calcul NEC-2 non fiable ici"_s);
+}
+
+// What the caller carries with its figures comes back with the candidate.
+TEST(Recherche, LesDonneesDeLAppelantReviennent) {
+  const TConception conception = Concevoir(DemandeUne(TBut::Proche), [](const TBoucle& b) {
+    return TResultatBoucle{TMesure{-b.hauteurBasseM, 1.5, b.hauteurBasseM * 1000}};
+  });
+  ASSERT_EQ(conception.candidats.size(), 1u);
+  EXPECT_EQ(std::any_cast<double>(conception.candidats.front().mesure.donnees), 2500);
+}
+
+TEST(Objectif, ElevationPourLesStationsLointaines) {
+  EXPECT_FALSE(RefusObjectif({TBut::Dx, 5}));
+  EXPECT_FALSE(RefusObjectif({TBut::Dx, 45}));
+  EXPECT_EQ(RefusObjectif({TBut::Dx, 50}).value_or(QString()),
+            u"L'élévation visée doit être entre 5 et 45°."_s);
+  EXPECT_FALSE(RefusObjectif({TBut::Proche, 50}));
+  EXPECT_EQ(TObjectif{TBut::Proche}.ElevationDeg(), 90);
+}
+
+}  // namespace
