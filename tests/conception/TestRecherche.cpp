@@ -214,7 +214,8 @@ TEST(Recherche, UnSeulTriangleTient) {
 TEST_F(TSiteComplet, LesReponsesDUnLotDansNImporteQuelOrdre) {
   const TConception enOrdre = Concevoir(demande, banc.Evaluateur());
   TRecherche recherche(demande);
-  const TEvaluateur evaluer = TBanc{banc.gain, banc.tos}.Evaluateur();
+  TBanc autreBanc{banc.gain, banc.tos};  // the evaluator keeps a pointer to its bench
+  const TEvaluateur evaluer = autreBanc.Evaluateur();
   std::vector<size_t> tailles;
   for (auto lot = recherche.Demandes(); !lot.empty(); lot = recherche.Demandes()) {
     tailles.push_back(lot.size());
