@@ -1,0 +1,130 @@
+#include <functional>
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+#include "calc/NombresRegionaux.h"
+#include "commande/Attente.h"
+#include "commande/Commandes.h"
+#include "commande/Options.h"
+#include "commande/Sorties.h"
+#include "mesure/ConseilMesure.h"
+#include "mesure/Releve.h"
+#include "mesure/ReleveAuPoste.h"
+
+using namespace Qt::StringLiterals;
+
+namespace Commande {
+
+namespace {
+
+// What the analyser showed: a frequency typed in, or the one read off a sweep file, carried back
+// to the feed point through `versPointAlimentation` when it was taken in the shack.
+using TRetour = std::function<std::variant<Nec::TReleve, QString>(const Nec::TReleve&)>;
+std::variant<Nec::TMesure, QString> LireMesure(const QCommandLineParser& p, double frequenceMHz,
+                                               QChar ds, const TRetour& versPointAlimentation) {
+  const QStringList sources = {u"resonance-mesuree"_s, u"swr-min-mesure"_s, u"mesure"_s};
+  const auto donnees =
+      std::count_if(sources.begin(), sources.end(), [&](const QString& o) { return p.isSet(o); });
+  if (donnees == 0) {
+    return u"Avec --ajuster, donnez une mesure : --resonance-mesuree, --swr-min-mesure ou "
+           u"--mesure."_s;
+  }
+  if (donnees > 1) {
+    return u"Avec --ajuster, une seule mesure : --resonance-mesuree, --swr-min-mesure ou "
+           u"--mesure."_s;
+  }
+  if (p.isSet(u"au-point-alimentation"_s) && p.isSet(u"au-poste"_s)) {
+    return u"Un relevé est pris au point d'alimentation ou au poste, pas les deux."_s;
+  }
+  if (p.isSet(u"mesure"_s)) {
+    const QString chemin = p.value(u"mesure"_s);
+    const auto releve = Nec::LireFichierReleve(chemin, frequenceMHz);
+    if (const auto* raison = std::get_if<QString>(&releve)) {
+      return *raison;
+    }
+    if (versPointAlimentation) {
+      const auto auPoint = versPointAlimentation(std::get<Nec::TReleve>(releve));
+      if (const auto* raison = std::get_if<QString>(&auPoint)) {
+        return *raison;
+      }
+      return Nec::MesureDuReleve(std::get<Nec::TReleve>(auPoint), frequenceMHz, true,
+                                 QFileInfo(chemin).fileName());
+    }
+    return Nec::MesureDuReleve(std::get<Nec::TReleve>(releve), frequenceMHz,
+                               p.isSet(u"au-point-alimentation"_s), QFileInfo(chemin).fileName());
+  }
+  const QString option = p.isSet(u"resonance-mesuree"_s) ? sources[0] : sources[1];
+  const auto lu = Nombre(p, option, ds);
+  if (!lu || !(std::abs(*lu / frequenceMHz - 1) <= Nec::ECART_RELEVE_MAX)) {
+    return u"--%1 attend la fréquence mesurée, en MHz, à moins de 20 % de F."_s.arg(option);
+  }
+  Nec::TMesure mesure;
+  mesure.grandeur = option == sources[0] ? Nec::TMesure::TGrandeur::Resonance
+                                         : Nec::TMesure::TGrandeur::TosMinimal;
+  mesure.frequenceMHz = *lu;
+  return mesure;
+}
+
+}  // namespace
+
+// The cut to make, from the analyser's measurement of the loop as built.
+int Ajuster(const QCommandLineParser& p, const Nec::TModeleBoucle& modele, const QString& cable,
+            double velocite, QChar ds) {
+  const auto perimetre = Nombre(p, u"perimetre-construit"_s, ds);
+  if (!p.isSet(u"perimetre-construit"_s) || !perimetre || !(*perimetre > 0) ||
+      std::abs(std::log(*perimetre / modele.perimetreM)) >
+          std::log(Nec::RAPPORT_PERIMETRE_CONSTRUIT_MAX)) {
+    return Refuser(
+        u"--perimetre-construit attend le périmètre de la boucle mesurée, en mètres, "
+        u"à moins de 50 % de celui des formules (%1 m)."_s.arg(
+            Noyau::FormaterFixe(modele.perimetreM, 3, ds)));
+  }
+  Nec::TLanceurNec2c lanceur;
+  // In the shack the sweep went through the match and the feeder: the analysis gives the match.
+  TRetour versPointAlimentation;
+  if (p.isSet(u"au-poste"_s) && p.isSet(u"mesure"_s)) {
+    const auto choix = LireChoixAdaptation(p, ds);
+    if (const auto* refus = std::get_if<QString>(&choix)) {
+      return Refuser(*refus);
+    }
+    const auto analyse = AttendreAnalyse(lanceur, modele);
+    if (const auto* erreur = std::get_if<Nec::TErreurNec>(&analyse)) {
+      return RefuserErreur(*erreur);
+    }
+    const Nec::TAdaptationAnalyse a =
+        Nec::Adapter(std::get<Nec::TResultatAnalyse>(analyse), cable, velocite,
+                     std::get<Nec::TChoixAdaptation>(choix), std::nullopt);
+    if (const auto refus = RefusChoix(a, std::get<Nec::TChoixAdaptation>(choix).choix)) {
+      return Refuser(*refus);
+    }
+    const Ligne::TChaine chaine = Ligne::ChaineJusquAuPoste(a.Choisie(), a.descente);
+    versPointAlimentation = [chaine](const Nec::TReleve& releve) {
+      return Nec::ReleveAuPointAlimentation(releve, chaine);
+    };
+  }
+  const auto mesure = LireMesure(p, modele.frequenceMHz, ds, versPointAlimentation);
+  if (const auto* refus = std::get_if<QString>(&mesure)) {
+    return Refuser(*refus);
+  }
+  const Nec::TMesure& m = std::get<Nec::TMesure>(mesure);
+  Nec::TCalculConseil calcul(lanceur);
+  int statut = 0;
+  const bool json = p.isSet(u"json"_s);
+  QObject::connect(&calcul, &Nec::TCalculConseil::Termine, [&](const Nec::TConseilMesure& c) {
+    Ecrire(stdout,
+           json ? Nec::JsonConseil(c)
+                : (Nec::PhraseMesure(c, ds) + u'\n' + Nec::PhraseConseil(c, ds) + u'\n').toUtf8());
+    QCoreApplication::exit(0);
+  });
+  QObject::connect(&calcul, &Nec::TCalculConseil::Echoue, [&](const Nec::TErreurNec& erreur) {
+    statut = Refuser(erreur.message,
+                     erreur.type == Nec::TErreurNec::HorsLimites ? SORTIE_REFUS : SORTIE_SOLVEUR);
+    QCoreApplication::exit(statut);
+  });
+  calcul.Lancer(modele, *perimetre, m);
+  QCoreApplication::exec();
+  return statut;
+}
+
+}  // namespace Commande

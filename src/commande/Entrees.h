@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+#include <variant>
+
+#include <QChar>
+#include <QCommandLineParser>
+#include <QString>
+#include <QStringList>
+
+#include "calc/Validation.h"
+#include "etude/Adaptations.h"
+#include "forme/Triangle.h"
+#include "nec/ModeleNec.h"
+
+// The inputs every command reads the same way.
+namespace Commande {
+
+struct TDemande {
+  Noyau::TTextesEntrees textes;
+  int cable = 0;
+  int polarisation = 0;
+  Nec::TSol sol = Nec::TSol::Libre;
+  double hauteur = Nec::HAUTEUR_PAR_DEFAUT;
+  Nec::TFil fil;
+  Forme::TForme forme;
+};
+
+// The choices of the arguments, or the sentence that refuses them.
+std::variant<TDemande, QString> LireDemande(const QCommandLineParser& p, QChar ds);
+
+// One French line on standard error for each input that was replaced or has no effect: the run
+// goes on, as the window's would.
+QStringList Avertissements(const QCommandLineParser& p, const Nec::TModeleBoucle& modele,
+                           double diametreLu, QChar ds);
+
+// The builder's match and feeder, or the sentence that refuses them: a line not in the catalogue
+// is named with the list.
+std::variant<Nec::TChoixAdaptation, QString> LireChoixAdaptation(const QCommandLineParser& p,
+                                                                 QChar ds);
+
+// A match picked with --choix that this loop does not have, a code mistyped or a series section
+// that cannot match it: every figure would describe another match. The sentence lists the codes.
+std::optional<QString> RefusChoix(const Nec::TAdaptationAnalyse& a, const QString& code);
+
+}  // namespace Commande

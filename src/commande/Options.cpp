@@ -1,0 +1,112 @@
+#include "commande/Options.h"
+
+#include "calc/NombresRegionaux.h"
+
+using namespace Qt::StringLiterals;
+
+namespace Commande {
+
+namespace {
+
+const TOption OPTIONS[] = {
+    {{u"rapport"_s}, {}, u"Affiche le rapport texte de 54 lignes, celui que copie Copier."_s},
+    {{u"nec"_s}, {}, u"Analyse la boucle avec le solveur NEC-2 (nec2c) et affiche le résultat."_s},
+    {{u"json"_s}, {}, u"Avec --nec, --adaptation ou --ajuster : le résultat en un objet JSON."_s},
+    {{u"deck"_s},
+     {},
+     u"Affiche le fichier d'entrée NEC-2 de l'analyse, pour tout programme NEC-2."_s},
+    {{u"ajuster"_s},
+     {},
+     u"Conseille la coupe d'après une mesure de l'analyseur sur la boucle construite."_s},
+    {{u"perimetre-construit"_s}, u"m"_s, u"Avec --ajuster : le périmètre de la boucle mesurée."_s},
+    {{u"resonance-mesuree"_s},
+     u"MHz"_s,
+     u"Avec --ajuster : où X = 0, mesuré au point d'alimentation."_s},
+    {{u"swr-min-mesure"_s},
+     u"MHz"_s,
+     u"Avec --ajuster : où le SWR est minimal, mesuré à travers le stub."_s},
+    {{u"mesure"_s}, u"fichier"_s, u"Avec --ajuster : un relevé .s1p ou CSV de l'analyseur."_s},
+    {{u"au-point-alimentation"_s},
+     {},
+     u"Avec --mesure : le relevé a été pris au point d'alimentation (sa résonance sert)."_s},
+    {{u"au-poste"_s},
+     {},
+     u"Avec --mesure : le relevé a été pris au poste, à travers l'adaptation et le câble."_s},
+    {{u"adaptation"_s},
+     {},
+     u"Les adaptations possibles, la descente et les autres bandes, d'après NEC-2."_s},
+    {{u"ligne-adaptation"_s},
+     u"ligne"_s,
+     u"Une ligne du catalogue pour les sections (répétable ; sinon la meilleure de chaque Z0)."_s,
+     true},
+    {{u"choix"_s},
+     u"code"_s,
+     u"L'adaptation choisie, par son code (quart:RG-11, serie:RG-62…) ; avec --au-poste, celle "
+     u"que le relevé a traversée."_s},
+    {{u"descente"_s}, u"ligne"_s, u"Le câble de la descente au poste, nommé comme au catalogue."_s},
+    {{u"longueur-descente"_s}, u"m"_s, u"La longueur de la descente (20)."_s},
+    {{u"ligne-personnelle"_s},
+     u"Z0:Vf:dB"_s,
+     u"Une ligne à soi, « personnelle » : Z0 en Ω, vélocité, pertes à F en dB/100 m."_s},
+    {{u"frequence"_s}, u"MHz"_s, u"Fréquence de travail, de 0.1 à 5000 (14.175 par défaut)."_s},
+    {{u"velocite"_s}, u"Vf"_s, u"Coefficient de vélocité du câble, de 0.01 à 1 (0.66)."_s},
+    {{u"cable"_s},
+     u"N"_s,
+     u"Câble N de la liste, avec sa vélocité : 0 RG-11, 1 RG-59, 2 RG-6, 3 RG-179, 4 RG-6 Quad, "
+     u"5 personnalisé (0)."_s},
+    {{u"polarisation"_s},
+     u"horizontale|verticale"_s,
+     u"Alimentation au milieu de la base, ou d'un côté."_s},
+    {{u"diametre"_s}, u"mm"_s, u"Diamètre du conducteur (2.0)."_s},
+    {{u"sol"_s},
+     u"libre|parfait|moyen|pauvre|riche|mer"_s,
+     u"Sol sous la boucle (libre : espace libre)."_s},
+    {{u"hauteur"_s}, u"m"_s, u"Hauteur du point le plus bas au-dessus du sol (10)."_s},
+    {{u"sommet"_s}, u"haut|bas"_s, u"Sommet en haut (côté horizontal en bas) ou en bas (haut)."_s},
+    {{u"angle-sommet"_s}, u"degrés"_s, u"Angle au sommet, de 20 à 160 (60 : équilatéral)."_s},
+    {{u"hauteur-haute"_s},
+     u"m"_s,
+     u"Hauteur du point le plus haut (le mât) : la forme suit des deux hauteurs."_s},
+    {{u"alimentation"_s},
+     u"base|cote|coin|sommet|quart"_s,
+     u"Point d'alimentation (sinon selon la polarisation)."_s},
+    {{u"conducteur"_s}, u"cuivre|aluminium"_s, u"Métal du fil (cuivre)."_s},
+    {{u"isolant"_s}, u"nu|pvc|pe|ptfe"_s, u"Gaine du fil (nu : fil nu)."_s},
+    {{u"diametre-isolant"_s}, u"mm"_s, u"Diamètre sur l'isolant (celui du conducteur + 1.0 mm)."_s},
+    {{u"permittivite"_s},
+     u"εr"_s,
+     u"Permittivité de l'isolant, de 1.0 à 10 (celle de l'isolant)."_s},
+    {{u"aide"_s, u"help"_s, u"h"_s}, {}, u"Affiche cette aide."_s},
+    {{u"version"_s}, {}, u"Affiche la version."_s},
+};
+
+}  // namespace
+
+std::span<const TOption> Options() {
+  return OPTIONS;
+}
+
+std::optional<double> Nombre(const QCommandLineParser& p, const QString& option, QChar ds) {
+  return Noyau::ConvertirNombre(Noyau::NormaliserSeparateurs(p.value(option), ds), ds);
+}
+
+QString TexteAide() {
+  QString aide =
+      u"Utilisation : Orvane [--rapport | --nec [--json] | --deck | --ajuster [--json] | "
+      u"--adaptation [--json]] [options]\n"
+      u"Sans argument, Orvane ouvre sa fenêtre.\n\nOptions :\n"_s;
+  for (const TOption& option : OPTIONS) {
+    QStringList noms;
+    for (const QString& nom : option.noms) {
+      noms << (nom.size() == 1 ? u"-"_s : u"--"_s) + nom;
+    }
+    QString gauche = noms.join(u", "_s);
+    if (!option.valeur.isEmpty()) {
+      gauche += u" <"_s + option.valeur + u'>';
+    }
+    aide += u"  "_s + gauche.leftJustified(48) + u' ' + option.aide + u'\n';
+  }
+  return aide;
+}
+
+}  // namespace Commande
