@@ -8,6 +8,7 @@
 #include "verification/SourceAnalyse.h"
 
 class QChartView;
+class TPartieReglages;
 class QComboBox;
 class QDoubleSpinBox;
 class QGridLayout;
@@ -46,12 +47,6 @@ class TFenetreAnalyse : public QWidget {
 
   void CreerInterface();
   void AfficherEtat();
-  void CreerReglages(QGridLayout* grille);
-  void Regler();
-  void ChangerIsolant();
-  void ChangerDonneeForme();
-  void MontrerForme(const TReglageAnalyse& reglage);
-  TReglageAnalyse ReglageAffiche() const;
   void closeEvent(QCloseEvent* evenement) override;
   struct TExport;
   void Exporter(const TExport& fichier);
@@ -63,17 +58,7 @@ class TFenetreAnalyse : public QWidget {
   QChar FSeparateurDecimal;
   TChiffresPrecedents FComparaisonPrecedente;
 
-  QComboBox* ComboBoxSol = nullptr;
-  QDoubleSpinBox* SpinHauteur = nullptr;
-  QComboBox* ComboBoxConducteur = nullptr;
-  QComboBox* ComboBoxIsolant = nullptr;
-  QDoubleSpinBox* SpinDiametreIsolant = nullptr;
-  QDoubleSpinBox* SpinPermittivite = nullptr;
-  QLabel* LabelPointHaut = nullptr;
-  QComboBox* ComboBoxSommet = nullptr;
-  QComboBox* ComboBoxDonneeForme = nullptr;  // the apex angle, or the highest point
-  QDoubleSpinBox* SpinForme = nullptr;
-  QComboBox* ComboBoxAlimentation = nullptr;
+  TPartieReglages* PartieReglages = nullptr;
   QLabel* LabelEtat = nullptr;
   QLabel* LabelConseil = nullptr;
   QLabel* LabelConseilTOS = nullptr;

@@ -27,6 +27,7 @@
 #include "analyse/PartieAdaptation.h"
 #include "analyse/PartieBandes.h"
 #include "analyse/PartieMesure.h"
+#include "analyse/PartieReglages.h"
 #include "analyse/VueBoucle.h"
 #include "etude/TexteAdaptation.h"
 #include "etude/TexteAnalyse.h"
@@ -41,13 +42,13 @@ struct AccesFenetreAnalyse {
   QTableWidget* Table() const { return f.TableComparaison; }
   QLabel* Conseil() const { return f.LabelConseil; }
   QLabel* ConseilTOS() const { return f.LabelConseilTOS; }
-  QComboBox* Sol() const { return f.ComboBoxSol; }
-  QDoubleSpinBox* Hauteur() const { return f.SpinHauteur; }
-  QComboBox* Isolant() const { return f.ComboBoxIsolant; }
-  QComboBox* Sommet() const { return f.ComboBoxSommet; }
-  QComboBox* DonneeForme() const { return f.ComboBoxDonneeForme; }
-  QDoubleSpinBox* SpinForme() const { return f.SpinForme; }
-  QComboBox* Alimentation() const { return f.ComboBoxAlimentation; }
+  QComboBox* Sol() const { return f.PartieReglages->ComboBoxSol; }
+  QDoubleSpinBox* Hauteur() const { return f.PartieReglages->SpinHauteur; }
+  QComboBox* Isolant() const { return f.PartieReglages->ComboBoxIsolant; }
+  QComboBox* Sommet() const { return f.PartieReglages->ComboBoxSommet; }
+  QComboBox* DonneeForme() const { return f.PartieReglages->ComboBoxDonneeForme; }
+  QDoubleSpinBox* SpinForme() const { return f.PartieReglages->SpinForme; }
+  QComboBox* Alimentation() const { return f.PartieReglages->ComboBoxAlimentation; }
   const TBoiteVueBoucle& VueBoucle() const { return *f.VueBoucle; }
   QTableWidget* Options() const { return f.PartieAdaptation->TableOptions; }
   QComboBox* Descente() const { return f.PartieAdaptation->ComboBoxDescente; }
@@ -59,7 +60,7 @@ struct AccesFenetreAnalyse {
     liste->setCurrentIndex(index);
     emit liste->activated(index);
   }
-  QDoubleSpinBox* DiametreIsolant() const { return f.SpinDiametreIsolant; }
+  QDoubleSpinBox* DiametreIsolant() const { return f.PartieReglages->SpinDiametreIsolant; }
   QLabel* Etat() const { return f.LabelEtat; }
   QPushButton* Copier() const { return f.BtnCopier; }
   QChartView* VueTOS() const { return f.VueTOS; }
