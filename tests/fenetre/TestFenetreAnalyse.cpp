@@ -745,6 +745,22 @@ TEST_F(Analyse, LaFicheEstUnePageA4QuePdftotextLit) {
     EXPECT_TRUE(texte.contains(attendu)) << attendu.toStdString() << "\n" << texte.toStdString();
   }
   EXPECT_EQ(texte.count(u"Pour résonner"_s), 0);
+  // The other bands two a row, each with its figures as the tab's columns (pdftotext may close
+  // up a space: they are compared without).
+  const std::vector<Nec::TLigneBande> bandes = Nec::TableauBandes(Etat().Adaptation(), u'.');
+  ASSERT_GE(bandes.size(), 2u);
+  const auto sansEspaces = [](QString t) { return t.remove(QRegularExpression(u"\\s"_s)); };
+  const QStringList lignes = texte.split(u'\n');
+  for (size_t i = 0; i + 1 < bandes.size(); i += 2) {
+    QString paire;
+    for (const Nec::TLigneBande& b : {bandes[i], bandes[i + 1]}) {
+      paire += b.bande + b.tos + b.pertes + b.verdict;
+    }
+    EXPECT_TRUE(std::any_of(lignes.begin(), lignes.end(),
+                            [&](const QString& l) { return sansEspaces(l) == sansEspaces(paire); }))
+        << paire.toStdString() << "\n"
+        << texte.toStdString();
+  }
   // Dated, in French.
   EXPECT_TRUE(texte.contains(QRegularExpression(
       u"\\b\\d{1,2} (janvier|février|mars|avril|mai|juin|juillet|août|septembre|octobre|"
