@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "calc/NombresRegionaux.h"
 #include "ui/Polices.h"
 #include "ui/ServiceDialogues.h"
 #include "verification/Reglages.h"
@@ -219,7 +220,8 @@ void TPartieMesure::ChangerLieu(int lieu) {
 }
 
 void TPartieMesure::Refuser(const QString& raison) {
-  FDialogues.Message(TIconeMessage::Erreur, u"Mesure refusée"_s, raison);
+  FDialogues.Message(TIconeMessage::Erreur, u"Mesure refusée"_s,
+                     Noyau::LocaliserNombres(raison, FSeparateurDecimal));
 }
 
 void TPartieMesure::Afficher() {
@@ -257,7 +259,7 @@ void TPartieMesure::Afficher() {
     ComboBoxLieu->setCurrentIndex(Lieu(m.demande));
   }
   if (m.erreur) {
-    LabelMesure->setText(m.erreur->message + lieu);
+    LabelMesure->setText(Noyau::LocaliserNombres(m.erreur->message, FSeparateurDecimal) + lieu);
   } else if (!m.conseil) {
     LabelMesure->setText(u"Conseil NEC-2 en cours…"_s + lieu);
   } else {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include <QPainter>
 #include <QPainterPath>
@@ -119,6 +120,8 @@ void DessinerVueBoucle(QPainter& p, const QRectF& cadre, const TVueBoucle& v, QC
   p.drawText(QRectF(cadre.left(), cadre.top() + 2, cadre.width(), ligne), Qt::AlignHCenter,
              v.titre + u" (à l'échelle)"_s);
 
+  // What the section's words must not cover, besides the wire.
+  std::vector<QRectF> occupes;
   // The ground, and the lowest and highest points over it.
   if (v.sol) {
     const double y = zone.bottom();
@@ -130,15 +133,18 @@ void DessinerVueBoucle(QPainter& p, const QRectF& cadre, const TVueBoucle& v, QC
     const double xCote = P(t.gauche).x() - 2 * ligne;
     const Forme::TPoint basGauche = sommetHaut ? t.gauche : t.apex;
     const Forme::TPoint hautGauche = sommetHaut ? t.apex : t.gauche;
-    p.setPen(QPen(Qt::darkGray, 1, Qt::DashLine));
-    p.drawLine(QPointF(xCote, y), QPointF(xCote, P(hautGauche).y()));
+    const auto pointille = [&](QPointF de, QPointF a) {
+      p.setPen(QPen(Qt::darkGray, 1, Qt::DashLine));
+      p.drawLine(de, a);
+      occupes.push_back(QRectF(de, a).normalized().adjusted(-1, -1, 1, 1));
+    };
+    pointille(QPointF(xCote, y), QPointF(xCote, P(hautGauche).y()));
     for (const Forme::TPoint point : {basGauche, hautGauche}) {
       const QPointF repere = P(point);
-      p.setPen(QPen(Qt::darkGray, 1, Qt::DashLine));
-      p.drawLine(QPointF(xCote - 4, repere.y()), repere);
+      pointille(QPointF(xCote - 4, repere.y()), repere);
       p.setPen(Qt::black);
-      Etiquette(p, QPointF(xCote - MARGE_TEXTE, repere.y()), f(point.z, 2) + u" m"_s,
-                Qt::AlignRight);
+      occupes.push_back(Etiquette(p, QPointF(xCote - MARGE_TEXTE, repere.y()),
+                                  f(point.z, 2) + u" m"_s, Qt::AlignRight));
     }
   }
 
@@ -157,7 +163,7 @@ void DessinerVueBoucle(QPainter& p, const QRectF& cadre, const TVueBoucle& v, QC
                 f(t.coteHorizontalM, 3) + u" m"_s, sommetHaut ? Qt::AlignBottom : Qt::AlignTop);
   // The slanted sides' lengths outside the loop, clear of a feed point on them.
   const QPointF centre = (P(t.gauche) + P(t.droite) + P(t.apex)) / 3;
-  std::vector<QRectF> occupes = {cadreHorizontal};
+  occupes.push_back(cadreHorizontal);
   for (const Forme::TPoint coin : {t.gauche, t.droite}) {
     const QPointF milieu = (P(coin) + P(t.apex)) / 2;
     const QPointF dehors = milieu - centre;
@@ -180,11 +186,16 @@ void DessinerVueBoucle(QPainter& p, const QRectF& cadre, const TVueBoucle& v, QC
       p.drawLine(pa, fin);
     }
     p.setPen(COULEUR_SECTION);
-    // The first place, on one line then on two, that stays in the view, off the wire and clear
-    // of the sides' lengths: inside the loop where the section hangs through it, else beside the
-    // section or under its end.
-    const QRectF vue(cadre.left(), cadre.top(), cadre.width(), cadre.height() - 3.2 * ligne);
+    // The first place, on one line then on two, that stays in the view, off the wire, the
+    // section and the feed point, clear of the other figures: inside the loop where the section
+    // hangs through it, else beside the section or under its end; failing these, the free place
+    // nearest its end.
+    const QRectF vue(
+        QPointF(cadre.left(), cadre.top() + 2 + ligne),
+        QPointF(cadre.right(), v.sol ? zone.bottom() - 2 : cadre.bottom() - 3.2 * ligne));
     const QPolygonF fil({P(t.gauche), P(t.droite), P(t.apex)});
+    occupes.push_back(QRectF(pa, fin).normalized().adjusted(-3, 0, 3, 0));
+    occupes.push_back(QRectF(pa - QPointF(8, 8), QSizeF(16, 16)));
     const double yCoteBas = P(t.gauche).y();
     const double milieuSection = (pa.y() + fin.y()) / 2;
     std::vector<std::pair<QPointF, Qt::Alignment>> places;
@@ -195,27 +206,46 @@ void DessinerVueBoucle(QPainter& p, const QRectF& cadre, const TVueBoucle& v, QC
       places.push_back({{pa.x() + MARGE_TEXTE, y}, Qt::AlignLeft});
       places.push_back({{pa.x() - MARGE_TEXTE, y}, Qt::AlignRight});
     }
-    places.push_back({{fin.x(), fin.y() + 2}, Qt::AlignTop});
+    const QPointF sousLaFin(fin.x(), fin.y() + 2);
+    places.push_back({sousLaFin, Qt::AlignTop});
+    places.push_back({sousLaFin + QPointF(MARGE_TEXTE, 0), Qt::AlignTop | Qt::AlignLeft});
+    places.push_back({sousLaFin - QPointF(MARGE_TEXTE, 0), Qt::AlignTop | Qt::AlignRight});
     const auto libre = [&](const QRectF& r) {
-      return vue.contains(r) && !SurLeFil(r, fil) &&
+      // Clear of the wire's width and its corners' dots, which its white ground would bite into.
+      return vue.contains(r) && !SurLeFil(r.adjusted(-5, -5, 5, 5), fil) &&
              std::none_of(occupes.begin(), occupes.end(),
                           [&](const QRectF& o) { return o.intersects(r); });
     };
     const QString surDeux = QString(v.section).replace(u" + "_s, u"\n+ "_s);
-    bool pose = false;
-    for (const QString& texte : {v.section, surDeux}) {
+    std::optional<std::pair<QRectF, QString>> pose;
+    for (const QString& essai : {v.section, surDeux}) {
       for (const auto& [point, alignement] : places) {
-        if (!pose && libre(CadreEtiquette(p, point, texte, alignement))) {
-          Etiquette(p, point, texte, alignement);
-          pose = true;
+        if (const QRectF r = CadreEtiquette(p, point, essai, alignement); !pose && libre(r)) {
+          pose = {r, essai};
         }
       }
     }
-    if (!pose) {  // under the section's end, kept within the view
-      QRectF r = CadreEtiquette(p, places.back().first, surDeux, places.back().second);
-      r.moveLeft(std::clamp(r.left(), vue.left(), std::max(vue.left(), vue.right() - r.width())));
-      Etiquette(p, r.center(), surDeux, Qt::AlignCenter);
+    if (!pose) {
+      // Else the free place nearest the section's end, on one line or two.
+      const auto ecart = [&](const QRectF& r) { return QLineF(r.center(), fin).length(); };
+      for (const QString& essai : {v.section, surDeux}) {
+        const QSizeF taille = CadreEtiquette(p, {}, essai, Qt::AlignCenter).size();
+        for (double y = vue.top(); y + taille.height() <= vue.bottom(); y += ligne / 4) {
+          for (double x = vue.left(); x + taille.width() <= vue.right(); x += ligne / 4) {
+            const QRectF r(QPointF(x, y), taille);
+            if ((!pose || ecart(r) < ecart(pose->first)) && libre(r)) {
+              pose = {r, essai};
+            }
+          }
+        }
+      }
     }
+    if (!pose) {  // no room anywhere: under the section's end, kept within the view
+      QRectF r = CadreEtiquette(p, sousLaFin, surDeux, Qt::AlignTop);
+      r.moveLeft(std::clamp(r.left(), vue.left(), std::max(vue.left(), vue.right() - r.width())));
+      pose = {r, surDeux};
+    }
+    Etiquette(p, pose->first.center(), pose->second, Qt::AlignCenter);
   }
   p.setPen(QPen(COULEUR_ALIMENTATION, 2));
   p.setBrush(Qt::white);

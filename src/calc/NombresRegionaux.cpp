@@ -24,11 +24,24 @@ QString FormaterFixe(double valeur, int decimales, QChar ds) {
   return texte.replace(u'.', ds);
 }
 
-QString LocaliserNombres(QString texte, QChar ds) {
+QString LocaliserNombres(const QString& texte, QChar ds) {
+  if (ds == u'.') {
+    return texte;
+  }
+  // What a user or a file wrote is quoted « … »; a path or an address is a word with a slash.
+  static const QRegularExpression INTACT(QStringLiteral(R"(«[^»]*»|\S*[/\\]\S*)"));
   // A sentence's own full stop may follow the figure; a file's extension may not.
-  static const QRegularExpression NOMBRE(
-      QStringLiteral(R"((?<![\w./\\])(\d+)\.(\d+)(?![\w/\\]|\.\w))"));
-  return ds == u'.' ? texte : texte.replace(NOMBRE, QStringLiteral("\\1") + ds + QStringLiteral("\\2"));
+  static const QRegularExpression NOMBRE(QStringLiteral(R"((?<![\w.])(\d+)\.(\d+)(?!\w|\.\w))"));
+  const QString remplacement = QStringLiteral("\\1") + ds + QStringLiteral("\\2");
+  QString resultat;
+  qsizetype debut = 0;
+  for (auto intacts = INTACT.globalMatch(texte); intacts.hasNext();) {
+    const QRegularExpressionMatch intact = intacts.next();
+    resultat += texte.mid(debut, intact.capturedStart() - debut).replace(NOMBRE, remplacement) +
+                intact.captured();
+    debut = intact.capturedEnd();
+  }
+  return resultat + texte.mid(debut).replace(NOMBRE, remplacement);
 }
 
 QString FormaterRappel(double valeur, int decimales, QChar ds) {

@@ -21,9 +21,10 @@ QString FormaterFixe(double valeur, int decimales, QChar ds);
 // one of a typed 1e308's 309 digits.
 QString FormaterRappel(double valeur, int decimales, QChar ds);
 
-// The numbers our own sentences write with a full stop (« 43.999 m »), with `ds`. A figure
-// stuck to a letter, a path or another figure (« 1.5e3 », « releve2.5.csv ») stays as it is.
-QString LocaliserNombres(QString texte, QChar ds);
+// The numbers our own sentences write with a full stop (43.999 m), with `ds`. A figure stuck to a
+// letter or another figure (1.5e3, releve2.5.csv) stays as it is, and so do what the sentence
+// quotes « … » (a user's or a file's words) and a word with a slash (a path, an address).
+QString LocaliserNombres(const QString& texte, QChar ds);
 
 // FormaterFixe with the separator given once: what every writer of numbers holds.
 struct TFormateur {

@@ -47,8 +47,8 @@ int ExecuterLigneCommande(const QStringList& arguments) {
     return 0;
   }
   if (!p.positionalArguments().isEmpty()) {
-    return Refuser(u"Argument inattendu : "_s + p.positionalArguments().join(u' ') +
-                   u"\nOrvane --aide liste les options."_s);
+    return Refuser(u"Argument inattendu : « "_s + p.positionalArguments().join(u' ') +
+                   u" »\nOrvane --aide liste les options."_s);
   }
   const bool rapport = p.isSet(u"rapport"_s);
   const bool nec = p.isSet(u"nec"_s) || p.isSet(u"deck"_s);

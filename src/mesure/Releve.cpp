@@ -393,11 +393,11 @@ std::variant<TReleve, QString> LireFichierReleve(const QString& chemin, double f
   }
   // A pipe or a device would be read until it ends, which it may never do.
   if (const QFileInfo info(chemin); info.exists() && !info.isFile()) {
-    return u"%1 n'est pas un fichier : ce n'est pas un relevé d'analyseur."_s.arg(chemin);
+    return u"« %1 » n'est pas un fichier : ce n'est pas un relevé d'analyseur."_s.arg(chemin);
   }
   QFile fichier(chemin);
   if (!fichier.open(QIODevice::ReadOnly)) {
-    return u"Impossible de lire le relevé %1 : %2"_s.arg(chemin, fichier.errorString());
+    return u"Impossible de lire le relevé « %1 » : %2"_s.arg(chemin, fichier.errorString());
   }
   // One byte more than allowed is enough to refuse a larger file.
   return LireReleve(fichier.read(TAILLE_RELEVE_MAX + 1), chemin, frequenceMHz);

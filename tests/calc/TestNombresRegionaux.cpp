@@ -153,6 +153,13 @@ TEST(LocaliserNombres, SeulsLesChiffresDeNosPhrasesChangent) {
       {u"/tmp/1.5/x.csv et 1.5.csv", u"/tmp/1.5/x.csv et 1.5.csv"},
       {u"« 1.5e3 » n'est pas un nombre", u"« 1.5e3 » n'est pas un nombre"},
       {u"version 1.2.3", u"version 1.2.3"},
+      {u"Ligne 3 du relevé : « 14.2 MHz » n'est pas un nombre.",
+       u"Ligne 3 du relevé : « 14.2 MHz » n'est pas un nombre."},
+      {u"Impossible de lire le relevé « boucle 7.1 MHz.csv » à 7.1 MHz",
+       u"Impossible de lire le relevé « boucle 7.1 MHz.csv » à 7,1 MHz"},
+      {u"Fiche (https://exemple.fr/rg58?v=2.5), vélocité 0.66.",
+       u"Fiche (https://exemple.fr/rg58?v=2.5), vélocité 0,66."},
+      {u"1.4 dB/100 ft (4.6 dB/100 m)", u"1,4 dB/100 ft (4,6 dB/100 m)"},
   };
   for (const auto& c : cas) {
     EXPECT_EQ(LocaliserNombres(QString::fromUtf16(c.texte), u','), QString::fromUtf16(c.attendu));

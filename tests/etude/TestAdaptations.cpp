@@ -74,6 +74,33 @@ TEST(Adaptations, LaBoucleCoupeeEstLeBalayageMisASonEchelle) {
   }
 }
 
+// Past either end of a curved sweep, the loop to cut follows the line of that end's last two
+// points: a longer loop past the top, a shorter one past the bottom.
+TEST(Adaptations, LaBoucleCoupeeSePoursuitParLesDeuxDerniersPointsDuBout) {
+  TResultatAnalyse r = Analyse();
+  for (TPointBalayage& p : r.balayage) {
+    const double ecart = p.frequenceMHz / F - 1;
+    p.z += Ligne::Complexe(3000 * ecart * ecart, 30000 * ecart * ecart);
+  }
+  const Ligne::Complexe zCoupee(126, 1.5);
+  const struct {
+    const char* nom;
+    double k;
+    size_t point, avant, bout, aF;  // aF: where F·k falls on the sweep
+  } cas[] = {{"plus_longue", 1.02, 100, 99, 100, 70}, {"plus_courte", 0.97, 0, 1, 0, 20}};
+  for (const auto& c : cas) {
+    r.ajustage = TAjustage{r.modele.perimetreM * c.k, NAN, zCoupee, 1.2};
+    const std::vector<Ligne::TPointZ> coupee = BalayageBoucleCoupee(r);
+    const TPointBalayage& a = r.balayage[c.avant];
+    const TPointBalayage& b = r.balayage[c.bout];
+    const double f = r.balayage[c.point].frequenceMHz * c.k;
+    const Ligne::Complexe surLaLigne =
+        b.z + (f - b.frequenceMHz) / (b.frequenceMHz - a.frequenceMHz) * (b.z - a.z);
+    EXPECT_NEAR(std::abs(coupee[c.point].z - (surLaLigne + zCoupee - r.balayage[c.aF].z)), 0, 1e-6)
+        << c.nom;
+  }
+}
+
 // The section is cut for the velocity typed in the main window, whatever its cable's datasheet.
 TEST(Adaptations, LaSectionDuCalculateurSuitLaVelociteTapee) {
   const TAdaptationAnalyse a = Adapter(Analyse(), RG_11, 0.8, {}, std::nullopt);

@@ -54,6 +54,9 @@ struct AccesFenetreAnalyse {
   QComboBox* Descente() const { return f.PartieAdaptation->ComboBoxDescente; }
   QDoubleSpinBox* LongueurDescente() const { return f.PartieAdaptation->SpinLongueurDescente; }
   QLabel* PhraseDescente() const { return f.PartieAdaptation->LabelDescente; }
+  QCheckBox* Personnelle() const { return f.PartieAdaptation->CheckPersonnelle; }
+  QDoubleSpinBox* Z0Personnelle() const { return f.PartieAdaptation->SpinZ0Personnelle; }
+  QWidget* DetailPersonnelle() const { return f.PartieAdaptation->PersonnelleDetail; }
   QTableWidget* Bandes() const { return f.PartieBandes->TableBandes; }
   // As the user picks an item in a list.
   static void Choisir(QComboBox* liste, int index) {
@@ -351,6 +354,47 @@ TEST_F(Analyse, LOngletAdaptationMontreSixOptions) {
   EXPECT_GE(entieres, 6) << "viewport " << options->viewport()->height() << " px";
 }
 
+// The builder's own line: its figures show once it is ticked, an edit is taken and kept, and
+// unticking hides them and takes the line away from the options and the feeder.
+TEST_F(Analyse, LaLignePersonnelleSeCocheSeModifieEtSeRetire) {
+  const AccesFenetreAnalyse f = Ouvrir();
+  nec.RepondreTout();
+  a.FenetreAnalyse()->findChild<QTabWidget*>(u"parties"_s)->setCurrentIndex(1);
+  QApplication::processEvents();
+  const auto personnelles = [&] {
+    int n = 0;
+    for (int rang = 0; rang < f.Options()->rowCount(); ++rang) {
+      n += f.Options()->item(rang, 0)->text().contains(Nec::NOM_LIGNE_PERSONNELLE);
+    }
+    return n;
+  };
+  EXPECT_FALSE(f.DetailPersonnelle()->isVisible());
+  EXPECT_EQ(personnelles(), 0);
+
+  f.Personnelle()->click();
+  ASSERT_TRUE(Etat().reglage.adaptation.personnelle);
+  EXPECT_TRUE(f.DetailPersonnelle()->isVisible());
+  EXPECT_GT(personnelles(), 0);
+  f.Z0Personnelle()->setValue(300);
+  emit f.Z0Personnelle()->editingFinished();
+  EXPECT_EQ(Etat().reglage.adaptation.personnelle->z0Ohm, 300);
+  EXPECT_EQ(f.Z0Personnelle()->value(), 300);
+  AccesFenetreAnalyse::Choisir(f.Descente(), f.Descente()->count() - 1);
+  ASSERT_TRUE(Etat().Adaptation().descente);
+  EXPECT_EQ(Etat().Adaptation().descente->ligne.z0Ohm, 300);
+
+  f.Personnelle()->click();
+  EXPECT_FALSE(Etat().reglage.adaptation.personnelle);
+  EXPECT_FALSE(Etat().reglage.adaptation.descente);
+  EXPECT_FALSE(f.DetailPersonnelle()->isVisible());
+  EXPECT_EQ(personnelles(), 0);
+
+  // Ticked again, it comes back with the figures last typed.
+  f.Personnelle()->click();
+  ASSERT_TRUE(Etat().reglage.adaptation.personnelle);
+  EXPECT_EQ(Etat().reglage.adaptation.personnelle->z0Ohm, 300);
+}
+
 // Under French settings, what the window writes from the catalogue's notes takes the comma, as
 // every figure around it does.
 class FrancaisAnalyse : public Analyse {};
@@ -374,6 +418,25 @@ TEST_F(FrancaisAnalyse, LesBullesDuCatalogueEcriventLaVirgule) {
   EXPECT_TRUE(bulle.contains(u"0,80 retenu"_s)) << bulle.toStdString();
   const int bifilaire = f.Descente()->findText(u"Bifilaire 300"_s);
   EXPECT_TRUE(f.Descente()->itemData(bifilaire, Qt::ToolTipRole).toString().contains(u"0,80"_s));
+}
+
+// A sweep refused says its figures with the comma too.
+TEST_F(FrancaisAnalyse, UnReleveRefuseEcritLaVirgule) {
+  ASSERT_EQ(QLocale::system().decimalPoint(), u","_s) << "lancer sous LC_ALL=fr_FR.UTF-8";
+  Calculer(u"7,1"_s);
+  nec.RepondreTout();
+  QTest::keyClick(&fenetre, Qt::Key_F6);
+  Activer(a.FenetreAnalyse());
+  const AccesFenetreAnalyse f(a.FenetreAnalyse());
+  QFile loin(dossier.filePath(u"loin.csv"_s));
+  ASSERT_TRUE(loin.open(QIODevice::WriteOnly));
+  loin.write("freq,swr\n14.0,1.5\n14.1,1.3\n14.2,1.2\n14.3,1.4\n14.4,1.6\n");
+  loin.close();
+  dialogues.reponseOuverture = loin.fileName();
+  f.Mesure().Importer();
+  ASSERT_EQ(dialogues.messages.size(), 1u);
+  EXPECT_EQ(dialogues.messages[0].texte,
+            u"Aucun point du relevé n'est à moins de 20 % de F = 7,100 MHz."_s);
 }
 
 // Picking a match and a feeder asks the solver nothing: the charts, the sentence and the other
@@ -683,6 +746,22 @@ TEST_F(Analyse, LaFicheEstUnePageA4QuePdftotextLit) {
     EXPECT_TRUE(texte.contains(attendu)) << attendu.toStdString() << "\n" << texte.toStdString();
   }
   EXPECT_EQ(texte.count(u"Pour résonner"_s), 0);
+  // The other bands two a row, each with its figures as the tab's columns (pdftotext may close
+  // up a space: they are compared without).
+  const std::vector<Nec::TLigneBande> bandes = Nec::TableauBandes(Etat().Adaptation(), u'.');
+  ASSERT_GE(bandes.size(), 2u);
+  const auto sansEspaces = [](QString t) { return t.remove(QRegularExpression(u"\\s"_s)); };
+  const QStringList lignes = texte.split(u'\n');
+  for (size_t i = 0; i + 1 < bandes.size(); i += 2) {
+    QString paire;
+    for (const Nec::TLigneBande& b : {bandes[i], bandes[i + 1]}) {
+      paire += b.bande + b.tos + b.pertes + b.verdict;
+    }
+    EXPECT_TRUE(std::any_of(lignes.begin(), lignes.end(),
+                            [&](const QString& l) { return sansEspaces(l) == sansEspaces(paire); }))
+        << paire.toStdString() << "\n"
+        << texte.toStdString();
+  }
   // Dated, in French.
   EXPECT_TRUE(texte.contains(QRegularExpression(
       u"\\b\\d{1,2} (janvier|février|mars|avril|mai|juin|juillet|août|septembre|octobre|"

@@ -249,7 +249,7 @@ const CasFichier FICHIERS[] = {
        mkfifo(QFile::encodeName(chemin).constData(), 0600);
        return chemin;
      },
-     u"/tube.csv n'est pas un fichier : ce n'est pas un relevé d'analyseur."},
+     u"/tube.csv » n'est pas un fichier : ce n'est pas un relevé d'analyseur."},
 };
 
 void PrintTo(const CasFichier& c, std::ostream* os) {
