@@ -37,8 +37,7 @@ void TFormDeltaLoop::AfficherVerification() {
   const TTextesPanneau t = TextesPanneau(FVerification->Etat(), FSeparateurDecimal);
   // A setup too long for the field ends in « … »; the whole of it is in the tooltip.
   const int placeSol = EditNecSol->contentsRect().width() - MARGE_TEXTE_CHAMP;
-  EditNecSol->setText(
-      EditNecSol->fontMetrics().elidedText(t.sol, Qt::ElideRight, placeSol));
+  EditNecSol->setText(EditNecSol->fontMetrics().elidedText(t.sol, Qt::ElideRight, placeSol));
   EditNecSol->setToolTip(t.sol);
   EditNecResonance->setText(t.resonance);
   EditNecSWR->setText(t.tos);

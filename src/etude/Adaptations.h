@@ -5,9 +5,9 @@
 
 #include <QString>
 
-#include "ligne/Descente.h"
 #include "etude/AnalyseBandes.h"
 #include "etude/SyntheseAnalyse.h"
+#include "ligne/Descente.h"
 
 namespace Nec {
 

@@ -6,8 +6,8 @@
 #include <QObject>
 
 #include "etude/BalayageInterpole.h"
-#include "nec/OrdonnanceurNec.h"
 #include "etude/SyntheseAnalyse.h"
+#include "nec/OrdonnanceurNec.h"
 
 namespace Nec {
 

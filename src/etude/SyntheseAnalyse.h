@@ -4,10 +4,10 @@
 #include <span>
 #include <vector>
 
-#include "nec/CalculsNec.h"
 #include "etude/Diagramme.h"
-#include "nec/ModeleNec.h"
 #include "etude/RechercheAjustage.h"
+#include "nec/CalculsNec.h"
+#include "nec/ModeleNec.h"
 
 namespace Nec {
 

@@ -7,8 +7,8 @@
 #include <QJsonObject>
 
 #include "calc/NombresRegionaux.h"
-#include "nec/Fiabilite.h"
 #include "etude/TexteAnalyse.h"
+#include "nec/Fiabilite.h"
 
 using namespace Qt::StringLiterals;
 

@@ -9,8 +9,8 @@
 #include "calc/Constantes.h"
 #include "calc/NombresRegionaux.h"
 #include "etude/AnalyseNec.h"
-#include "mesure/Releve.h"
 #include "etude/TexteAnalyse.h"
+#include "mesure/Releve.h"
 
 using namespace Qt::StringLiterals;
 

@@ -7,11 +7,11 @@
 #include <QObject>
 
 #include "etude/BalayageInterpole.h"
-#include "nec/CalculsNec.h"
-#include "nec/OrdonnanceurNec.h"
 #include "etude/RechercheAjustage.h"
 #include "mesure/RechercheResonance.h"
 #include "mesure/Releve.h"
+#include "nec/CalculsNec.h"
+#include "nec/OrdonnanceurNec.h"
 
 namespace Nec {
 

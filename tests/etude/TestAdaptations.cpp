@@ -10,9 +10,9 @@
 
 #include "calc/Presets.h"
 #include "etude/Adaptations.h"
-#include "mesure/ReleveAuPoste.h"
-#include "mesure/ConseilMesure.h"
 #include "etude/TexteAdaptation.h"
+#include "mesure/ConseilMesure.h"
+#include "mesure/ReleveAuPoste.h"
 
 using namespace Qt::StringLiterals;
 using namespace Nec;

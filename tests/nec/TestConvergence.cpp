@@ -9,10 +9,10 @@
 #include "ImpressionQt.h"
 #include "Nec2cDirect.h"
 
+#include "etude/RechercheAjustage.h"
 #include "nec/DeckNec.h"
 #include "nec/FilsBoucle.h"
 #include "nec/ModeleNec.h"
-#include "etude/RechercheAjustage.h"
 
 using namespace Qt::StringLiterals;
 using namespace Nec;
