@@ -48,6 +48,11 @@ void TPartieBandes::Afficher() {
     LabelBandes->setText(u"Analyse NEC-2 en cours…"_s);
     return;
   }
+  if (etat.phase == TPhaseVerification::Echec) {
+    LabelBandes->setText(
+        u"Pas d'autres bandes : l'analyse NEC-2 a échoué (la raison est en haut de la fenêtre)."_s);
+    return;
+  }
   if (!etat.resultat) {
     LabelBandes->setText(u"Calculez pour voir les autres bandes."_s);
     return;

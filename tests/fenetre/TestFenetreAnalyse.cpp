@@ -58,6 +58,7 @@ struct AccesFenetreAnalyse {
   QDoubleSpinBox* Z0Personnelle() const { return f.PartieAdaptation->SpinZ0Personnelle; }
   QWidget* DetailPersonnelle() const { return f.PartieAdaptation->PersonnelleDetail; }
   QTableWidget* Bandes() const { return f.PartieBandes->TableBandes; }
+  QLabel* PhraseBandes() const { return f.PartieBandes->LabelBandes; }
   // As the user picks an item in a list.
   static void Choisir(QComboBox* liste, int index) {
     liste->setCurrentIndex(index);
@@ -556,6 +557,17 @@ TEST_F(Analyse, UnNouveauReglageGardeLesChiffresEnGrisJusquAuxNouveaux) {
   EXPECT_EQ(f.Table()->horizontalHeaderItem(2)->text(), u"NEC-2"_s);
   EXPECT_EQ(f.Table()->item(1, 2)->foreground().style(), Qt::NoBrush);
   EXPECT_EQ(f.Bandes()->item(0, 4)->foreground().style(), Qt::NoBrush);
+
+  // A re-run that fails keeps nothing, and the bands say why they are empty.
+  const size_t echec = nec.demandes.size();
+  f.Choisir(f.Sommet(), 0);
+  ASSERT_GT(nec.demandes.size(), echec);
+  nec.Echouer(nec.demandes[echec].numero,
+              {Nec::TErreurNec::Echec, u"nec2c a échoué."_s, u"nec2c a échoué"_s});
+  EXPECT_EQ(f.Table()->rowCount(), 0);
+  EXPECT_EQ(f.Bandes()->rowCount(), 0);
+  EXPECT_TRUE(f.PhraseBandes()->text().startsWith(u"Pas d'autres bandes : l'analyse"_s))
+      << f.PhraseBandes()->text().toStdString();
 
   // Another loop: nothing of the last one stays.
   Calculer(u"7.1"_s);
