@@ -263,9 +263,8 @@ void TFenetreAnalyse::AfficherEtat() {
                                    TableComparaison->verticalHeader()->defaultSectionSize() *
                                        int(LIGNES_COMPARAISON) +
                                    2 * TableComparaison->frameWidth());
-  VueBoucle->Montrer(resultat ? std::optional(::VueBoucle(etat, FSeparateurDecimal))
-                              : std::nullopt);
   if (!resultat) {
+    VueBoucle->Montrer(std::nullopt);
     LabelConseil->clear();
     LabelConseilTOS->clear();
     for (QChartView* vue : {VueTOS, VueImpedance, VueDiagrammeH}) {
@@ -278,6 +277,7 @@ void TFenetreAnalyse::AfficherEtat() {
   LabelConseil->setText(Nec::PhraseAjustage(r, FSeparateurDecimal));
   const TEtatVerification::TMesureTracee trace = etat.MesureTracee();
   const Nec::TAdaptationAnalyse adaptation = etat.Adaptation();
+  VueBoucle->Montrer(::VueBoucle(etat, adaptation.Choisie(), FSeparateurDecimal));
   LabelConseilTOS->setText(Nec::PhraseAjustageAdaptee(r, adaptation, FSeparateurDecimal));
   Montrer(VueTOS, GraphiqueTOS(r, trace, &adaptation));
   Montrer(VueImpedance, GraphiqueImpedance(r, trace));

@@ -98,8 +98,8 @@ void DessinerFiche(QPainter& peintre, int largeur, int hauteur, int resolution,
                    QLocale(QLocale::French).toString(date, u"d MMMM yyyy"_s));
 
   // The loop to cut, once and large: what the sheet is taken into the garden for.
-  const TVueBoucle vue = VueBoucle(etat, ds);
   const Nec::TAdaptationAnalyse adaptation = etat.Adaptation();
+  const TVueBoucle vue = VueBoucle(etat, adaptation.Choisie(), ds);
   const double perimetre = vue.triangle.PerimetreM();
   peintre.fillRect(QRectF(p.Mm(13), p.Mm(y + 1), p.Mm(184), p.Mm(22)), QColor(235, 242, 250));
   y = p.Titre(15, y + 2, vue.titre);

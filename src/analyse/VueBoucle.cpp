@@ -71,7 +71,8 @@ bool SurLeFil(const QRectF& r, const QPolygonF& fil) {
 
 }  // namespace
 
-TVueBoucle VueBoucle(const TEtatVerification& etat, QChar ds) {
+TVueBoucle VueBoucle(const TEtatVerification& etat, const Ligne::TOptionAdaptation& choisie,
+                     QChar ds) {
   const Nec::TResultatAnalyse& r = *etat.resultat;
   double perimetre = r.modele.perimetreM;
   QString titre = u"Boucle des formules"_s;
@@ -82,7 +83,6 @@ TVueBoucle VueBoucle(const TEtatVerification& etat, QChar ds) {
     perimetre = r.ajustage->perimetreM;
     titre = u"Boucle à couper, ajustée par NEC-2"_s;
   }
-  const Ligne::TOptionAdaptation choisie = etat.Adaptation().Choisie();
   double section = 0;
   for (const double longueur : choisie.longueursM) {
     section += longueur;

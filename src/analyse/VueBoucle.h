@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "forme/Triangle.h"
+#include "ligne/Adaptation.h"
 #include "verification/EtatVerification.h"
 
 class QPainter;
@@ -22,8 +23,9 @@ struct TVueBoucle {
 };
 
 // The loop the builder will cut: the one a measurement advised, else the trimmed one, else the
-// loop of the formulas. Needs a result.
-TVueBoucle VueBoucle(const TEtatVerification& etat, QChar ds);
+// loop of the formulas, with the match chosen hanging from it. Needs a result.
+TVueBoucle VueBoucle(const TEtatVerification& etat, const Ligne::TOptionAdaptation& choisie,
+                     QChar ds);
 
 // Drawn to scale in `cadre`: the ground, the lowest and highest points with their heights, the
 // three sides' lengths, the feed point with its distance along the wire from the nearest corner,

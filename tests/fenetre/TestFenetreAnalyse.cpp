@@ -51,6 +51,14 @@ struct AccesFenetreAnalyse {
   QComboBox* Alimentation() const { return f.PartieReglages->ComboBoxAlimentation; }
   const TBoiteVueBoucle& VueBoucle() const { return *f.VueBoucle; }
   QTableWidget* Options() const { return f.PartieAdaptation->TableOptions; }
+  // The first option whose name holds `mot`; the row count when none does.
+  int RangOption(const QString& mot) const {
+    int rang = 0;
+    while (rang < Options()->rowCount() && !Options()->item(rang, 0)->text().contains(mot)) {
+      ++rang;
+    }
+    return rang;
+  }
   QComboBox* Descente() const { return f.PartieAdaptation->ComboBoxDescente; }
   QDoubleSpinBox* LongueurDescente() const { return f.PartieAdaptation->SpinLongueurDescente; }
   QLabel* PhraseDescente() const { return f.PartieAdaptation->LabelDescente; }
@@ -138,8 +146,8 @@ QByteArray Orvane(const QStringList& arguments) {
 class Analyse : public FixtureFenetre {
  protected:
   // Calculate, let the stand-in answer, press F6.
-  AccesFenetreAnalyse Ouvrir() {
-    Calculer();
+  AccesFenetreAnalyse Ouvrir(const QString& frequence = QStringLiteral("14.175")) {
+    Calculer(frequence);
     nec.RepondreTout();
     QTest::keyClick(&fenetre, Qt::Key_F6);
     EXPECT_NE(a.FenetreAnalyse(), nullptr);
@@ -402,20 +410,11 @@ class FrancaisAnalyse : public Analyse {};
 
 TEST_F(FrancaisAnalyse, LesBullesDuCatalogueEcriventLaVirgule) {
   ASSERT_EQ(QLocale::system().decimalPoint(), u","_s) << "lancer sous LC_ALL=fr_FR.UTF-8";
-  Calculer(u"7,1"_s);
+  const AccesFenetreAnalyse f = Ouvrir(u"7,1"_s);
   nec.RepondreTout();
-  QTest::keyClick(&fenetre, Qt::Key_F6);
-  Activer(a.FenetreAnalyse());
-  const AccesFenetreAnalyse f(a.FenetreAnalyse());
-  nec.RepondreTout();
-  QTableWidget* options = f.Options();
-  int serie = 0;
-  while (serie < options->rowCount() &&
-         !options->item(serie, 0)->text().contains(u"Bifilaire 300"_s)) {
-    ++serie;
-  }
-  ASSERT_LT(serie, options->rowCount());
-  const QString bulle = options->item(serie, 0)->toolTip();
+  const int serie = f.RangOption(u"Bifilaire 300"_s);
+  ASSERT_LT(serie, f.Options()->rowCount());
+  const QString bulle = f.Options()->item(serie, 0)->toolTip();
   EXPECT_TRUE(bulle.contains(u"0,80 retenu"_s)) << bulle.toStdString();
   const int bifilaire = f.Descente()->findText(u"Bifilaire 300"_s);
   EXPECT_TRUE(f.Descente()->itemData(bifilaire, Qt::ToolTipRole).toString().contains(u"0,80"_s));
@@ -424,11 +423,7 @@ TEST_F(FrancaisAnalyse, LesBullesDuCatalogueEcriventLaVirgule) {
 // A sweep refused says its figures with the comma too.
 TEST_F(FrancaisAnalyse, UnReleveRefuseEcritLaVirgule) {
   ASSERT_EQ(QLocale::system().decimalPoint(), u","_s) << "lancer sous LC_ALL=fr_FR.UTF-8";
-  Calculer(u"7,1"_s);
-  nec.RepondreTout();
-  QTest::keyClick(&fenetre, Qt::Key_F6);
-  Activer(a.FenetreAnalyse());
-  const AccesFenetreAnalyse f(a.FenetreAnalyse());
+  const AccesFenetreAnalyse f = Ouvrir(u"7,1"_s);
   QFile loin(dossier.filePath(u"loin.csv"_s));
   ASSERT_TRUE(loin.open(QIODevice::WriteOnly));
   loin.write("freq,swr\n14.0,1.5\n14.1,1.3\n14.2,1.2\n14.3,1.4\n14.4,1.6\n");
@@ -500,15 +495,8 @@ TEST_F(Analyse, LAdaptationChoisieSeDitSousLeTitreEtSurLaVue) {
       f.VueBoucle().Vue()->section,
       u"stub 75 Ω : "_s + Noyau::FormaterFixe(Etat().calcul->FStubLongueurPhys, 3, u'.') + u" m"_s);
 
-  const auto rang = [&](const QString& debut) {
-    int i = 0;
-    while (i < f.Options()->rowCount() && !f.Options()->item(i, 0)->text().startsWith(debut)) {
-      ++i;
-    }
-    return i;
-  };
-  ASSERT_LT(rang(u"série "_s), f.Options()->rowCount());
-  emit f.Options()->cellClicked(rang(u"série "_s), 0);
+  ASSERT_LT(f.RangOption(u"série "_s), f.Options()->rowCount());
+  emit f.Options()->cellClicked(f.RangOption(u"série "_s), 0);
   const Ligne::TOptionAdaptation choisie = Etat().Adaptation().Choisie();
   ASSERT_EQ(choisie.type, Ligne::TTypeAdaptation::Serie);
   EXPECT_TRUE(f.ConseilTOS()->text().endsWith(u" à 50 Ω à travers l'adaptation choisie, "_s +
@@ -528,8 +516,8 @@ TEST_F(Analyse, LAdaptationChoisieSeDitSousLeTitreEtSurLaVue) {
                                        Noyau::FormaterFixe(choisie.longueursM[1], 3, u'.')));
   EXPECT_NEAR(f.VueBoucle().Vue()->sectionM, choisie.longueursM[0] + choisie.longueursM[1], 1e-12);
 
-  ASSERT_LT(rang(u"transformateur "_s), f.Options()->rowCount());
-  emit f.Options()->cellClicked(rang(u"transformateur "_s), 0);
+  ASSERT_LT(f.RangOption(u"transformateur "_s), f.Options()->rowCount());
+  emit f.Options()->cellClicked(f.RangOption(u"transformateur "_s), 0);
   ASSERT_EQ(Etat().Adaptation().Choisie().type, Ligne::TTypeAdaptation::Transformateur);
   EXPECT_TRUE(f.VueBoucle().Vue()->section.startsWith(u"transformateur "_s));
   EXPECT_EQ(f.VueBoucle().Vue()->sectionM, 0);
