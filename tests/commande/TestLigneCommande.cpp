@@ -286,6 +286,12 @@ const CasAvertissement AVERTISSEMENTS[] = {
      {u"--ajuster"_s, u"--perimetre-construit"_s, u"22.458"_s, u"--resonance-mesuree"_s, u"14.21"_s,
       u"--choix"_s, u"serie:RG-62"_s},
      u"Attention : --choix est sans effet sans --adaptation ni --au-poste.\n"},
+    // A sweep taken at the feed point goes through no feeder.
+    {"descente_avec_un_releve_au_point_d_alimentation",
+     {u"--ajuster"_s, u"--perimetre-construit"_s, u"22.458"_s, u"--mesure"_s,
+      QStringLiteral(ORVANE_FIXTURES "/mesures/releve_rx.csv"), u"--au-point-alimentation"_s,
+      u"--descente"_s, u"RG-213"_s},
+     u"Attention : --descente est sans effet sans --adaptation ni --au-poste.\n"},
     {"au_poste_et_choix_sans_fichier",
      {u"--ajuster"_s, u"--perimetre-construit"_s, u"22.458"_s, u"--resonance-mesuree"_s, u"14.21"_s,
       u"--au-poste"_s, u"--choix"_s, u"serie:RG-62"_s},

@@ -292,6 +292,7 @@ struct CasVerdict {
   TVerdict verdict;
   TCritere critere;  // what set it, which the reason says
   const char16_t* raison;
+  const char16_t* seuil;  // the limit the reason quotes
 };
 
 const CasVerdict VERDICTS[] = {
@@ -300,36 +301,53 @@ const CasVerdict VERDICTS[] = {
      20,
      TVerdict::SansCoupleur,
      TCritere::TosSansCoupleur,
-     u"SWR au poste jusqu'à 1,"},
+     u"SWR au poste jusqu'à 1,",
+     u" (2 au plus)"},
     {"swr_4_peu_de_pertes",
      {200, 0},
      5,
      TVerdict::AvecCoupleur,
      TCritere::TosCoupleur,
-     u"SWR au poste jusqu'à 3,"},
+     u"SWR au poste jusqu'à 3,",
+     u" : dans la portée d'un coupleur (10)"},
     {"swr_4_trop_de_pertes",
      {200, 0},
      100,
      TVerdict::Deconseille,
      TCritere::Perte,
-     u"pertes jusqu'à "},
-    {"hors_du_coupleur", {2000, 0}, 5, TVerdict::Deconseille, TCritere::Perte, u"pertes jusqu'à "},
+     u"pertes jusqu'à ",
+     u" (3 dB ou plus)"},
+    {"hors_du_coupleur",
+     {2000, 0},
+     5,
+     TVerdict::Deconseille,
+     TCritere::Perte,
+     u"pertes jusqu'à ",
+     u" (3 dB ou plus)"},
     // SWR 13 in the shack, 0.5 dB lost: beyond what a shack's tuner matches.
     {"swr_13_peu_de_pertes",
      {750, 0},
      1,
      TVerdict::Deconseille,
      TCritere::TosAuDelaDuCoupleur,
-     u"SWR au poste jusqu'à 13,"},
+     u"SWR au poste jusqu'à 13,",
+     u" : au-delà d'un coupleur (10)"},
     // The feeder shows SWR 1.5 and 3.0 in the shack, but no power reaches the loop, or the loss
     // has no meaning: neither is a small loss.
-    {"perte_infinie", {0, 50}, 100, TVerdict::Deconseille, TCritere::Perte, u"pertes jusqu'à ∞ dB"},
+    {"perte_infinie",
+     {0, 50},
+     100,
+     TVerdict::Deconseille,
+     TCritere::Perte,
+     u"pertes jusqu'à ∞ dB",
+     u" (3 dB ou plus)"},
     {"perte_indefinie",
      {-20, 0},
      100,
      TVerdict::Deconseille,
      TCritere::Perte,
-     u"pertes jusqu'à ∞ dB"},
+     u"pertes jusqu'à ∞ dB",
+     u" (3 dB ou plus)"},
 };
 
 class Verdict : public testing::TestWithParam<CasVerdict> {};
@@ -342,6 +360,7 @@ TEST_P(Verdict, SansAvecCoupleurOuDeconseille) {
   EXPECT_EQ(b.critere, c.critere);
   const QString raison = RaisonVerdict(b, u',');
   EXPECT_TRUE(raison.startsWith(QString::fromUtf16(c.raison))) << raison.toStdString();
+  EXPECT_TRUE(raison.endsWith(QString::fromUtf16(c.seuil))) << raison.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Ligne, Verdict, testing::ValuesIn(VERDICTS),

@@ -87,6 +87,15 @@ TEST(Releve, UnReleveDeSwrNeDonnePasDeResonance) {
   EXPECT_TRUE(std::holds_alternative<QString>(ResonanceReleve(std::get<TReleve>(swr), F)));
 }
 
+// The SWR read off the sweep at the measured point: between two points, and none beside a point
+// where the loop absorbs nothing.
+TEST(Releve, LeSwrLuEntreDeuxPointsEtPasPresDUneReflexionTotale) {
+  const TReleve releve{{{14.0, 1.5, {}}, {14.1, 2.5, {}}, {14.2, INFINITY, {}}}, false};
+  EXPECT_NEAR(*TosReleve(releve, 14.05), 2.0, 1e-9);
+  EXPECT_FALSE(TosReleve(releve, 14.15));
+  EXPECT_FALSE(TosReleve(releve, 14.3));
+}
+
 struct CasUnite {
   const char* nom;
   const char* entete;

@@ -28,6 +28,20 @@ TModeleBoucle Boucle(TPolarisation polarisation = TPolarisation::Horizontale,
   return {14.175, 312.3954 / 14.175, 2, polarisation, sol, 10};
 }
 
+// In free space the mast's height counts from the lowest point: the loop is as tall as over ground.
+TEST(ModeleNec, EnEspaceLibreLeMatCompteDepuisLePointLePlusBas) {
+  TModeleBoucle libre = Boucle();
+  libre.hauteurM = 4;
+  libre.forme.hauteurHauteM = 10;
+  TModeleBoucle sol = libre;
+  sol.sol = TSol::Moyen;
+  const Forme::TTriangle t = TriangleModele(libre, libre.perimetreM);
+  const Forme::TTriangle attendu = TriangleModele(sol, sol.perimetreM);
+  EXPECT_NEAR(t.hauteurHauteM - t.hauteurBasseM, 6, 1e-9);
+  EXPECT_NEAR(t.coteHorizontalM, attendu.coteHorizontalM, 1e-9);
+  EXPECT_NEAR(t.coteObliqueM, attendu.coteObliqueM, 1e-9);
+}
+
 TEST(DeckNec, BalayageEnEspaceLibreCarteParCarte) {
   const TCalculNec calcul{{14.0325, 0.07125, 5}, {}};
   EXPECT_EQ(EcrireDeck(Boucle(), 9, {&calcul, 1}), Fixture("balayage_libre.nec"));
