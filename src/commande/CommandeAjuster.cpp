@@ -118,8 +118,7 @@ int Ajuster(const QCommandLineParser& p, const Nec::TModeleBoucle& modele, const
     QCoreApplication::exit(0);
   });
   QObject::connect(&calcul, &Nec::TCalculConseil::Echoue, [&](const Nec::TErreurNec& erreur) {
-    statut = Refuser(erreur.message,
-                     erreur.type == Nec::TErreurNec::HorsLimites ? SORTIE_REFUS : SORTIE_SOLVEUR);
+    statut = RefuserErreur(erreur);
     QCoreApplication::exit(statut);
   });
   calcul.Lancer(modele, *perimetre, m);

@@ -32,8 +32,7 @@ int Analyser(const Nec::TModeleBoucle& modele, bool json, QChar ds) {
     QCoreApplication::exit(0);
   });
   QObject::connect(&analyse, &Nec::TAnalyseNec::Echouee, [&](const Nec::TErreurNec& erreur) {
-    statut = Refuser(erreur.message,
-                     erreur.type == Nec::TErreurNec::HorsLimites ? SORTIE_REFUS : SORTIE_SOLVEUR);
+    statut = RefuserErreur(erreur);
     QCoreApplication::exit(statut);
   });
   analyse.Lancer(modele);
