@@ -28,4 +28,7 @@ int Ajuster(const QCommandLineParser& p, const Nec::TModeleBoucle& modele, const
 int Adapter(const QCommandLineParser& p, const Nec::TModeleBoucle& modele, const QString& cable,
             double velocite, QChar ds);
 
+// The loops the site allows, searched, analysed and ranked.
+int Concevoir(const QCommandLineParser& p, const Nec::TModeleBoucle& modele, QChar ds);
+
 }  // namespace Commande

@@ -178,11 +178,13 @@ QStringList Avertissements(const QCommandLineParser& p, const Nec::TModeleBoucle
                          : deck                     ? u"--deck"_s
                          : p.isSet(u"ajuster"_s)    ? u"--ajuster"_s
                          : p.isSet(u"adaptation"_s) ? u"--adaptation"_s
+                         : p.isSet(u"conception"_s) ? u"--conception"_s
                                                     : u"--nec"_s;
   // The match and the feeder serve the matching, and a sweep taken in the shack, carried back
   // through them.
+  const bool conception = p.isSet(u"conception"_s);
   const bool adaptationServie =
-      p.isSet(u"adaptation"_s) ||
+      p.isSet(u"adaptation"_s) || conception ||
       (p.isSet(u"ajuster"_s) && p.isSet(u"mesure"_s) && p.isSet(u"au-poste"_s));
   QStringList lignes;
   const auto sansEffet = [&](const QString& option, const QString& raison) {
@@ -205,7 +207,7 @@ QStringList Avertissements(const QCommandLineParser& p, const Nec::TModeleBoucle
     }
   } else {
     // The calculator's section: the matching's first option, and the way back from the shack.
-    if (!adaptationServie) {
+    if (!adaptationServie || conception) {
       sansEffet(u"velocite"_s, u"avec "_s + action);
       sansEffet(u"cable"_s, u"avec "_s + action);
     }
@@ -226,7 +228,10 @@ QStringList Avertissements(const QCommandLineParser& p, const Nec::TModeleBoucle
   }
   for (const TOption& option : Options()) {
     const QStringList valeurs = p.values(option.noms.front());
-    if (!option.valeur.isEmpty() && !option.repetable && valeurs.size() > 1) {
+    // Several feeds are the ones a search may use; one loop has one.
+    const bool repetable =
+        option.repetable && (conception || option.noms.front() != u"alimentation"_s);
+    if (!option.valeur.isEmpty() && !repetable && valeurs.size() > 1) {
       lignes << u"Attention : --%1 est donnée %2 fois ; la dernière, « %3 », est prise."_s.arg(
           option.noms.front(), QString::number(valeurs.size()), valeurs.back());
     }
@@ -241,6 +246,16 @@ QStringList Avertissements(const QCommandLineParser& p, const Nec::TModeleBoucle
     // A typed frequency already says what it is.
     sansEffet(u"au-point-alimentation"_s, u"sans --mesure"_s);
     sansEffet(u"au-poste"_s, u"sans --mesure"_s);
+  }
+  if (!conception) {
+    for (const QString& option :
+         {u"hauteur-max"_s, u"hauteur-min"_s, u"largeur-max"_s, u"objectif"_s, u"elevation"_s}) {
+      sansEffet(option, u"sans --conception"_s);
+    }
+  } else {
+    // The search picks the best match of the lines allowed, for each loop.
+    sansEffet(u"choix"_s, u"avec --conception"_s);
+    sansEffet(u"polarisation"_s, u"avec --conception : les alimentations sont --alimentation"_s);
   }
   if (!adaptationServie) {
     for (const QString& option : {u"ligne-adaptation"_s, u"choix"_s, u"descente"_s,

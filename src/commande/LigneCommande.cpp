@@ -54,10 +54,11 @@ int ExecuterLigneCommande(const QStringList& arguments) {
   const bool nec = p.isSet(u"nec"_s) || p.isSet(u"deck"_s);
   const bool ajuster = p.isSet(u"ajuster"_s);
   const bool adaptation = p.isSet(u"adaptation"_s);
-  if (int(rapport) + int(nec) + int(ajuster) + int(adaptation) != 1) {
+  const bool conception = p.isSet(u"conception"_s);
+  if (int(rapport) + int(nec) + int(ajuster) + int(adaptation) + int(conception) != 1) {
     return Refuser(
-        u"Choisissez --rapport, --nec, --deck, --ajuster ou --adaptation.\nOrvane --aide liste "
-        u"les options."_s);
+        u"Choisissez --rapport, --nec, --deck, --ajuster, --adaptation ou --conception.\nOrvane "
+        u"--aide liste les options."_s);
   }
 
   const QChar ds = Noyau::SeparateurDecimalSysteme();
@@ -97,6 +98,9 @@ int ExecuterLigneCommande(const QStringList& arguments) {
   }
   if (adaptation) {
     return Adapter(p, modele, cable, lues.velocite, ds);
+  }
+  if (conception) {
+    return Concevoir(p, modele, ds);
   }
   return Analyser(modele, p.isSet(u"json"_s), ds);
 }

@@ -48,6 +48,22 @@ const TOption OPTIONS[] = {
     {{u"ligne-personnelle"_s},
      u"Z0:Vf:dB"_s,
      u"Une ligne à soi, « personnelle » : Z0 en Ω, vélocité, pertes à F en dB/100 m."_s},
+    {{u"conception"_s},
+     {},
+     u"Cherche les boucles que le site permet, classées, chacune analysée par NEC-2."_s},
+    {{u"hauteur-max"_s},
+     u"m"_s,
+     u"Avec --conception : le point le plus haut que les supports permettent (le mât)."_s},
+    {{u"hauteur-min"_s}, u"m"_s, u"Avec --conception : le point le plus bas permis (2.5)."_s},
+    {{u"largeur-max"_s},
+     u"m"_s,
+     u"Avec --conception : l'écart le plus grand entre les deux supports (sans limite)."_s},
+    {{u"objectif"_s},
+     u"dx|proche"_s,
+     u"Avec --conception : le gain à une élévation (dx) ou au zénith (proche) ; dx."_s},
+    {{u"elevation"_s},
+     u"degrés"_s,
+     u"Avec --conception --objectif dx : l'élévation visée, de 5 à 45 (15)."_s},
     {{u"frequence"_s}, u"MHz"_s, u"Fréquence de travail, de 0.1 à 5000 (14.175 par défaut)."_s},
     {{u"velocite"_s}, u"Vf"_s, u"Coefficient de vélocité du câble, de 0.01 à 1 (0.66)."_s},
     {{u"cable"_s},
@@ -69,7 +85,9 @@ const TOption OPTIONS[] = {
      u"Hauteur du point le plus haut (le mât) : la forme suit des deux hauteurs."_s},
     {{u"alimentation"_s},
      u"base|cote|coin|sommet|quart"_s,
-     u"Point d'alimentation (sinon selon la polarisation)."_s},
+     u"Point d'alimentation (sinon selon la polarisation) ; avec --conception, ceux permis "
+     u"(répétable ; sinon tous)."_s,
+     true},
     {{u"conducteur"_s}, u"cuivre|aluminium"_s, u"Métal du fil (cuivre)."_s},
     {{u"isolant"_s}, u"nu|pvc|pe|ptfe"_s, u"Gaine du fil (nu : fil nu)."_s},
     {{u"diametre-isolant"_s}, u"mm"_s, u"Diamètre sur l'isolant (celui du conducteur + 1.0 mm)."_s},
@@ -93,7 +111,7 @@ std::optional<double> Nombre(const QCommandLineParser& p, const QString& option,
 QString TexteAide() {
   QString aide =
       u"Utilisation : Orvane [--rapport | --nec [--json] | --deck | --ajuster [--json] | "
-      u"--adaptation [--json]] [options]\n"
+      u"--adaptation [--json] | --conception [--json]] [options]\n"
       u"Sans argument, Orvane ouvre sa fenêtre.\n\nOptions :\n"_s;
   for (const TOption& option : OPTIONS) {
     QStringList noms;

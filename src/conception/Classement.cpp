@@ -1,6 +1,7 @@
 #include "conception/Classement.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Conception {
 
@@ -9,7 +10,13 @@ std::vector<TCandidat> Classer(std::vector<TCandidat> candidats) {
     return a.mesure.gainDbi > b.mesure.gainDbi;
   };
   const auto parTos = [](const TCandidat& a, const TCandidat& b) {
-    return a.mesure.tos < b.mesure.tos;
+    const auto palier = [](const TCandidat& c) {
+      return std::llround(c.mesure.tos / ECART_TOS_EGAL);
+    };
+    if (palier(a) != palier(b)) {
+      return palier(a) < palier(b);
+    }
+    return a.mesure.gainDbi > b.mesure.gainDbi;
   };
   std::ranges::stable_sort(candidats, parGain);
   for (auto debut = candidats.begin(); debut != candidats.end();) {

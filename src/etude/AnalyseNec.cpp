@@ -28,6 +28,18 @@ TCalculNec A(double frequenceMHz, std::vector<TGrilleDiagramme> diagrammes = {})
   return {{frequenceMHz, 0, 1}, std::move(diagrammes)};
 }
 
+// The loop lies in the plane y = 0: broadside is φ = 90°, from the zenith to the horizon.
+constexpr double PHI_TRAVERS = 90;
+constexpr double PAS_TRAVERS = 1;
+
+TGrilleDiagramme GrilleTravers() {
+  return {0, int(90 / PAS_TRAVERS) + 1, PAS_TRAVERS, PHI_TRAVERS, 1, 0};
+}
+
+TGrilleDiagramme GrilleVisee(const TVisee& visee) {
+  return {90 - visee.elevationDeg, 1, 0, PHI_TRAVERS, 1, 0};
+}
+
 // By its two heights the trimmed loop keeps its mast, and its apex angle follows the wire cut. A
 // builder hangs it on the supports they named: a trimmed loop that would hang there outside the
 // angles the model answers for is refused with the heights that fit, the other bands' own
@@ -80,17 +92,20 @@ void TAnalyseNec::Annuler() {
   FTravail.reset();
 }
 
-void TAnalyseNec::Lancer(const TModeleBoucle& modele) {
+void TAnalyseNec::Lancer(const TModeleBoucle& modele, std::optional<TVisee> visee) {
   Annuler();
   const TSegmentation segmentation = Segmenter(modele);
   if (const auto* refus = std::get_if<TRefusModele>(&segmentation)) {
-    FTravail.emplace(TTravail{modele, 0, TBalayageInterpole(FrequencesBalayage(1))});
+    FTravail.emplace(TTravail{modele, 0, visee, TBalayageInterpole(FrequencesBalayage(1))});
     FOrdonnanceur.Refuser({TErreurNec::HorsLimites, refus->message, refus->resume});
     return;
   }
-  FTravail.emplace(TTravail{modele, std::get<int>(segmentation),
+  FTravail.emplace(TTravail{modele, std::get<int>(segmentation), visee,
                             TBalayageInterpole(FrequencesBalayage(modele.frequenceMHz))});
-  DemanderDiagramme();
+  // A goal's pattern waits for the trimmed loop.
+  if (!visee) {
+    DemanderDiagramme(modele);
+  }
   DemanderBalayage(FTravail->balayage.Demandes());
 }
 
@@ -101,10 +116,10 @@ QString TAnalyseNec::Deck(const TModeleBoucle& modele,
 
 void TAnalyseNec::DemanderBalayage(const std::vector<int>& indices) {
   FTravail->pointsAttendus += int(indices.size());
-  // F comes with the coarse pattern, asked first.
+  // F comes with the coarse pattern, asked first, when that pattern is the analysed loop's.
   std::vector<int> aCalculer;
   std::copy_if(indices.begin(), indices.end(), std::back_inserter(aCalculer),
-               [](int i) { return i != INDICE_CENTRE; });
+               [this](int i) { return FTravail->visee || i != INDICE_CENTRE; });
   for (const std::vector<int>& partie : Partager(aCalculer, FOrdonnanceur.Parallelisme())) {
     std::vector<TCalculNec> calculs;
     for (const int i : partie) {
@@ -151,6 +166,10 @@ void TAnalyseNec::EssayerPerimetre() {
       emit Echouee({TErreurNec::HorsLimites, *refus, u"Forme impossible une fois ajustée"_s});
       return;
     }
+    if (FTravail->visee) {
+      DemanderDiagrammeAjuste();
+      return;
+    }
     TerminerSiFini();
     return;
   }
@@ -166,24 +185,53 @@ void TAnalyseNec::EssayerPerimetre() {
   });
 }
 
-void TAnalyseNec::DemanderDiagramme() {
-  const TGrilleDiagramme grille = GrilleGrossiere(FTravail->modele);
-  const TModeleBoucle& m = FTravail->modele;
-  FOrdonnanceur.Executer(
-      Deck(m, {A(m.frequenceMHz, {grille})}), [this, grille](const TSortieNec& s) {
-        if (s.impedances.size() != 1 ||
-            s.diagramme.size() != size_t(grille.nombreTheta) * size_t(grille.nombrePhi)) {
-          Echouer(u"le diagramme de nec2c est incomplet"_s);
-          return;
-        }
-        FTravail->mesures.grilles = s.diagramme;
-        DemanderGrillesFines();
-        RecevoirPoint(INDICE_CENTRE, s.impedances.front().z);
-      });
+void TAnalyseNec::DemanderDiagrammeAjuste() {
+  const std::optional<TAjustage>& ajustage = FTravail->mesures.ajustage;
+  if (!ajustage) {
+    Annuler();
+    emit Echouee({TErreurNec::NonFiable,
+                  u"La boucle ne résonne pas à %1 MHz en %2 essais de longueur."_s
+                      .arg(Noyau::TFormateur{u'.'}(FTravail->modele.frequenceMHz, 3))
+                      .arg(TRechercheAjustage::ESSAIS_MAX),
+                  u"Pas de résonance à F"_s});
+    return;
+  }
+  TModeleBoucle ajuste = FTravail->modele;
+  ajuste.perimetreM = ajustage->perimetreM;
+  DemanderDiagramme(ajuste);
 }
 
-void TAnalyseNec::DemanderGrillesFines() {
-  const TModeleBoucle& m = FTravail->modele;
+void TAnalyseNec::DemanderDiagramme(const TModeleBoucle& m) {
+  std::vector<TGrilleDiagramme> grilles = {GrilleGrossiere(m)};
+  if (const auto& visee = FTravail->visee) {
+    grilles.push_back(GrilleTravers());
+    grilles.push_back(GrilleVisee(*visee));
+  }
+  size_t points = 0;
+  for (const TGrilleDiagramme& g : grilles) {
+    points += size_t(g.nombreTheta) * size_t(g.nombrePhi);
+  }
+  const size_t grossiere = size_t(grilles[0].nombreTheta) * size_t(grilles[0].nombrePhi);
+  FOrdonnanceur.Executer(Deck(m, {A(m.frequenceMHz, grilles)}),
+                         [this, m, points, grossiere](const TSortieNec& s) {
+                           if (s.impedances.size() != 1 || s.diagramme.size() != points) {
+                             Echouer(u"le diagramme de nec2c est incomplet"_s);
+                             return;
+                           }
+                           TMesuresNec& mesures = FTravail->mesures;
+                           const auto finGrille = s.diagramme.begin() + std::ptrdiff_t(grossiere);
+                           mesures.grilles.assign(s.diagramme.begin(), finGrille);
+                           DemanderGrillesFines(m);
+                           if (FTravail->visee) {
+                             mesures.travers.assign(finGrille, s.diagramme.end() - 1);
+                             mesures.visee = s.diagramme.back();
+                             return;
+                           }
+                           RecevoirPoint(INDICE_CENTRE, s.impedances.front().z);
+                         });
+}
+
+void TAnalyseNec::DemanderGrillesFines(const TModeleBoucle& m) {
   const std::vector<TGrilleDiagramme> fines = GrillesFines(m, FTravail->mesures.grilles);
   size_t points = 0;
   for (const TGrilleDiagramme& g : fines) {
@@ -196,6 +244,12 @@ void TAnalyseNec::DemanderGrillesFines() {
     }
     auto& grilles = FTravail->mesures.grilles;
     grilles.insert(grilles.end(), s.diagramme.begin(), s.diagramme.end());
+    // A goal needs the maximum, not the cuts the charts draw.
+    if (FTravail->visee) {
+      FTravail->diagrammeFini = true;
+      TerminerSiFini();
+      return;
+    }
     DemanderCoupes();
   });
 }

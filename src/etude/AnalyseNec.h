@@ -20,7 +20,9 @@ class TAnalyseNec : public QObject {
  public:
   explicit TAnalyseNec(TLanceurNec& lanceur, QObject* parent = nullptr);
 
-  void Lancer(const TModeleBoucle& modele);
+  // With a goal, the analysis of one loop of a site search: its pattern is the trimmed loop's,
+  // with the gain toward the goal broadside, and without the cuts the charts draw.
+  void Lancer(const TModeleBoucle& modele, std::optional<TVisee> visee = std::nullopt);
   void Annuler();
   bool EnCours() const { return FTravail.has_value(); }
 
@@ -35,6 +37,7 @@ class TAnalyseNec : public QObject {
   struct TTravail {
     TModeleBoucle modele;
     int segments;
+    std::optional<TVisee> visee;
     TBalayageInterpole balayage;
     int pointsAttendus = 0;
     std::optional<TRechercheAjustage> ajustage{};
@@ -46,8 +49,9 @@ class TAnalyseNec : public QObject {
   void DemanderBalayage(const std::vector<int>& indices);
   void RecevoirPoint(int indice, std::complex<double> z);
   void EssayerPerimetre();
-  void DemanderDiagramme();
-  void DemanderGrillesFines();
+  void DemanderDiagrammeAjuste();
+  void DemanderDiagramme(const TModeleBoucle& modele);
+  void DemanderGrillesFines(const TModeleBoucle& modele);
   void DemanderCoupes();
   void Echouer(const QString& message);
   void TerminerSiFini();

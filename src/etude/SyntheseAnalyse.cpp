@@ -1,5 +1,7 @@
 #include "etude/SyntheseAnalyse.h"
 
+#include <algorithm>
+
 #include "nec/FilsBoucle.h"
 
 namespace Nec {
@@ -35,6 +37,13 @@ TResultatAnalyse SyntheseAnalyse(const TModeleBoucle& modele, int segmentsParCot
   r.ouvertureH = d.ouvertureH;
   r.ouvertureV = d.ouvertureV;
   r.ajustage = mesures.ajustage;
+  if (mesures.visee) {
+    r.gainViseeDbi = mesures.visee->gainDbi;
+    for (const TPointDiagramme& p : mesures.travers) {
+      r.coupeTravers.push_back({90 - p.theta, p.gainDbi});
+    }
+    std::ranges::sort(r.coupeTravers, {}, &TPointCoupe::angle);
+  }
   return r;
 }
 

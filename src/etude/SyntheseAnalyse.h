@@ -11,6 +11,12 @@
 
 namespace Nec {
 
+// What a site search looks for: the gain at an elevation above the horizon, broadside to the loop
+// (90°: straight up).
+struct TVisee {
+  double elevationDeg;
+};
+
 struct TPointBalayage {
   double frequenceMHz;
   std::complex<double> z;          // at the feed
@@ -37,6 +43,10 @@ struct TResultatAnalyse {
   std::vector<TPointCoupe> coupeVerticale;    // along the great circle through the maximum
   std::optional<double> ouvertureH, ouvertureV;
   std::optional<TAjustage> ajustage;
+  // With a goal: the trimmed loop's pattern gives the gains above, the gain toward the goal and the
+  // elevation cut broadside (elevation above the horizon, from 0° to 90°).
+  std::optional<double> gainViseeDbi;
+  std::vector<TPointCoupe> coupeTravers;
 };
 
 // Everything the solver gave for one loop.
@@ -47,6 +57,8 @@ struct TMesuresNec {
   std::vector<TPointDiagramme> horizontale;  // the two cuts through it
   std::vector<TPointDiagramme> verticale;
   std::optional<TAjustage> ajustage;
+  std::vector<TPointDiagramme> travers;  // broadside, from the zenith down, with a goal
+  std::optional<TPointDiagramme> visee;
 };
 
 // The figures of the analysis, from the solver's figures alone.

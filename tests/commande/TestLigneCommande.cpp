@@ -222,12 +222,38 @@ const CasRefus REFUS[] = {
      u"Option inconnue : frequency\nOrvane --aide liste les options.\n"},
     {"sans_action",
      {u"--frequence"_s, u"7"_s},
-     u"Choisissez --rapport, --nec, --deck, --ajuster ou --adaptation.\nOrvane --aide liste les "
+     u"Choisissez --rapport, --nec, --deck, --ajuster, --adaptation ou --conception.\nOrvane "
+     u"--aide liste les "
      u"options.\n"},
     {"deux_actions",
      {u"--rapport"_s, u"--nec"_s},
-     u"Choisissez --rapport, --nec, --deck, --ajuster ou --adaptation.\nOrvane --aide liste les "
+     u"Choisissez --rapport, --nec, --deck, --ajuster, --adaptation ou --conception.\nOrvane "
+     u"--aide liste les "
      u"options.\n"},
+    // 43.999 m of wire, worked by hand: a 17.898 m base under 9.5 m of height; 14 m sides over a
+    // 16 m base stand 11.489 m high, 13.989 m with the 2.5 m below.
+    {"site_trop_etroit",
+     {u"--conception"_s, u"--frequence"_s, u"7.1"_s, u"--hauteur-max"_s, u"12"_s,
+      u"--largeur-max"_s, u"16"_s},
+     u"À 7.100 MHz, avec 12 m au plus haut et 2.5 m au plus bas, il faut au moins 17.9 m de large, "
+     u"ou 14.0 m au plus haut pour 16 m de large.\n"},
+    {"site_sans_mat",
+     {u"--conception"_s, u"--frequence"_s, u"7.1"_s},
+     u"--conception demande --hauteur-max, le point le plus haut que les supports permettent.\n"},
+    {"site_inverse",
+     {u"--conception"_s, u"--hauteur-max"_s, u"2"_s},
+     u"Le point le plus haut (2 m) doit être au-dessus du point le plus bas (2.5 m).\n"},
+    {"conception_et_mat",
+     {u"--conception"_s, u"--hauteur-max"_s, u"14"_s, u"--hauteur-haute"_s, u"14"_s},
+     u"Avec --conception, la forme est celle que la recherche trouve : --hauteur-haute la "
+     u"contredit ; donnez --hauteur-max.\n"},
+    {"proche_et_elevation",
+     {u"--conception"_s, u"--hauteur-max"_s, u"14"_s, u"--objectif"_s, u"proche"_s,
+      u"--elevation"_s, u"20"_s},
+     u"--elevation va avec l'objectif dx : l'objectif proche vise le zénith.\n"},
+    {"elevation_hors_plage",
+     {u"--conception"_s, u"--hauteur-max"_s, u"14"_s, u"--elevation"_s, u"60"_s},
+     u"L'élévation visée doit être entre 5 et 45°.\n"},
 };
 
 class Refus : public testing::TestWithParam<CasRefus> {};

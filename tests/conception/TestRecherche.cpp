@@ -197,6 +197,17 @@ TEST(Classement, LeTosNeDepartageQuAuPlusPresDuMeilleur) {
   EXPECT_EQ(gains, (std::vector{4.85, 5.0, 4.7, 3.0}));
 }
 
+// Every series section matches to about 1 : 1: a hundredth of SWR must not put a weaker loop first.
+TEST(Classement, DesTosPresqueEgauxLaissentLeGainDecider) {
+  const auto candidat = [](double gain, double tos) { return TCandidat{{}, {gain, tos, {}}, {}}; };
+  const auto classes = Classer({candidat(1.73, 1.00), candidat(1.80, 1.02), candidat(1.78, 1.3)});
+  std::vector<double> gains;
+  for (const TCandidat& c : classes) {
+    gains.push_back(c.mesure.gainDbi);
+  }
+  EXPECT_EQ(gains, (std::vector{1.80, 1.73, 1.78}));
+}
+
 // Just wide enough for the tallest triangle under the mast: one loop hangs there, one analysis for
 // each orientation and feed however the search walks.
 TEST(Recherche, UnSeulTriangleTient) {

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <optional>
+#include <variant>
+#include <vector>
+
+#include <QObject>
+#include <QString>
+
+#include "conception/Recherche.h"
+#include "etude/AnalyseNec.h"
+#include "etude/EtudeCandidat.h"
+#include "forme/Site.h"
+
+// The site search run through nec2c: each loop the search asks for is analysed with the goal,
+// trimmed and matched, several at once.
+namespace Implantation {
+
+struct TDemandeImplantation {
+  Nec::TModeleBoucle modele;  // F, the ground and the wire; the shape is the search's
+  Forme::TSite site;
+  Conception::TObjectif objectif;
+  std::vector<Forme::TSommet> sommets = {Forme::TSommet::Haut, Forme::TSommet::Bas};
+  std::vector<Forme::TAlimentation> alimentations = Conception::ToutesLesAlimentations();
+  Nec::TChoixAdaptation choix;  // the lines allowed and the feeder
+};
+
+// The loops of the formulas' perimeter that hang in the site; or the sentence that says why none
+// does and what would.
+std::variant<Forme::TPlageSite, QString> PlageDemande(const TDemandeImplantation& demande,
+                                                      QChar ds);
+
+// The model of one loop of the search: its orientation, feed and two heights.
+Nec::TModeleBoucle ModeleBoucle(const Nec::TModeleBoucle& modele, const Conception::TBoucle& b);
+
+// The figures of a candidate the search run here found.
+const Nec::TEtudeCandidat& Etude(const Conception::TCandidat& candidat);
+
+class TImplantationNec : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit TImplantationNec(Nec::TLanceurNec& lanceur, QObject* parent = nullptr);
+  ~TImplantationNec() override;
+
+  // For a demand whose site holds loops (PlageDemande).
+  void Lancer(const TDemandeImplantation& demande, const Forme::TPlageSite& plage);
+  void Annuler();
+  bool EnCours() const { return FRecherche.has_value(); }
+
+  // Loops analysed at once; the machine's cores by default.
+  void DefinirParallelisme(int analyses);
+
+ signals:
+  // Before each loop's analysis: how many are done of how many asked so far.
+  void Essai(const Conception::TBoucle& boucle, int faites, int demandees);
+  void Terminee(const Conception::TConception& conception);
+  // The solver itself failed: no loop can be analysed.
+  void Echouee(const Nec::TErreurNec& erreur);
+
+ private:
+  struct TPoste {
+    std::unique_ptr<Nec::TAnalyseNec> analyse;
+    std::optional<Conception::TBoucle> boucle;
+  };
+
+  void Distribuer();
+  void Recevoir(TPoste& poste, Conception::TResultatBoucle resultat);
+  Conception::TResultatBoucle Mesure(const Nec::TResultatAnalyse& r) const;
+
+  Nec::TLanceurNec& FLanceur;
+  std::vector<std::unique_ptr<TPoste>> FPostes;
+  std::optional<TDemandeImplantation> FDemande;
+  std::optional<Conception::TRecherche> FRecherche;
+  std::deque<Conception::TBoucle> FFile;
+  int FDemandees = 0;
+};
+
+}  // namespace Implantation
+
+Q_DECLARE_METATYPE(Conception::TConception)
+Q_DECLARE_METATYPE(Conception::TBoucle)

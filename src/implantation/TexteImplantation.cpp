@@ -1,0 +1,178 @@
+#include "implantation/TexteImplantation.h"
+
+#include <cmath>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include "calc/NombresRegionaux.h"
+#include "etude/TexteAnalyse.h"
+
+using namespace Qt::StringLiterals;
+
+namespace Implantation {
+
+namespace {
+
+const QString CRLF = u"\r\n"_s;
+
+QJsonValue Json(double valeur) {
+  return std::isfinite(valeur) && valeur > Nec::GAIN_NUL_DBI ? QJsonValue(valeur)
+                                                             : QJsonValue(QJsonValue::Null);
+}
+
+QString CodeSommet(Forme::TSommet sommet) {
+  return sommet == Forme::TSommet::Haut ? u"haut"_s : u"bas"_s;
+}
+
+QString CodeLimite(const std::vector<Forme::TLimite>& limites) {
+  return limites.empty() ? Forme::CODE_SANS_LIMITE.toString()
+                         : Forme::LIMITES[size_t(limites.front())].code.toString();
+}
+
+// « 12 », « 2,5 »: a figure the builder typed, as few decimals as it needs.
+QString Rappel(double valeur, QChar ds) {
+  return Noyau::LocaliserNombres(QString::number(valeur), ds);
+}
+
+QString TexteGain(double dbi, QChar ds) {
+  return dbi <= Nec::GAIN_NUL_DBI ? u"aucun"_s : Noyau::FormaterFixe(dbi, 2, ds) + u" dBi"_s;
+}
+
+}  // namespace
+
+Nec::TModeleBoucle ModeleCandidat(const Nec::TModeleBoucle& modele,
+                                  const Conception::TCandidat& candidat) {
+  Nec::TModeleBoucle m = ModeleBoucle(modele, candidat.boucle);
+  m.perimetreM = Etude(candidat).perimetreM;
+  return m;
+}
+
+QString TexteObjectif(const Conception::TObjectif& objectif, QChar ds) {
+  if (objectif.but == Conception::TBut::Proche) {
+    return u"proche (NVIS) : gain au zénith"_s;
+  }
+  return u"DX : gain à %1° au-dessus de l'horizon, dans l'axe"_s.arg(
+      Rappel(objectif.elevationDx, ds));
+}
+
+QString TexteSite(const Forme::TSite& site, QChar ds) {
+  return u"%1 m au plus haut, %2 m au plus bas, %3"_s.arg(
+      Rappel(site.hauteurMaxM, ds), Rappel(site.hauteurMinM, ds),
+      site.largeurMaxM ? Rappel(*site.largeurMaxM, ds) + u" m de large"_s : u"largeur libre"_s);
+}
+
+QStringList LignesCandidat(const Nec::TModeleBoucle& modele, const Conception::TCandidat& c,
+                           int rang, QChar ds) {
+  const Noyau::TFormateur f{ds};
+  const Nec::TEtudeCandidat& e = Etude(c);
+  const Nec::TModeleBoucle m = ModeleCandidat(modele, c);
+  const Forme::TTriangle t = Nec::TriangleModele(m, e.perimetreM);
+  QString titre = u"%1. Sommet en %2, alimentation : %3"_s.arg(
+      QString::number(rang), CodeSommet(c.boucle.sommet),
+      Forme::DescriptionAlimentation(c.boucle.alimentation).nom);
+  if (!c.limites.empty()) {
+    titre += u" — "_s + Forme::TexteLimites(c.limites);
+  }
+  QStringList lignes = {titre};
+  lignes << u"   Angle au sommet %1°, point bas %2 m, point haut %3 m, largeur %4 m"_s.arg(
+      f(t.angleSommetDeg, 1), f(t.hauteurBasseM, 3), f(t.hauteurHauteM, 3),
+      f(t.coteHorizontalM, 3));
+  lignes << u"   Périmètre à couper %1 m : %2 ; alimentation %3"_s.arg(
+      f(e.perimetreM, 3), Nec::TexteCotes(m, e.perimetreM, ds),
+      Nec::TexteAlimentation(m, e.perimetreM, ds));
+  lignes << u"   Z à F : %1"_s.arg(Nec::TexteImpedance(e.z, ds));
+  lignes << u"   Gain visé %1 ; maximum %2 à %3° (vertical %4, horizontal %5)"_s.arg(
+      TexteGain(e.gainViseeDbi, ds), TexteGain(e.gainMaxDbi, ds), f(e.angleDepartDeg, 1),
+      TexteGain(e.gainVerticalDbi, ds), TexteGain(e.gainHorizontalDbi, ds));
+  QString adaptation = u"   Adaptation : %1, SWR %2 à F, bande 2:1 %3 kHz"_s.arg(
+      e.adaptation.nom, Nec::TexteTOS(e.adaptation.tosF, ds), f(e.adaptation.largeurTos2KHz, 0));
+  if (e.tosPoste) {
+    adaptation += u" ; au poste %1"_s.arg(Nec::TexteTOS(*e.tosPoste, ds));
+  }
+  lignes << adaptation;
+  return lignes;
+}
+
+QString TexteImplantation(const TDemandeImplantation& d, const Conception::TConception& c,
+                          QChar ds) {
+  const Noyau::TFormateur f{ds};
+  QStringList lignes;
+  lignes << u"Boucles pour %1 MHz, %2, fil %3"_s.arg(
+      f(d.modele.frequenceMHz, 3), Nec::DescriptionSol(d.modele.sol).nom.toString().toLower(),
+      Nec::TexteFil(d.modele, ds));
+  lignes << u"Site : "_s + TexteSite(d.site, ds);
+  lignes << u"Objectif "_s + TexteObjectif(d.objectif, ds);
+  lignes
+      << u"%1 boucles analysées par NEC-2, chacune coupée pour résonner à F, ses deux hauteurs gardées."_s
+             .arg(c.evaluations);
+  lignes << QString();
+  int rang = 1;
+  for (const Conception::TCandidat& candidat : c.candidats) {
+    lignes << LignesCandidat(d.modele, candidat, rang++, ds) << QString();
+  }
+  for (const Conception::TEchec& echec : c.echecs) {
+    lignes << u"Sans boucle, sommet en %1, alimentation : %2 — %3"_s.arg(
+        CodeSommet(echec.sommet), Forme::DescriptionAlimentation(echec.alimentation).nom,
+        Noyau::LocaliserNombres(echec.raison, ds));
+  }
+  if (c.candidats.empty()) {
+    lignes << u"Aucune boucle n'a pu être analysée dans ce site."_s;
+  }
+  return lignes.join(CRLF) + CRLF;
+}
+
+QByteArray JsonImplantation(const TDemandeImplantation& d, const Conception::TConception& c) {
+  const Forme::TSite& s = d.site;
+  const QJsonObject site{
+      {u"frequence_mhz"_s, d.modele.frequenceMHz},
+      {u"sol"_s, Nec::DescriptionSol(d.modele.sol).option.toString()},
+      {u"hauteur_max_m"_s, s.hauteurMaxM},
+      {u"hauteur_min_m"_s, s.hauteurMinM},
+      {u"largeur_max_m"_s, s.largeurMaxM ? QJsonValue(*s.largeurMaxM) : QJsonValue()},
+      {u"objectif"_s, d.objectif.but == Conception::TBut::Dx ? u"dx"_s : u"proche"_s},
+      {u"elevation_deg"_s, d.objectif.ElevationDeg()},
+      {u"analyses"_s, c.evaluations},
+  };
+  QJsonArray candidats;
+  for (const Conception::TCandidat& candidat : c.candidats) {
+    const Nec::TEtudeCandidat& e = Etude(candidat);
+    const Nec::TModeleBoucle m = ModeleCandidat(d.modele, candidat);
+    const Forme::TTriangle t = Nec::TriangleModele(m, e.perimetreM);
+    QJsonObject o = Nec::JsonForme(m, e.perimetreM);
+    o[u"hauteur_basse_m"_s] = candidat.boucle.hauteurBasseM;
+    o[u"hauteur_haute_m"_s] = candidat.boucle.hauteurHauteM;
+    o[u"largeur_m"_s] = t.coteHorizontalM;
+    o[u"perimetre_m"_s] = e.perimetreM;
+    o[u"z_ohm"_s] = QJsonArray{e.z.real(), e.z.imag()};
+    o[u"gain_elevation_dbi"_s] = Json(e.gainViseeDbi);
+    o[u"gain_max_dbi"_s] = Json(e.gainMaxDbi);
+    o[u"angle_depart_deg"_s] = e.angleDepartDeg;
+    o[u"gain_vertical_dbi"_s] = Json(e.gainVerticalDbi);
+    o[u"gain_horizontal_dbi"_s] = Json(e.gainHorizontalDbi);
+    o[u"limite"_s] = CodeLimite(candidat.limites);
+    QJsonArray limites;
+    for (const Forme::TLimite limite : candidat.limites) {
+      limites.append(Forme::LIMITES[size_t(limite)].code.toString());
+    }
+    o[u"limites"_s] = limites;
+    o[u"adaptation"_s] = QJsonObject{{u"code"_s, e.adaptation.code},
+                                     {u"swr_f"_s, e.adaptation.tosF},
+                                     {u"bande_swr2_khz"_s, e.adaptation.largeurTos2KHz}};
+    o[u"swr_poste"_s] = e.tosPoste ? QJsonValue(*e.tosPoste) : QJsonValue();
+    candidats.append(o);
+  }
+  QJsonArray echecs;
+  for (const Conception::TEchec& echec : c.echecs) {
+    echecs.append(QJsonObject{
+        {u"sommet"_s, CodeSommet(echec.sommet)},
+        {u"alimentation"_s, Forme::DescriptionAlimentation(echec.alimentation).option.toString()},
+        {u"raison"_s, echec.raison}});
+  }
+  return QJsonDocument(
+             QJsonObject{{u"site"_s, site}, {u"candidats"_s, candidats}, {u"echecs"_s, echecs}})
+      .toJson(QJsonDocument::Indented);
+}
+
+}  // namespace Implantation

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QByteArray>
+#include <QChar>
+#include <QString>
+#include <QStringList>
+
+#include "implantation/ImplantationNec.h"
+
+// What a site search found, in words and as JSON.
+namespace Implantation {
+
+// The candidate's loop as it is cut: its model with the trimmed perimeter.
+Nec::TModeleBoucle ModeleCandidat(const Nec::TModeleBoucle& modele,
+                                  const Conception::TCandidat& candidat);
+
+// « DX : gain à 15° au-dessus de l'horizon » or « proche (NVIS) : gain au zénith ».
+QString TexteObjectif(const Conception::TObjectif& objectif, QChar ds);
+
+// « 14 m au plus haut, 2,5 m au plus bas, 22 m de large » (« largeur libre » without a limit).
+QString TexteSite(const Forme::TSite& site, QChar ds);
+
+// The lines that describe one candidate, its rank first.
+QStringList LignesCandidat(const Nec::TModeleBoucle& modele, const Conception::TCandidat& candidat,
+                           int rang, QChar ds);
+
+// The whole answer, lines ended by CR LF: what `Orvane --conception` prints.
+QString TexteImplantation(const TDemandeImplantation& demande,
+                          const Conception::TConception& conception, QChar ds);
+
+QByteArray JsonImplantation(const TDemandeImplantation& demande,
+                            const Conception::TConception& conception);
+
+}  // namespace Implantation
