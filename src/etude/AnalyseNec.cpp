@@ -11,6 +11,10 @@ namespace Nec {
 namespace {
 
 constexpr double PAS_DIAGRAMME_DECK = 2;
+// nec2c's last printed digit at one frequency depends on the frequencies run before it in the same
+// deck: the sweep is cut into the same decks whatever the machine's cores, so that every machine,
+// and a site search's one run at a time, give the same figures.
+constexpr int DECKS_BALAYAGE = 2;
 
 // `total` items in `parts` runs of items taken in turn: never more runs than items.
 std::vector<std::vector<int>> Partager(const std::vector<int>& items, int parts) {
@@ -116,11 +120,15 @@ QString TAnalyseNec::Deck(const TModeleBoucle& modele,
 
 void TAnalyseNec::DemanderBalayage(const std::vector<int>& indices) {
   FTravail->pointsAttendus += int(indices.size());
-  // F comes with the coarse pattern, asked first, when that pattern is the analysed loop's.
+  // F runs first in a deck of its own: with the coarse pattern, or alone where a goal's pattern
+  // waits for the trimmed loop. Its figure is then the same either way.
   std::vector<int> aCalculer;
   std::copy_if(indices.begin(), indices.end(), std::back_inserter(aCalculer),
-               [this](int i) { return FTravail->visee || i != INDICE_CENTRE; });
-  for (const std::vector<int>& partie : Partager(aCalculer, FOrdonnanceur.Parallelisme())) {
+               [](int i) { return i != INDICE_CENTRE; });
+  if (FTravail->visee && aCalculer.size() != indices.size()) {
+    DemanderCentre();
+  }
+  for (const std::vector<int>& partie : Partager(aCalculer, DECKS_BALAYAGE)) {
     std::vector<TCalculNec> calculs;
     for (const int i : partie) {
       calculs.push_back(A(FTravail->balayage.Frequence(i)));
@@ -135,6 +143,17 @@ void TAnalyseNec::DemanderBalayage(const std::vector<int>& indices) {
       }
     });
   }
+}
+
+void TAnalyseNec::DemanderCentre() {
+  const TModeleBoucle& m = FTravail->modele;
+  FOrdonnanceur.Executer(Deck(m, {A(m.frequenceMHz)}), [this](const TSortieNec& s) {
+    if (s.impedances.size() != 1) {
+      Echouer(u"le calcul de nec2c est incomplet"_s);
+      return;
+    }
+    RecevoirPoint(INDICE_CENTRE, s.impedances.front().z);
+  });
 }
 
 void TAnalyseNec::RecevoirPoint(int indice, std::complex<double> z) {

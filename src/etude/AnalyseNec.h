@@ -47,6 +47,7 @@ class TAnalyseNec : public QObject {
 
   QString Deck(const TModeleBoucle& modele, const std::vector<TCalculNec>& calculs) const;
   void DemanderBalayage(const std::vector<int>& indices);
+  void DemanderCentre();
   void RecevoirPoint(int indice, std::complex<double> z);
   void EssayerPerimetre();
   void DemanderDiagrammeAjuste();

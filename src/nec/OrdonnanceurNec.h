@@ -30,7 +30,6 @@ class TOrdonnanceurNec : public QObject {
   void Annuler();
 
   bool Occupe() const { return !FAttente.empty() || !FEnVol.empty(); }
-  int Parallelisme() const { return FParallelisme; }
   void DefinirParallelisme(int runs) { FParallelisme = std::max(1, runs); }
 
  signals:
