@@ -1341,3 +1341,56 @@ TEST(LigneCommande, UnReleveAuPosteQuiNEstPasLaBoucleEstRefuse) {
 }
 
 }  // namespace
+
+// The search's best loop is the loop `--nec` analyses when given its heights and feed: the same
+// cut, the same impedance at F, the same match. Its gains are the cut loop's own (tests/nec checks
+// them against nec2c), where `--nec` gives the pattern of the formulas' length.
+TEST(LigneCommande, LaMeilleureBoucleEstCelleQueNecAnalyse) {
+  if (!NecPresent()) {
+    GTEST_SKIP() << "nec2c n'est pas installé (scripts/test.sh l'installe)";
+  }
+  const QStringList sol = {u"--frequence"_s, u"7.1"_s, u"--sol"_s, u"moyen"_s};
+  const TSortie conception =
+      Orvane(sol + QStringList{u"--conception"_s, u"--json"_s, u"--hauteur-max"_s, u"14"_s,
+                               u"--largeur-max"_s, u"22"_s, u"--sommet"_s, u"haut"_s,
+                               u"--alimentation"_s, u"coin"_s});
+  ASSERT_EQ(conception.statut, 0) << conception.erreur.toStdString();
+  const QJsonObject site = QJsonDocument::fromJson(conception.sortie).object();
+  ASSERT_EQ(site[u"candidats"_s].toArray().size(), 1);
+  const QJsonObject c = site[u"candidats"_s][0].toObject();
+  EXPECT_EQ(c[u"limite"_s].toString(), u"mat"_s);
+  EXPECT_DOUBLE_EQ(c[u"hauteur_haute_m"_s].toDouble(), 14);
+  EXPECT_LE(c[u"largeur_m"_s].toDouble(), 22 + 0.002);
+
+  const QStringList boucle =
+      sol + QStringList{u"--json"_s,
+                        u"--hauteur"_s,
+                        QString::number(c[u"hauteur_basse_m"_s].toDouble(), 'f', 3),
+                        u"--hauteur-haute"_s,
+                        QString::number(c[u"hauteur_haute_m"_s].toDouble(), 'f', 3),
+                        u"--alimentation"_s,
+                        u"coin"_s};
+  const TSortie nec = Orvane(QStringList{u"--nec"_s} + boucle);
+  ASSERT_EQ(nec.statut, 0) << nec.erreur.toStdString();
+  const QJsonObject n = QJsonDocument::fromJson(nec.sortie).object();
+  EXPECT_EQ(n[u"perimetre_resonance_m"_s].toDouble(), c[u"perimetre_m"_s].toDouble());
+  const QJsonObject ajustee = n[u"forme_ajustee"_s].toObject();
+  for (const QString& cle : {u"angle_sommet_deg"_s, u"cote_horizontal_m"_s, u"cote_oblique_m"_s,
+                             u"alimentation_depuis_coin_m"_s}) {
+    EXPECT_EQ(ajustee[cle].toDouble(), c[cle].toDouble()) << cle.toStdString();
+  }
+
+  const TSortie adaptation = Orvane(QStringList{u"--adaptation"_s} + boucle);
+  ASSERT_EQ(adaptation.statut, 0) << adaptation.erreur.toStdString();
+  const QJsonObject a = QJsonDocument::fromJson(adaptation.sortie).object();
+  EXPECT_EQ(a[u"z_f_ohm"_s].toArray(), c[u"z_ohm"_s].toArray());
+  const QJsonObject meilleure = c[u"adaptation"_s].toObject();
+  bool trouvee = false;
+  for (const QJsonValue& option : a[u"adaptations"_s].toArray()) {
+    if (option[u"code"_s] == meilleure[u"code"_s]) {
+      trouvee = true;
+      EXPECT_EQ(option[u"swr_f"_s].toDouble(), meilleure[u"swr_f"_s].toDouble());
+    }
+  }
+  EXPECT_TRUE(trouvee) << meilleure[u"code"_s].toString().toStdString();
+}

@@ -1,0 +1,103 @@
+// The site search through the real nec2c.
+
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "ImpressionQt.h"
+#include "nec/Nec2cDirect.h"
+
+#include "calc/Formules.h"
+#include "etude/Diagramme.h"
+#include "implantation/ImplantationNec.h"
+#include "implantation/TexteImplantation.h"
+#include "nec/DeckNec.h"
+
+using namespace Qt::StringLiterals;
+using namespace Implantation;
+
+namespace {
+
+class ImplantationReelle : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (QStandardPaths::findExecutable(u"nec2c"_s).isEmpty()) {
+      GTEST_SKIP() << "nec2c n'est pas installé (scripts/test.sh l'installe)";
+    }
+    demande.modele = {7.1, Noyau::EtatCalcule(7.1, 0.66, 2, 0).FPerimetre, 2,
+                      Nec::TPolarisation::Horizontale, Nec::TSol::Moyen};
+    demande.site = {14, 2.5, 22};
+    demande.sommets = {Forme::TSommet::Haut};
+    demande.alimentations = {Forme::TAlimentation::CoinHorizontal};
+  }
+
+  Forme::TPlageSite Plage() const {
+    return std::get<Forme::TPlageSite>(PlageDemande(demande, u'.'));
+  }
+
+  TDemandeImplantation demande;
+  Nec::TLanceurNec2c lanceur;
+};
+
+// What the search shows of its best loop is what nec2c gives for that loop as it is cut: the gain
+// toward the goal and no direction of the pattern above the maximum.
+TEST_F(ImplantationReelle, LesGainsSontCeuxDeLaBoucleCoupee) {
+  TImplantationNec recherche(lanceur);
+  QSignalSpy terminee(&recherche, &TImplantationNec::Terminee);
+  QSignalSpy echouee(&recherche, &TImplantationNec::Echouee);
+  recherche.Lancer(demande, Plage());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return terminee.count() + echouee.count() > 0; }, 120000));
+  ASSERT_EQ(terminee.count(), 1);
+  const auto conception = terminee.at(0).at(0).value<Conception::TConception>();
+  ASSERT_EQ(conception.candidats.size(), 1u);
+  const Conception::TCandidat& candidat = conception.candidats.front();
+  const Nec::TEtudeCandidat& etude = Etude(candidat);
+
+  // The segments are those of the formulas' length, as the trim cuts every length it tries.
+  const Nec::TModeleBoucle coupee = ModeleCandidat(demande.modele, candidat);
+  const int segments = std::get<int>(Nec::Segmenter(ModeleBoucle(demande.modele, candidat.boucle)));
+  const Nec::TGrilleDiagramme visee{90 - 15.0, 1, 0, 90, 1, 0};
+  const Nec::TGrilleDiagramme grille = Nec::GrilleGrossiere(coupee);
+  const std::vector<Nec::TCalculNec> calculs = {{{7.1, 0, 1}, {visee, grille}}};
+  const Nec::TSortieNec sortie = Nec2c(Nec::EcrireDeck(coupee, segments, calculs));
+  ASSERT_EQ(sortie.impedances.size(), 1u);
+  ASSERT_GT(sortie.diagramme.size(), 1u);
+  EXPECT_EQ(sortie.impedances.front().z, etude.z);
+  EXPECT_EQ(sortie.diagramme.front().gainDbi, etude.gainViseeDbi);
+  double maximum = Nec::GAIN_NUL_DBI;
+  for (const Nec::TPointDiagramme& p : sortie.diagramme) {
+    maximum = std::max(maximum, p.gainDbi);
+  }
+  EXPECT_LE(maximum, etude.gainMaxDbi);
+  EXPECT_GE(etude.gainMaxDbi, etude.gainViseeDbi);
+  EXPECT_NEAR(std::abs(etude.z.imag()), 0, 0.01 * etude.z.real());
+  ASSERT_FALSE(etude.coupeTravers.empty());
+  EXPECT_EQ(etude.coupeTravers.front().angle, 0);
+  EXPECT_EQ(etude.coupeTravers.back().angle, 90);
+}
+
+// Cancelled, the search answers nothing and runs nothing more.
+TEST_F(ImplantationReelle, AnnuleeElleNeRepondPlus) {
+  TImplantationNec recherche(lanceur);
+  QSignalSpy essai(&recherche, &TImplantationNec::Essai);
+  QSignalSpy terminee(&recherche, &TImplantationNec::Terminee);
+  QSignalSpy echouee(&recherche, &TImplantationNec::Echouee);
+  recherche.Lancer(demande, Plage());
+  EXPECT_TRUE(recherche.EnCours());
+  ASSERT_GE(essai.count(), 1);
+  recherche.Annuler();
+  EXPECT_FALSE(recherche.EnCours());
+  const int essais = int(essai.count());
+  // Whatever nec2c still had under way is dropped: a second search, run to its end, is the only
+  // one that answers.
+  recherche.Lancer(demande, Plage());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return terminee.count() + echouee.count() > 0; }, 120000));
+  QTest::qWait(0);
+  EXPECT_EQ(terminee.count(), 1);
+  EXPECT_EQ(echouee.count(), 0);
+  EXPECT_GT(essai.count(), essais);
+}
+
+}  // namespace
