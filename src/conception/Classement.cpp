@@ -11,7 +11,7 @@ std::vector<TCandidat> Classer(std::vector<TCandidat> candidats) {
   };
   const auto parTos = [](const TCandidat& a, const TCandidat& b) {
     const auto palier = [](const TCandidat& c) {
-      return std::llround(c.mesure.tos / ECART_TOS_EGAL);
+      return std::floor((c.mesure.tos - 1) / PALIER_TOS + 1e-9);
     };
     if (palier(a) != palier(b)) {
       return palier(a) < palier(b);

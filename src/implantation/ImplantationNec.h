@@ -48,7 +48,7 @@ class TImplantationNec : public QObject {
   // For a demand whose site holds loops (PlageDemande).
   void Lancer(const TDemandeImplantation& demande, const Forme::TPlageSite& plage);
   void Annuler();
-  bool EnCours() const { return FRecherche.has_value(); }
+  bool EnCours() const { return FDemande.has_value(); }
 
   // Loops analysed at once; the machine's cores by default.
   void DefinirParallelisme(int analyses);
@@ -61,20 +61,37 @@ class TImplantationNec : public QObject {
   void Echouee(const Nec::TErreurNec& erreur);
 
  private:
+  // One orientation and feed: first one loop tells how much its trim lengthens or shortens the
+  // wire; the search then walks the site for that perimeter, so that the
+  // loops it proposes still fit once trimmed.
+  struct TPaire {
+    Forme::TSommet sommet;
+    Forme::TAlimentation alimentation;
+    std::variant<Forme::TPlageSite, Forme::TManqueSite> plage;  // for the length known so far
+    bool reconnue = false;
+    std::optional<Conception::TRecherche> recherche;
+    std::optional<Conception::TEchec> echec;
+    std::deque<Conception::TBoucle> file;
+    int enVol = 0;
+    int reconnaissances = 0;
+  };
   struct TPoste {
     std::unique_ptr<Nec::TAnalyseNec> analyse;
+    TPaire* paire = nullptr;
     std::optional<Conception::TBoucle> boucle;
   };
 
+  bool Prochaine(TPaire*& paire, Conception::TBoucle& boucle);
   void Distribuer();
-  void Recevoir(TPoste& poste, Conception::TResultatBoucle resultat);
-  Conception::TResultatBoucle Mesure(const Nec::TResultatAnalyse& r) const;
+  void Recevoir(TPoste& poste, const Nec::TResultatAnalyse* resultat, const QString& raison);
+  void Reconnaitre(TPaire& paire, const Nec::TResultatAnalyse* resultat);
+  void Terminer();
+  int Evaluations() const;
 
   Nec::TLanceurNec& FLanceur;
   std::vector<std::unique_ptr<TPoste>> FPostes;
   std::optional<TDemandeImplantation> FDemande;
-  std::optional<Conception::TRecherche> FRecherche;
-  std::deque<Conception::TBoucle> FFile;
+  std::vector<std::unique_ptr<TPaire>> FPaires;
   int FDemandees = 0;
 };
 

@@ -200,7 +200,7 @@ TEST(Classement, LeTosNeDepartageQuAuPlusPresDuMeilleur) {
 // Every series section matches to about 1 : 1: a hundredth of SWR must not put a weaker loop first.
 TEST(Classement, DesTosPresqueEgauxLaissentLeGainDecider) {
   const auto candidat = [](double gain, double tos) { return TCandidat{{}, {gain, tos, {}}, {}}; };
-  const auto classes = Classer({candidat(1.73, 1.00), candidat(1.80, 1.02), candidat(1.78, 1.3)});
+  const auto classes = Classer({candidat(1.73, 1.00), candidat(1.80, 1.09), candidat(1.78, 1.3)});
   std::vector<double> gains;
   for (const TCandidat& c : classes) {
     gains.push_back(c.mesure.gainDbi);
