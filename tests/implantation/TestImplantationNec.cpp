@@ -78,6 +78,24 @@ TEST_F(ImplantationReelle, LesGainsSontCeuxDeLaBoucleCoupee) {
   EXPECT_EQ(etude.coupeTravers.back().angle, 90);
 }
 
+// The corner feed trims some 3 % longer than the formulas' wire: where 20 m of width holds the best
+// loop back, the loop proposed is against that width once trimmed, not short of it nor past it.
+TEST_F(ImplantationReelle, ContreLaLargeurUneFoisCoupee) {
+  demande.site.largeurMaxM = 20;
+  TImplantationNec recherche(lanceur);
+  QSignalSpy terminee(&recherche, &TImplantationNec::Terminee);
+  recherche.Lancer(demande, Plage());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return terminee.count() > 0; }, 120000));
+  const auto conception = terminee.at(0).at(0).value<Conception::TConception>();
+  ASSERT_EQ(conception.candidats.size(), 1u);
+  const Conception::TCandidat& candidat = conception.candidats.front();
+  const Forme::TTriangle coupee =
+      Nec::TriangleModele(ModeleCandidat(demande.modele, candidat), Etude(candidat).perimetreM);
+  EXPECT_LE(coupee.coteHorizontalM, 20.002);
+  EXPECT_GE(coupee.coteHorizontalM, 19.9);
+  EXPECT_NE(std::ranges::find(candidat.limites, Forme::TLimite::Largeur), candidat.limites.end());
+}
+
 // Cancelled, the search answers nothing and runs nothing more.
 TEST_F(ImplantationReelle, AnnuleeElleNeRepondPlus) {
   TImplantationNec recherche(lanceur);
