@@ -32,37 +32,6 @@ TCalculNec A(double frequenceMHz, std::vector<TGrilleDiagramme> diagrammes = {})
   return {{frequenceMHz, 0, 1}, std::move(diagrammes)};
 }
 
-// The loop lies in the plane y = 0: broadside is φ = 90°, from the zenith to the horizon.
-constexpr double PHI_TRAVERS = 90;
-constexpr double PAS_TRAVERS = 1;
-
-TGrilleDiagramme GrilleTravers() {
-  return {0, int(90 / PAS_TRAVERS) + 1, PAS_TRAVERS, PHI_TRAVERS, 1, 0};
-}
-
-TGrilleDiagramme GrilleVisee(const TVisee& visee) {
-  return {90 - visee.elevationDeg, 1, 0, PHI_TRAVERS, 1, 0};
-}
-
-// By its two heights the trimmed loop keeps its mast, and its apex angle follows the wire cut. A
-// builder hangs it on the supports they named: a trimmed loop that would hang there outside the
-// angles the model answers for is refused with the heights that fit, the other bands' own
-// sentence, rather than moved off the mast or given a length the other bands then refuse.
-std::optional<QString> RefusFormeAjustee(const TModeleBoucle& modele,
-                                         const std::optional<TAjustage>& ajustage) {
-  if (!ajustage) {
-    return std::nullopt;
-  }
-  const auto refus = Forme::RefusForme(modele.forme, ajustage->perimetreM, modele.hauteurM);
-  if (!refus) {
-    return std::nullopt;
-  }
-  const Noyau::TFormateur f{u'.'};
-  return u"Pour résonner à %1 MHz, la boucle se coupe à %2 m. "_s.arg(f(modele.frequenceMHz, 3),
-                                                                      f(ajustage->perimetreM, 3)) +
-         *refus;
-}
-
 }  // namespace
 
 TFrequences FrequencesBalayage(double frequenceMHz, double demiLargeur) {
@@ -208,11 +177,7 @@ void TAnalyseNec::DemanderDiagrammeAjuste() {
   const std::optional<TAjustage>& ajustage = FTravail->mesures.ajustage;
   if (!ajustage) {
     Annuler();
-    emit Echouee({TErreurNec::NonFiable,
-                  u"La boucle ne résonne pas à %1 MHz en %2 essais de longueur."_s
-                      .arg(Noyau::TFormateur{u'.'}(FTravail->modele.frequenceMHz, 3))
-                      .arg(TRechercheAjustage::ESSAIS_MAX),
-                  u"Pas de résonance à F"_s});
+    emit Echouee(ErreurSansResonance(FTravail->modele.frequenceMHz));
     return;
   }
   TModeleBoucle ajuste = FTravail->modele;

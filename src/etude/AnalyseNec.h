@@ -70,4 +70,3 @@ TFrequences FrequencesBalayage(double frequenceMHz, double demiLargeur = DEMI_LA
 }  // namespace Nec
 
 Q_DECLARE_METATYPE(Nec::TResultatAnalyse)
-Q_DECLARE_METATYPE(Nec::TErreurNec)

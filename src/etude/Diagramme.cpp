@@ -22,6 +22,7 @@ constexpr double PAS_PHI_FIN = 1;
 constexpr int LOBES_AFFINES = 5;
 constexpr double ECART_LOBES_DB = 3;  // lobes lower than the best by more are not refined
 constexpr double PAS_COUPE = 1;
+constexpr double PHI_TRAVERS = 90;
 
 double ThetaFin(const TModeleBoucle& modele) {
   return modele.sol == TSol::Libre ? 180 : 90;
@@ -146,6 +147,14 @@ TGrillesCoupes GrillesCoupes(const TModeleBoucle& modele, const TPointDiagramme&
   coupes.verticale.nombrePhi = 2;  // the maximum's side and the opposite one
   coupes.verticale.pasPhi = 180;
   return coupes;
+}
+
+TGrilleDiagramme GrilleVisee(const TVisee& visee) {
+  return {90 - visee.elevationDeg, 1, 0, PHI_TRAVERS, 1, 0};
+}
+
+TGrilleDiagramme GrilleTravers() {
+  return {0, int(90 / PAS_COUPE) + 1, PAS_COUPE, PHI_TRAVERS, 1, 0};
 }
 
 TSyntheseDiagramme SyntheseDiagramme(const TModeleBoucle& modele,

@@ -29,6 +29,17 @@ struct TGrillesCoupes {
 };
 TGrillesCoupes GrillesCoupes(const TModeleBoucle& modele, const TPointDiagramme& maximum);
 
+// What a site search looks for: the gain at an elevation above the horizon, broadside to the loop
+// (90°: straight up).
+struct TVisee {
+  double elevationDeg;
+};
+
+// The loop lies in the plane y = 0: broadside is φ = 90°. The one direction of the goal, and the
+// elevation cut there from the zenith to the horizon, every degree.
+TGrilleDiagramme GrilleVisee(const TVisee& visee);
+TGrilleDiagramme GrilleTravers();
+
 // What the window draws and the texts say of the pattern.
 struct TSyntheseDiagramme {
   TPointDiagramme maximum{};

@@ -2,7 +2,10 @@
 
 #include <cmath>
 
+#include "calc/NombresRegionaux.h"
 #include "nec/CalculsNec.h"
+
+using namespace Qt::StringLiterals;
 
 namespace Nec {
 
@@ -44,6 +47,29 @@ void TRechercheAjustage::Recevoir(std::complex<double> zF) {
   if (std::isfinite(suivant) && suivant > 0) {
     FEssai = suivant;
   }
+}
+
+std::optional<QString> RefusFormeAjustee(const TModeleBoucle& modele,
+                                         const std::optional<TAjustage>& ajustage) {
+  if (!ajustage) {
+    return std::nullopt;
+  }
+  const auto refus = Forme::RefusForme(modele.forme, ajustage->perimetreM, modele.hauteurM);
+  if (!refus) {
+    return std::nullopt;
+  }
+  const Noyau::TFormateur f{u'.'};
+  return u"Pour résonner à %1 MHz, la boucle se coupe à %2 m. "_s.arg(f(modele.frequenceMHz, 3),
+                                                                      f(ajustage->perimetreM, 3)) +
+         *refus;
+}
+
+TErreurNec ErreurSansResonance(double frequenceMHz) {
+  return {TErreurNec::NonFiable,
+          u"La boucle ne résonne pas à %1 MHz en %2 essais de longueur."_s.arg(
+              Noyau::TFormateur{u'.'}(frequenceMHz, 3),
+              QString::number(TRechercheAjustage::ESSAIS_MAX)),
+          u"Pas de résonance à F"_s};
 }
 
 }  // namespace Nec

@@ -4,6 +4,9 @@
 #include <optional>
 #include <vector>
 
+#include <QString>
+
+#include "nec/ExecuteurNec.h"
 #include "nec/ModeleNec.h"
 
 namespace Nec {
@@ -51,5 +54,15 @@ class TRechercheAjustage {
   std::optional<double> FEssai;
   std::optional<TAjustage> FResultat;
 };
+
+// By its two heights the trimmed loop keeps its mast, and its apex angle follows the wire cut. A
+// builder hangs it on the supports they named: a trimmed loop that would hang there outside the
+// angles the model answers for is refused with the heights that fit, the other bands' own
+// sentence, rather than moved off the mast or given a length the other bands then refuse.
+std::optional<QString> RefusFormeAjustee(const TModeleBoucle& modele,
+                                         const std::optional<TAjustage>& ajustage);
+
+// The trim gave up: no length tried resonates at F.
+TErreurNec ErreurSansResonance(double frequenceMHz);
 
 }  // namespace Nec

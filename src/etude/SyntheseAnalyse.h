@@ -11,12 +11,6 @@
 
 namespace Nec {
 
-// What a site search looks for: the gain at an elevation above the horizon, broadside to the loop
-// (90°: straight up).
-struct TVisee {
-  double elevationDeg;
-};
-
 struct TPointBalayage {
   double frequenceMHz;
   std::complex<double> z;          // at the feed

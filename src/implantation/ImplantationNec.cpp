@@ -23,11 +23,6 @@ constexpr double MARGE_SANS_AJUSTAGE = 0.01;
 // Along the mast's line: the middle loop, then the widest one for the length the first gave.
 constexpr std::array<double, 2> POSITIONS_RECONNAISSANCE = {0.5, 0};
 
-// A model refused or an answer no loop gives is that loop's; anything else is the solver's.
-bool PropreALaBoucle(const Nec::TErreurNec& erreur) {
-  return erreur.type == Nec::TErreurNec::HorsLimites || erreur.type == Nec::TErreurNec::NonFiable;
-}
-
 // The loop analysed from the formulas' length, as `--nec` analyses it, where it hangs at that
 // length; else from the length the search walks the site for, where it does.
 Nec::TModeleBoucle ModeleAnalyse(const Nec::TModeleBoucle& modele, const Conception::TBoucle& b,
@@ -81,19 +76,31 @@ void TImplantationNec::DefinirParallelisme(int analyses) {
   FPostes.clear();
   for (int i = 0; i < std::max(1, analyses); ++i) {
     auto poste = std::make_unique<TPoste>();
-    poste->analyse = std::make_unique<Nec::TAnalyseNec>(FLanceur);
-    poste->analyse->DefinirParallelisme(1);
+    poste->visee = std::make_unique<Nec::TAnalyseVisee>(FLanceur);
+    poste->complete = std::make_unique<Nec::TAnalyseNec>(FLanceur);
+    poste->complete->DefinirParallelisme(1);
     TPoste* p = poste.get();
-    connect(p->analyse.get(), &Nec::TAnalyseNec::Terminee, this,
-            [this, p](const Nec::TResultatAnalyse& r) { Recevoir(*p, &r, {}); });
-    connect(p->analyse.get(), &Nec::TAnalyseNec::Echouee, this,
-            [this, p](const Nec::TErreurNec& erreur) {
-              if (PropreALaBoucle(erreur)) {
-                Recevoir(*p, nullptr, erreur.message);
-                return;
-              }
-              Annuler();
-              emit Echouee(erreur);
+    // A model refused or an answer no loop gives is that loop's; anything else is the solver's.
+    const auto echec = [this](const Nec::TErreurNec& erreur, const auto& recevoir) {
+      if (erreur.type == Nec::TErreurNec::HorsLimites ||
+          erreur.type == Nec::TErreurNec::NonFiable) {
+        recevoir(erreur.message);
+        return;
+      }
+      Annuler();
+      emit Echouee(erreur);
+    };
+    connect(p->visee.get(), &Nec::TAnalyseVisee::Terminee, this,
+            [this, p](const Nec::TAjustageVise& a) { RecevoirVisee(*p, a); });
+    connect(p->visee.get(), &Nec::TAnalyseVisee::Echouee, this,
+            [this, p, echec](const Nec::TErreurNec& erreur) {
+              echec(erreur, [this, p](const QString& raison) { RecevoirVisee(*p, raison); });
+            });
+    connect(p->complete.get(), &Nec::TAnalyseNec::Terminee, this,
+            [this, p](const Nec::TResultatAnalyse& r) { RecevoirComplete(*p, r); });
+    connect(p->complete.get(), &Nec::TAnalyseNec::Echouee, this,
+            [this, p, echec](const Nec::TErreurNec& erreur) {
+              echec(erreur, [this, p](const QString& raison) { RecevoirComplete(*p, raison); });
             });
     FPostes.push_back(std::move(poste));
   }
@@ -116,9 +123,9 @@ void TImplantationNec::Lancer(const TDemandeImplantation& demande, const Forme::
 
 void TImplantationNec::Annuler() {
   for (const auto& poste : FPostes) {
-    poste->analyse->Annuler();
-    poste->paire = nullptr;
-    poste->boucle.reset();
+    poste->visee->Annuler();
+    poste->complete->Annuler();
+    poste->tache.reset();
   }
   FPaires.clear();
   FDemande.reset();
@@ -128,63 +135,78 @@ void TImplantationNec::Annuler() {
 int TImplantationNec::Evaluations() const {
   int evaluations = 0;
   for (const auto& paire : FPaires) {
-    evaluations +=
-        paire->reconnaissances + (paire->recherche ? paire->recherche->Evaluations() : 0);
+    evaluations += paire->reconnaissances + int(paire->analysee) +
+                   (paire->recherche ? paire->recherche->Evaluations() : 0);
   }
   return evaluations;
 }
 
-// The next loop to analyse, of the first pair that has one: its reconnaissance, else what its
-// search asks once all it asked before is in.
-bool TImplantationNec::Prochaine(TPaire*& paire, Conception::TBoucle& boucle) {
+// The next loop to analyse, of the first pair that has one, once all it asked before is in.
+std::optional<TImplantationNec::TTache> TImplantationNec::Prochaine() {
   for (const auto& p : FPaires) {
-    if (!p->reconnue && p->enVol == 0) {
-      const auto plage = std::get<Forme::TPlageSite>(p->plage);
-      const double s = POSITIONS_RECONNAISSANCE[size_t(p->reconnaissances)];
-      boucle = Conception::BouclePour(plage, p->sommet, p->alimentation,
-                                      Conception::PositionSur(plage, {Conception::TSens::Mat}, s));
-      ++p->reconnaissances;
-      paire = p.get();
-      return true;
+    if (p->enVol > 0 || p->echec || p->candidat) {
+      continue;
     }
-    if (p->recherche && p->file.empty() && p->enVol == 0) {
+    if (!p->reconnue) {
+      const auto plage = std::get<Forme::TPlageSite>(p->plage);
+      const double s = POSITIONS_RECONNAISSANCE[size_t(p->reconnaissances++)];
+      return TTache{
+          p.get(),
+          Conception::BouclePour(plage, p->sommet, p->alimentation,
+                                 Conception::PositionSur(plage, {Conception::TSens::Mat}, s)),
+          false};
+    }
+    if (p->file.empty() && !p->meilleure) {
       const std::vector<Conception::TBoucle> lot = p->recherche->Demandes();
       p->file.assign(lot.begin(), lot.end());
       FDemandees += int(lot.size());
+      if (lot.empty()) {
+        const Conception::TConception fin = p->recherche->Resultat();
+        if (fin.candidats.empty()) {
+          p->echec = fin.echecs.empty() ? std::nullopt : std::optional(fin.echecs.front());
+          continue;
+        }
+        p->meilleure = fin.candidats.front();
+        ++FDemandees;
+        return TTache{p.get(), p->meilleure->boucle, true};
+      }
     }
     if (!p->file.empty()) {
-      boucle = p->file.front();
+      const Conception::TBoucle boucle = p->file.front();
       p->file.pop_front();
-      paire = p.get();
-      return true;
+      return TTache{p.get(), boucle, false};
     }
   }
-  return false;
+  return std::nullopt;
 }
 
 // Each free analysis takes the next loop; once nothing runs and nothing is asked, the answer.
 void TImplantationNec::Distribuer() {
   for (const auto& poste : FPostes) {
-    if (poste->boucle) {
+    if (poste->tache) {
       continue;
     }
-    TPaire* paire = nullptr;
-    Conception::TBoucle boucle{};
-    if (!Prochaine(paire, boucle)) {
+    const std::optional<TTache> tache = Prochaine();
+    if (!tache) {
       break;
     }
-    ++paire->enVol;
-    poste->paire = paire;
-    poste->boucle = boucle;
-    emit Essai(boucle, Evaluations(), std::max(FDemandees, Evaluations() + 1));
+    ++tache->paire->enVol;
+    poste->tache = tache;
+    emit Essai(tache->boucle, Evaluations(), std::max(FDemandees, Evaluations() + 1));
     if (!FDemande) {
       return;  // cancelled while it was said
     }
-    poste->analyse->Lancer(ModeleAnalyse(FDemande->modele, boucle,
-                                         std::get<Forme::TPlageSite>(paire->plage).perimetreM),
-                           Nec::TVisee{FDemande->objectif.ElevationDeg()});
+    const double perimetreSite = std::get<Forme::TPlageSite>(tache->paire->plage).perimetreM;
+    if (tache->complete) {
+      poste->complete->Lancer(ModeleAnalyse(FDemande->modele, tache->boucle, perimetreSite),
+                              Nec::TVisee{FDemande->objectif.ElevationDeg()});
+    } else {
+      Nec::TModeleBoucle modele = ModeleBoucle(FDemande->modele, tache->boucle);
+      modele.perimetreM = perimetreSite;
+      poste->visee->Lancer(modele, Nec::TVisee{FDemande->objectif.ElevationDeg()});
+    }
   }
-  if (std::ranges::none_of(FPostes, [](const auto& p) { return p->boucle.has_value(); })) {
+  if (std::ranges::none_of(FPostes, [](const auto& p) { return p->tache.has_value(); })) {
     Terminer();
   }
 }
@@ -194,52 +216,77 @@ void TImplantationNec::Terminer() {
   conception.evaluations = Evaluations();
   std::vector<Conception::TCandidat> candidats;
   for (const auto& paire : FPaires) {
-    if (paire->echec) {
+    if (paire->candidat) {
+      candidats.push_back(*paire->candidat);
+    } else if (paire->echec) {
       conception.echecs.push_back(*paire->echec);
-      continue;
     }
-    if (!paire->recherche) {
-      continue;
-    }
-    const Conception::TConception partielle = paire->recherche->Resultat();
-    candidats.insert(candidats.end(), partielle.candidats.begin(), partielle.candidats.end());
-    conception.echecs.insert(conception.echecs.end(), partielle.echecs.begin(),
-                             partielle.echecs.end());
   }
   conception.candidats = Conception::Classer(std::move(candidats));
   Annuler();
   emit Terminee(conception);
 }
 
-void TImplantationNec::Recevoir(TPoste& poste, const Nec::TResultatAnalyse* resultat,
-                                const QString& raison) {
-  if (!FDemande || !poste.boucle) {
+// The loop cut to resonate keeps its heights: only its width can leave the site.
+std::optional<QString> TImplantationNec::HorsSite(double perimetreM,
+                                                  const Conception::TBoucle& boucle) const {
+  const auto& largeurMax = FDemande->site.largeurMaxM;
+  const Forme::TTriangle triangle = Conception::TriangleBoucle(boucle, perimetreM);
+  if (!largeurMax || triangle.coteHorizontalM <= *largeurMax + TOLERANCE_LARGEUR) {
+    return std::nullopt;
+  }
+  const Noyau::TFormateur f{u'.'};
+  return u"Coupée à %1 m pour résonner à %2 MHz, la boucle ferait %3 m de large, plus que les %4 m du site."_s
+      .arg(f(perimetreM, 3), f(FDemande->modele.frequenceMHz, 3), f(triangle.coteHorizontalM, 2),
+           f(*largeurMax, 2));
+}
+
+void TImplantationNec::RecevoirVisee(TPoste& poste,
+                                     const std::variant<Nec::TAjustageVise, QString>& resultat) {
+  if (!FDemande || !poste.tache) {
     return;
   }
-  TPaire& paire = *poste.paire;
-  const Conception::TBoucle boucle = *poste.boucle;
-  poste.paire = nullptr;
-  poste.boucle.reset();
+  const TTache tache = *poste.tache;
+  poste.tache.reset();
+  TPaire& paire = *tache.paire;
   --paire.enVol;
+  const auto* ajustage = std::get_if<Nec::TAjustageVise>(&resultat);
   if (!paire.reconnue) {
-    Reconnaitre(paire, resultat);
-  } else if (!resultat) {
-    paire.recherche->Recevoir(boucle, raison);
+    Reconnaitre(paire, ajustage);
+  } else if (!ajustage) {
+    paire.recherche->Recevoir(tache.boucle, std::get<QString>(resultat));
+  } else if (const auto hors = HorsSite(ajustage->perimetreM, tache.boucle)) {
+    paire.recherche->Recevoir(tache.boucle, *hors);
   } else {
-    const Nec::TEtudeCandidat etude = Nec::EtudeCandidat(*resultat, FDemande->choix);
-    const Forme::TTriangle triangle = Nec::TriangleModele(resultat->modele, etude.perimetreM);
-    const auto& largeurMax = FDemande->site.largeurMaxM;
-    if (largeurMax && triangle.coteHorizontalM > *largeurMax + TOLERANCE_LARGEUR) {
-      const Noyau::TFormateur f{u'.'};
-      paire.recherche->Recevoir(
-          boucle,
-          u"Coupée à %1 m pour résonner à %2 MHz, la boucle ferait %3 m de large, plus que les %4 m du site."_s
-              .arg(f(etude.perimetreM, 3), f(resultat->modele.frequenceMHz, 3),
-                   f(triangle.coteHorizontalM, 2), f(*largeurMax, 2)));
-    } else {
-      paire.recherche->Recevoir(
-          boucle, Conception::TMesure{etude.gainViseeDbi, etude.adaptation.tosF, etude});
+    // The match waits for the whole analysis of the best: it weighs only among the best.
+    paire.recherche->Recevoir(tache.boucle, Conception::TMesure{ajustage->gainViseeDbi, 1, {}});
+  }
+  Distribuer();
+}
+
+void TImplantationNec::RecevoirComplete(
+    TPoste& poste, const std::variant<Nec::TResultatAnalyse, QString>& resultat) {
+  if (!FDemande || !poste.tache) {
+    return;
+  }
+  const TTache tache = *poste.tache;
+  poste.tache.reset();
+  TPaire& paire = *tache.paire;
+  --paire.enVol;
+  paire.analysee = true;
+  std::optional<QString> raison;
+  if (const auto* r = std::get_if<Nec::TResultatAnalyse>(&resultat)) {
+    const Nec::TEtudeCandidat etude = Nec::EtudeCandidat(*r, FDemande->choix);
+    raison = HorsSite(etude.perimetreM, tache.boucle);
+    if (!raison) {
+      paire.candidat = *paire.meilleure;
+      paire.candidat->mesure = {etude.gainViseeDbi, etude.adaptation.tosF, etude};
     }
+  } else {
+    raison = std::get<QString>(resultat);
+  }
+  if (raison) {
+    paire.echec = Conception::TEchec{paire.sommet, paire.alimentation, *raison};
   }
   Distribuer();
 }
@@ -248,12 +295,12 @@ void TImplantationNec::Recevoir(TPoste& poste, const Nec::TResultatAnalyse* resu
 // first length, whose widest loop under the mast, trimmed in turn, gives the length the search
 // walks the site for. Its widest loops then fit once trimmed, however the trim varies from the
 // middle of the site to its edge.
-void TImplantationNec::Reconnaitre(TPaire& paire, const Nec::TResultatAnalyse* resultat) {
+void TImplantationNec::Reconnaitre(TPaire& paire, const Nec::TAjustageVise* ajustage) {
   const double essai = std::get<Forme::TPlageSite>(paire.plage).perimetreM;
   const bool derniere = paire.reconnaissances == int(POSITIONS_RECONNAISSANCE.size());
   double perimetre = essai * (1 + (derniere ? MARGE_SANS_AJUSTAGE : MARGE_AJUSTAGE));
-  if (resultat && resultat->ajustage) {
-    perimetre = resultat->ajustage->perimetreM * (1 + MARGE_AJUSTAGE);
+  if (ajustage) {
+    perimetre = ajustage->perimetreM * (1 + MARGE_AJUSTAGE);
   }
   paire.plage = Forme::PlageSite(perimetre, FDemande->site);
   if (const auto* manque = std::get_if<Forme::TManqueSite>(&paire.plage)) {

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include "conception/Recherche.h"
+#include "etude/AjustageVise.h"
 #include "etude/AnalyseNec.h"
 #include "etude/EtudeCandidat.h"
 #include "forme/Site.h"
@@ -61,30 +62,42 @@ class TImplantationNec : public QObject {
   void Echouee(const Nec::TErreurNec& erreur);
 
  private:
-  // One orientation and feed: first one loop tells how much its trim lengthens or shortens the
-  // wire; the search then walks the site for that perimeter, so that the
-  // loops it proposes still fit once trimmed.
+  // One orientation and feed, in three steps. Two loops first tell how much its trim lengthens or
+  // shortens the wire, so that the search walks the site for that length and the loops it
+  // proposes still fit once trimmed. The search weighs each loop by its trim and its gain toward
+  // the goal alone. Its best loop then has the whole analysis: the figures shown.
   struct TPaire {
     Forme::TSommet sommet;
     Forme::TAlimentation alimentation;
     std::variant<Forme::TPlageSite, Forme::TManqueSite> plage;  // for the length known so far
+    int reconnaissances = 0;
     bool reconnue = false;
     std::optional<Conception::TRecherche> recherche;
-    std::optional<Conception::TEchec> echec;
     std::deque<Conception::TBoucle> file;
+    std::optional<Conception::TCandidat> meilleure;  // of the search, awaiting its analysis
+    bool analysee = false;
+    std::optional<Conception::TCandidat> candidat;
+    std::optional<Conception::TEchec> echec;
     int enVol = 0;
-    int reconnaissances = 0;
+  };
+  struct TTache {
+    TPaire* paire;
+    Conception::TBoucle boucle;
+    bool complete;  // the whole analysis of the search's best
   };
   struct TPoste {
-    std::unique_ptr<Nec::TAnalyseNec> analyse;
-    TPaire* paire = nullptr;
-    std::optional<Conception::TBoucle> boucle;
+    std::unique_ptr<Nec::TAnalyseVisee> visee;
+    std::unique_ptr<Nec::TAnalyseNec> complete;
+    std::optional<TTache> tache;
   };
 
-  bool Prochaine(TPaire*& paire, Conception::TBoucle& boucle);
+  std::optional<TTache> Prochaine();
   void Distribuer();
-  void Recevoir(TPoste& poste, const Nec::TResultatAnalyse* resultat, const QString& raison);
-  void Reconnaitre(TPaire& paire, const Nec::TResultatAnalyse* resultat);
+  void RecevoirVisee(TPoste& poste, const std::variant<Nec::TAjustageVise, QString>& resultat);
+  void RecevoirComplete(TPoste& poste,
+                        const std::variant<Nec::TResultatAnalyse, QString>& resultat);
+  void Reconnaitre(TPaire& paire, const Nec::TAjustageVise* ajustage);
+  std::optional<QString> HorsSite(double perimetreM, const Conception::TBoucle& boucle) const;
   void Terminer();
   int Evaluations() const;
 

@@ -70,4 +70,5 @@ QString MessageNecAbsent();
 
 }  // namespace Nec
 
+Q_DECLARE_METATYPE(Nec::TErreurNec)
 Q_DECLARE_METATYPE(Nec::TResultatRun)
