@@ -22,3 +22,7 @@ echo
 "$DOSSIER_SOURCES/bench/bandes.sh" "$BENCH_BUILD/src/Orvane" "${1:-15}"
 echo
 "$BENCH_BUILD/bench/boucle_evenements" "${1:-15}"
+echo
+"$DOSSIER_SOURCES/bench/conception.sh" "$BENCH_BUILD/src/Orvane" "${1:-15}"
+echo
+"$BENCH_BUILD/bench/boucle_conception" 5
