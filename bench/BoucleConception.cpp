@@ -16,8 +16,12 @@ int main(int argc, char** argv) {
   QCoreApplication application(argc, argv);
   const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
   Implantation::TDemandeImplantation demande;
-  demande.modele = {7.1, Noyau::EtatCalcule(7.1, 0.66, 2, 0).FPerimetre, 2,
-                    Nec::TPolarisation::Horizontale, Nec::TSol::Moyen, 2.5};
+  demande.modele = {7.1,
+                    Noyau::EtatCalcule(7.1, 0.66, 2, 0).FPerimetre,
+                    2,
+                    Nec::TPolarisation::Horizontale,
+                    Nec::TSol::Moyen,
+                    2.5};
   demande.site = {14, 2.5, 22};
   const auto plage = std::get<Forme::TPlageSite>(Implantation::PlageDemande(demande, u'.'));
   Nec::TLanceurNec2c lanceur;
