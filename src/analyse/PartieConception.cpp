@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -43,21 +44,16 @@ QDoubleSpinBox* SpinCote(double valeur, QWidget* parent) {
   return spin;
 }
 
-// Two names a row, each after a mark of its curve's colour.
+// A name a line, each after a mark of its curve's colour.
 QString Legende(const std::vector<TCoupeNommee>& coupes, const QString& visee) {
-  QStringList cases;
+  QStringList lignes;
   for (size_t i = 0; i < coupes.size(); ++i) {
-    cases << u"<span style=\"color:%1\">■</span> %2"_s.arg(CouleurCoupe(i).name(),
-                                                           coupes[i].nom.toHtmlEscaped());
+    lignes << u"<span style=\"color:%1\">■</span> %2"_s.arg(CouleurCoupe(i).name(),
+                                                            coupes[i].nom.toHtmlEscaped());
   }
-  cases << u"<span style=\"color:%1\">╎</span> %2"_s.arg(QColor(COULEUR_VISEE).name(),
-                                                         visee.toHtmlEscaped());
-  QString html = u"<table cellspacing=\"0\" cellpadding=\"1\">"_s;
-  for (qsizetype i = 0; i < cases.size(); i += 2) {
-    html += u"<tr><td>"_s + cases[i] + u"</td><td>&nbsp;&nbsp;"_s +
-            (i + 1 < cases.size() ? cases[i + 1] : QString()) + u"</td></tr>"_s;
-  }
-  return html + u"</table>"_s;
+  lignes << u"<span style=\"color:%1\">╎</span> %2"_s.arg(QColor(COULEUR_VISEE).name(),
+                                                          visee.toHtmlEscaped());
+  return lignes.join(u"<br>"_s);
 }
 
 QString Capitale(QString texte) {
@@ -127,9 +123,11 @@ TPartieConception::TPartieConception(ISourceAnalyse& source, QChar ds, QWidget* 
   TableCandidats->verticalHeader()->setDefaultSectionSize(TAILLE_VIGNETTE.height() + 4);
   TableCandidats->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   TableCandidats->setMinimumHeight(150);
-  LabelEchecs = new QLabel(this);
-  LabelEchecs->setWordWrap(true);
-  LabelEchecs->setTextFormat(Qt::PlainText);
+  // Up to ten sentences: a few lines high, the rest scrolled, the table keeps its room.
+  TexteEchecs = new QPlainTextEdit(this);
+  TexteEchecs->setReadOnly(true);
+  TexteEchecs->setFrameShape(QFrame::NoFrame);
+  TexteEchecs->setFixedHeight(3 * QFontMetrics(font()).lineSpacing() + 8);
   VueCoupes = new QChartView(this);
   VueCoupes->setRenderHint(QPainter::Antialiasing);
   VueCoupes->setMinimumSize(340, 200);
@@ -170,7 +168,7 @@ TPartieConception::TPartieConception(ISourceAnalyse& source, QChar ds, QWidget* 
   auto* colonneGauche = new QVBoxLayout(gauche);
   colonneGauche->setContentsMargins(0, 0, 0, 0);
   colonneGauche->addWidget(TableCandidats, 1);
-  colonneGauche->addWidget(LabelEchecs);
+  colonneGauche->addWidget(TexteEchecs);
   auto* droite = new QWidget(Resultats);
   auto* colonneDroite = new QVBoxLayout(droite);
   colonneDroite->setContentsMargins(0, 0, 0, 0);
@@ -297,12 +295,19 @@ void TPartieConception::Afficher() {
 void TPartieConception::MontrerResultat() {
   const TEtatConception& c = FSource.Etat().conception;
   TableCandidats->setRowCount(0);
-  LabelEchecs->clear();
+  TexteEchecs->clear();
   LabelLegende->clear();
   QChart* ancien = VueCoupes->chart();
   VueCoupes->setChart(new QChart);
   delete ancien;
+  // The cuts beside the table once there are loops; the table alone before.
+  const bool candidats = c.resultat && !c.resultat->candidats.empty();
+  Resultats->widget(1)->setVisible(candidats);
+  TexteEchecs->setVisible(c.resultat && !c.resultat->echecs.empty());
   if (c.resultat) {
+    TexteEchecs->setPlainText(LignesEchecs(*c.resultat, FSeparateurDecimal).join(u'\n'));
+  }
+  if (candidats) {
     MontrerCandidats(c);
   }
 }
@@ -351,8 +356,6 @@ void TPartieConception::MontrerCandidats(const TEtatConception& c) {
                       TableCandidats->verticalScrollBar()->sizeHint().width() +
                       2 * TableCandidats->frameWidth();
   Resultats->setSizes({largeur, std::max(0, Resultats->width() - largeur)});
-  LabelEchecs->setText(LignesEchecs(*c.resultat, ds).join(u'\n'));
-  LabelEchecs->setVisible(!c.resultat->echecs.empty());
   const double elevation = demande.objectif.ElevationDeg();
   const QString visee =
       demande.objectif.but == Conception::TBut::Proche

@@ -11,6 +11,7 @@ class QChartView;
 class QCheckBox;
 class QDoubleSpinBox;
 class QLabel;
+class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
@@ -62,8 +63,8 @@ class TPartieConception : public QWidget {
   QLabel* LabelEssai = nullptr;
   QLabel* LabelEtat = nullptr;
   QTableWidget* TableCandidats = nullptr;
-  QSplitter* Resultats = nullptr;  // the table, and the chart beside it
-  QLabel* LabelEchecs = nullptr;
+  QSplitter* Resultats = nullptr;         // the table, and the chart beside it
+  QPlainTextEdit* TexteEchecs = nullptr;  // the orientations and feeds without a loop, and why
   QChartView* VueCoupes = nullptr;
   QLabel* LabelLegende = nullptr;  // the chart's, which Qt Charts would cut short
   QPushButton* BtnAppliquer = nullptr;

@@ -31,15 +31,16 @@ TLigneCandidat LigneCandidat(const Nec::TModeleBoucle& modele, const Conception:
   if (e.tosPoste) {
     adaptation += u", au poste "_s + Nec::TexteTOS(*e.tosPoste, ds);
   }
-  return {u"sommet "_s + TexteSommet(c.boucle.sommet) + u"\n"_s +
-              Forme::DescriptionAlimentation(c.boucle.alimentation).court.toString(),
-          u"%1 – %2 m\n%3 m, %4°"_s.arg(f(t.hauteurBasseM, 2), f(t.hauteurHauteM, 2),
-                                        f(t.coteHorizontalM, 2), f(t.angleSommetDeg, 1)),
-          f(e.perimetreM, 3) + u" m\n"_s + Nec::TexteImpedance(e.z, ds),
-          TexteGain(e.gainViseeDbi, ds) + u"\n"_s + TexteGain(e.gainMaxDbi, ds) + u" à "_s +
-              f(e.angleDepartDeg, 0) + u"°"_s,
-          adaptation,
-          c.limites.empty() ? u"—"_s : Forme::TexteLimites(c.limites)};
+  return {
+      u"sommet "_s + TexteSommet(c.boucle.sommet) + u"\n"_s +
+          Forme::DescriptionAlimentation(c.boucle.alimentation).court.toString(),
+      u"%1 – %2 m\n%3 m, %4°"_s.arg(f(t.hauteurBasseM, 2), f(t.hauteurHauteM, 2),
+                                    f(t.coteHorizontalM, 2), f(t.angleSommetDeg, 1)),
+      f(e.perimetreM, 3) + u" m\n"_s + Nec::TexteImpedance(e.z, ds),
+      TexteGain(e.gainViseeDbi, ds) + u"\n"_s + TexteGain(e.gainMaxDbi, ds) + u" à "_s +
+          f(e.angleDepartDeg, 0) + u"°"_s,
+      adaptation,
+      c.limites.empty() ? u"—"_s : Forme::TexteLimites(c.limites).replace(u" et "_s, u"\net "_s)};
 }
 
 QString EnteteGain(const Conception::TObjectif& objectif, QChar ds) {
@@ -124,7 +125,7 @@ QString PhraseCandidatApplique(const TEtatVerification::TCandidatApplique& appli
 QStringList LignesEchecs(const Conception::TConception& conception, QChar ds) {
   QStringList lignes;
   for (const Conception::TEchec& echec : conception.echecs) {
-    lignes << u"Sans boucle, %1 : %2"_s.arg(NomBoucle(echec.sommet, echec.alimentation),
+    lignes << u"Sans boucle, %1 : %2"_s.arg(NomCourt(echec.sommet, echec.alimentation),
                                             Noyau::LocaliserNombres(echec.raison, ds));
   }
   return lignes;

@@ -6,6 +6,7 @@
 #include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineSeries>
+#include <QProcess>
 #include <QPushButton>
 #include <QScatterSeries>
 #include <QTableWidget>
@@ -113,6 +114,15 @@ struct AccesFenetreAnalyse {
 inline void Activer(QWidget* fenetre) {
   QApplication::setActiveWindow(fenetre);
   EXPECT_TRUE(QTest::qWaitForWindowActive(fenetre, ATTENTE_MAX_MS));
+}
+
+// The text of a PDF as pdftotext lays it out; empty without pdftotext.
+inline QString TexteDuPdf(const QString& chemin) {
+  QProcess pdftotext;
+  pdftotext.start(QStringLiteral("pdftotext"),
+                  {QStringLiteral("-layout"), chemin, QStringLiteral("-")});
+  pdftotext.waitForFinished(30000);
+  return QString::fromUtf8(pdftotext.readAllStandardOutput());
 }
 
 // The main window and its analysis window, whose check the stand-in for nec2c answers.

@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include <QStandardPaths>
+
 #include "FixtureAnalyse.h"
 #include "implantation/ImplantationNec.h"
 
@@ -96,6 +98,39 @@ TEST_F(OngletConception, AppliquerDonneLaBoucleChoisieALAnalyse) {
   f.SpinForme()->setValue(b.hauteurHauteM - 1);
   emit f.SpinForme()->editingFinished();
   EXPECT_FALSE(Etat().CandidatApplique());
+}
+
+// The sheet of the loop applied says where it hangs, what for and why this one, until its shape
+// changes.
+TEST_F(OngletConception, LaFicheDitLaRechercheDeLaBoucleAppliquee) {
+  if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty()) {
+    GTEST_SKIP() << "pdftotext n'est pas installé (scripts/test.sh l'installe)";
+  }
+  const AccesFenetreAnalyse f = OuvrirSur(13.97, 2.53, 22);
+  Chercher(f);
+  ASSERT_GE(f.Candidats()->rowCount(), 2);
+  f.Candidats()->selectRow(1);
+  const size_t avant = nec.demandes.size();
+  f.Appliquer()->click();
+  nec.RepondreTout(avant);
+  const QString chemin = dossier.filePath(u"fiche.pdf"_s);
+  dialogues.reponseSauvegarde = chemin;
+  f.f.ExporterFiche();
+  QString texte = TexteDuPdf(chemin).simplified();
+  for (const QString& attendu :
+       {u"Site : 13.97 m au plus haut, 2.53 m au plus bas"_s,
+        u"Objectif DX : gain à 15° au-dessus de l'horizon"_s,
+        u"Boucle n° 2 sur %1 de la recherche"_s.arg(Candidats().size())}) {
+    EXPECT_TRUE(texte.contains(attendu)) << attendu.toStdString() << "\n" << texte.toStdString();
+  }
+
+  f.SpinForme()->setValue(Candidats()[1].boucle.hauteurHauteM - 1);
+  emit f.SpinForme()->editingFinished();
+  nec.RepondreTout(avant);
+  f.f.ExporterFiche();
+  texte = TexteDuPdf(chemin);
+  EXPECT_FALSE(texte.contains(u"de la recherche"_s)) << texte.toStdString();
+  EXPECT_FALSE(texte.contains(u"Site :"_s)) << texte.toStdString();
 }
 
 // What the search's loops were cut for changes: the answer goes, and the tab says why.

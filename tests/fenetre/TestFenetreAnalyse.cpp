@@ -42,14 +42,6 @@ QByteArray Lire(const QString& chemin) {
   return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray();
 }
 
-// The text of a PDF as pdftotext lays it out; empty without pdftotext.
-QString TexteDuPdf(const QString& chemin) {
-  QProcess pdftotext;
-  pdftotext.start(u"pdftotext"_s, {u"-layout"_s, chemin, u"-"_s});
-  pdftotext.waitForFinished(30000);
-  return QString::fromUtf8(pdftotext.readAllStandardOutput());
-}
-
 QByteArray Orvane(const QStringList& arguments) {
   QProcess processus;
   processus.start(QStringLiteral(ORVANE_PROGRAMME), arguments);
