@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include <QBoxLayout>
 #include <QButtonGroup>
 #include <QChartView>
 #include <QCheckBox>
 #include <QDoubleSpinBox>
-#include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPainter>
@@ -56,6 +56,16 @@ QString Legende(const std::vector<TCoupeNommee>& coupes, const QString& visee) {
   return lignes.join(u"<br>"_s);
 }
 
+QPixmap Vignette(const Forme::TTriangle& triangle, Forme::TAlimentation alimentation,
+                 double hauteurMaxM, double echelle) {
+  QPixmap vignette(TAILLE_VIGNETTE);
+  vignette.fill(Qt::white);
+  QPainter peintre(&vignette);
+  DessinerVignette(peintre, QRectF(QPointF(), QSizeF(TAILLE_VIGNETTE)), triangle, alimentation,
+                   hauteurMaxM, echelle);
+  return vignette;
+}
+
 QString Capitale(QString texte) {
   texte[0] = texte[0].toUpper();
   return texte;
@@ -70,6 +80,7 @@ TPartieConception::TPartieConception(ISourceAnalyse& source, QChar ds, QWidget* 
   SpinHautMax->setToolTip(u"Le mât, sommet en haut ; les deux supports, sommet en bas"_s);
   SpinBasMin = SpinCote(d.site.hauteurMinM, this);
   SpinBasMin->setToolTip(u"Au-dessus des têtes des passants"_s);
+  // Without a limit, a span to start from should the builder give one.
   SpinLargeurMax = SpinCote(d.site.largeurMaxM.value_or(2 * d.site.hauteurMaxM), this);
   SpinLargeurMax->setToolTip(u"Entre les deux supports du côté horizontal"_s);
   CheckSansLimite = new QCheckBox(u"sans limite"_s, this);
@@ -135,7 +146,8 @@ TPartieConception::TPartieConception(ISourceAnalyse& source, QChar ds, QWidget* 
   LabelLegende->setTextFormat(Qt::RichText);
   BtnAppliquer = new QPushButton(u"Appliquer"_s, this);
   BtnAppliquer->setToolTip(
-      u"Donne à l'analyse la boucle choisie : sa forme, son alimentation, son point bas et son adaptation"_s);
+      u"Donne à l'analyse la boucle choisie : sa forme, son alimentation, son point bas et "
+      u"son adaptation"_s);
 
   const auto titre = [this](const QString& texte) { return new QLabel(texte, this); };
   const auto ajouter = [](QHBoxLayout* ligne, std::initializer_list<QWidget*> elements) {
@@ -337,13 +349,9 @@ void TPartieConception::MontrerCandidats(const TEtatConception& c) {
     }
     TableCandidats->item(int(i), Boucle)
         ->setToolTip(NomBoucle(candidat.boucle.sommet, candidat.boucle.alimentation));
-    QPixmap vignette(TAILLE_VIGNETTE);
-    vignette.fill(Qt::white);
-    QPainter peintre(&vignette);
-    DessinerVignette(peintre, QRectF(QPointF(), QSizeF(TAILLE_VIGNETTE)), triangles[i],
-                     candidat.boucle.alimentation, demande.site.hauteurMaxM, echelle);
-    peintre.end();
-    TableCandidats->item(int(i), Vue)->setData(Qt::DecorationRole, vignette);
+    TableCandidats->item(int(i), Vue)
+        ->setData(Qt::DecorationRole, Vignette(triangles[i], candidat.boucle.alimentation,
+                                               demande.site.hauteurMaxM, echelle));
     if (i < COURBES) {
       coupes.push_back(
           {u"%1. "_s.arg(i + 1) + NomCourt(candidat.boucle.sommet, candidat.boucle.alimentation),
@@ -356,11 +364,16 @@ void TPartieConception::MontrerCandidats(const TEtatConception& c) {
                       TableCandidats->verticalScrollBar()->sizeHint().width() +
                       2 * TableCandidats->frameWidth();
   Resultats->setSizes({largeur, std::max(0, Resultats->width() - largeur)});
-  const double elevation = demande.objectif.ElevationDeg();
-  const QString visee =
-      demande.objectif.but == Conception::TBut::Proche
-          ? u"zénith (objectif)"_s
-          : u"objectif %1°"_s.arg(Noyau::LocaliserNombres(QString::number(elevation), ds));
+  MontrerCoupes(coupes, demande.objectif);
+}
+
+void TPartieConception::MontrerCoupes(const std::vector<TCoupeNommee>& coupes,
+                                      const Conception::TObjectif& objectif) {
+  const double elevation = objectif.ElevationDeg();
+  const QString visee = objectif.but == Conception::TBut::Proche
+                            ? u"zénith (objectif)"_s
+                            : u"objectif %1°"_s.arg(Noyau::LocaliserNombres(
+                                  QString::number(elevation), FSeparateurDecimal));
   QChart* ancien = VueCoupes->chart();
   VueCoupes->setChart(GraphiqueCoupesTravers(coupes, elevation, visee));
   delete ancien;

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+#include "analyse/Graphiques.h"
 #include "forme/Triangle.h"
 #include "verification/SourceAnalyse.h"
 
@@ -41,6 +42,8 @@ class TPartieConception : public QWidget {
   void Suivre();
   void MontrerResultat();
   void MontrerCandidats(const TEtatConception& conception);
+  void MontrerCoupes(const std::vector<TCoupeNommee>& coupes,
+                     const Conception::TObjectif& objectif);
 
   ISourceAnalyse& FSource;
   QChar FSeparateurDecimal;
