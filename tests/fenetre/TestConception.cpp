@@ -15,8 +15,9 @@ namespace {
 class OngletConception : public FixtureAnalyse {
  protected:
   // The analysis window at 7.1 MHz over an average ground, the site given in the tab.
-  AccesFenetreAnalyse OuvrirSur(double hautMax, double basMin, double largeurMax) {
-    const AccesFenetreAnalyse f = Ouvrir(u"7.1"_s);
+  AccesFenetreAnalyse OuvrirSur(double hautMax, double basMin, double largeurMax,
+                                const QString& frequence = u"7.1"_s) {
+    const AccesFenetreAnalyse f = Ouvrir(frequence);
     AccesFenetreAnalyse::Choisir(f.Sol(), int(Nec::TSol::Moyen));
     nec.RepondreTout();
     f.HautMax()->setValue(hautMax);
@@ -117,10 +118,9 @@ TEST_F(OngletConception, LaFicheDitLaRechercheDeLaBoucleAppliquee) {
   dialogues.reponseSauvegarde = chemin;
   f.f.ExporterFiche();
   QString texte = TexteDuPdf(chemin).simplified();
-  for (const QString& attendu :
-       {u"Site : 13.97 m au plus haut, 2.53 m au plus bas"_s,
-        u"Objectif DX : gain à 15° au-dessus de l'horizon"_s,
-        u"Boucle n° 2 sur %1 de la recherche"_s.arg(Candidats().size())}) {
+  for (const QString& attendu : {u"Site : 13.97 m au plus haut, 2.53 m au plus bas"_s,
+                                 u"Objectif DX : gain à 15° au-dessus de l'horizon"_s,
+                                 u"Boucle n° 2 sur %1 de la recherche"_s.arg(Candidats().size())}) {
     EXPECT_TRUE(texte.contains(attendu)) << attendu.toStdString() << "\n" << texte.toStdString();
   }
 
@@ -184,6 +184,28 @@ TEST_F(OngletConception, UnSiteTropPetitDitCeQuIlFaudrait) {
   EXPECT_TRUE(f.PhraseConception()->text().startsWith(
       u"À 7.100 MHz, avec 5 m au plus haut et 2.5 m au plus bas, il faut au moins"_s))
       << f.PhraseConception()->text().toStdString();
+}
+
+// Under French settings, the tab's figures and sentences take the comma.
+class FrancaisConception : public OngletConception {};
+
+TEST_F(FrancaisConception, LesChiffresDeLOngletEcriventLaVirgule) {
+  ASSERT_EQ(QLocale::system().decimalPoint(), u","_s) << "lancer sous LC_ALL=fr_FR.UTF-8";
+  const AccesFenetreAnalyse f = OuvrirSur(5, 2.5, 6, u"7,1"_s);
+  f.Conception().Chercher();
+  EXPECT_TRUE(f.PhraseConception()->text().startsWith(
+      u"À 7,100 MHz, avec 5 m au plus haut et 2,5 m au plus bas, il faut au moins"_s))
+      << f.PhraseConception()->text().toStdString();
+
+  f.HautMax()->setValue(13.97);
+  f.LargeurMax()->setValue(22);
+  Chercher(f);
+  ASSERT_GT(f.Candidats()->rowCount(), 0);
+  const Conception::TBoucle& b = Candidats()[0].boucle;
+  EXPECT_TRUE(f.Candidats()->item(0, 3)->text().startsWith(
+      u"%1 – 13,97 m"_s.arg(QString::number(b.hauteurBasseM, 'f', 2).replace(u'.', u','))))
+      << f.Candidats()->item(0, 3)->text().toStdString();
+  EXPECT_TRUE(f.PhraseConception()->text().contains(u"à 7,100 MHz"_s));
 }
 
 }  // namespace
