@@ -26,6 +26,7 @@
 #include "analyse/Graphiques.h"
 #include "analyse/PartieAdaptation.h"
 #include "analyse/PartieBandes.h"
+#include "analyse/PartieConception.h"
 #include "analyse/PartieMesure.h"
 #include "analyse/PartieReglages.h"
 #include "analyse/VueBoucle.h"
@@ -145,10 +146,12 @@ void TFenetreAnalyse::CreerInterface() {
   parties->addTab(defilante(PartieMesure), u"Mesure sur la boucle construite"_s);
   parties->addTab(PartieAdaptation, u"Adaptation"_s);
   parties->addTab(PartieBandes, u"Autres bandes"_s);
-  auto* gauche = new QVBoxLayout;
-  gauche->addWidget(TableComparaison);
-  gauche->addWidget(parties, 1);
-  grille->addLayout(gauche, 4, 0);
+  auto* gauche = new QWidget(this);
+  auto* colonneGauche = new QVBoxLayout(gauche);
+  colonneGauche->setContentsMargins(0, 0, 0, 0);
+  colonneGauche->addWidget(TableComparaison);
+  colonneGauche->addWidget(parties, 1);
+  grille->addWidget(gauche, 4, 0);
 
   auto* onglets = new QTabWidget(this);
   onglets->setObjectName(u"graphiques"_s);
@@ -163,6 +166,17 @@ void TFenetreAnalyse::CreerInterface() {
   VueDiagrammeV = new TBoiteDiagrammeVertical(this);
   onglets->addTab(VueDiagrammeH, u"Diagramme horizontal"_s);
   onglets->addTab(VueDiagrammeV, u"Diagramme vertical"_s);
+  // The search wants the whole width: the figures of the analysis step aside while it shows, and
+  // a small window scrolls rather than grows.
+  PartieConception = new TPartieConception(FSource, FSeparateurDecimal, this);
+  auto* conception = new QScrollArea(this);
+  conception->setWidget(PartieConception);
+  conception->setWidgetResizable(true);
+  conception->setFrameShape(QFrame::NoFrame);
+  onglets->addTab(conception, u"Conception"_s);
+  connect(onglets, &QTabWidget::currentChanged, this, [gauche, onglets, conception] {
+    gauche->setVisible(onglets->currentWidget() != conception);
+  });
   grille->addWidget(onglets, 4, 1);
   grille->setColumnStretch(1, 1);
   grille->setRowStretch(4, 1);
@@ -228,6 +242,7 @@ void TFenetreAnalyse::AfficherEtat() {
   PartieMesure->Afficher();
   PartieAdaptation->Afficher();
   PartieBandes->Afficher();
+  PartieConception->Afficher();
   const std::optional<double> frequence =
       etat.calcul ? std::optional(etat.calcul->FFrequence) : std::nullopt;
   const bool precedents = FComparaisonPrecedente.Garder(*TableComparaison, frequence, resultat,

@@ -18,14 +18,15 @@ class QTableWidget;
 class IServiceDialogues;
 class TPartieAdaptation;
 class TPartieBandes;
+class TPartieConception;
 class TPartieMesure;
 class TBoiteVueBoucle;
 class TBoiteDiagrammeVertical;
 
 // The details of the NEC-2 check: the trim advice, the formulas beside the solver, the SWR and
 // impedance curves, the two pattern cuts, the ground, the cut from the analyser's measurement, and
-// the exports. Not modal; it follows the
-// check as it changes.
+// the exports; and the search for the loops that hang in the builder's site. Not modal; it follows
+// the check as it changes.
 class TFenetreAnalyse : public QWidget {
   Q_OBJECT
 
@@ -66,6 +67,7 @@ class TFenetreAnalyse : public QWidget {
   TPartieMesure* PartieMesure = nullptr;
   TPartieAdaptation* PartieAdaptation = nullptr;
   TPartieBandes* PartieBandes = nullptr;
+  TPartieConception* PartieConception = nullptr;
   TBoiteVueBoucle* VueBoucle = nullptr;
   QChartView* VueTOS = nullptr;
   QChartView* VueImpedance = nullptr;

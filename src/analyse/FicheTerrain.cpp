@@ -1,5 +1,6 @@
 #include "analyse/FicheTerrain.h"
 
+#include <algorithm>
 #include <memory>
 
 #include <QBuffer>
@@ -14,11 +15,13 @@
 #include "Version.h"
 #include "analyse/Comparaison.h"
 #include "analyse/Graphiques.h"
+#include "analyse/TexteConception.h"
 #include "analyse/VueBoucle.h"
 #include "calc/NombresRegionaux.h"
 #include "calc/Presets.h"
 #include "etude/TexteAdaptation.h"
 #include "etude/TexteAnalyse.h"
+#include "implantation/TexteImplantation.h"
 #include "ui/Polices.h"
 
 using namespace Qt::StringLiterals;
@@ -27,6 +30,7 @@ namespace {
 
 constexpr double VUE_MM = 70;             // the side view's height
 constexpr double INTERLIGNE_SERRE = 4.5;  // mm, lists of figures
+constexpr double VUE_MIN_MM = 45;         // under the site search's lines, if they run long
 constexpr double PIED_MM = 284;           // the footer's line
 constexpr double BAS_GRAPHIQUE_MM = PIED_MM - 3;
 
@@ -112,12 +116,26 @@ void DessinerFiche(QPainter& peintre, int largeur, int hauteur, int resolution,
                        ? u"   Stub 75 Ω λ/4 : à couper "_s + f(c.FStubLongueurPhys, 3) + u" m"_s
                        : u"   Adaptation : "_s + vue.section));
 
-  // The same loop seen as it hangs, beside the inputs.
+  // The same loop seen as it hangs, beside the inputs. A loop picked from a site search says above
+  // it where it must hang, what for, and why this one: the view is shorter, the page no longer.
   const double hautVue = y + 4;
+  double basDroite = hautVue;
+  const auto applique = etat.CandidatApplique();
+  if (applique) {
+    const Implantation::TDemandeImplantation& d = *etat.conception.lancee;
+    for (const QString& ligne :
+         {u"Site : "_s + Implantation::TexteSite(d.site, ds),
+          u"Objectif "_s + Implantation::TexteObjectif(d.objectif, ds),
+          PhraseCandidatApplique(*applique, *etat.conception.resultat, ds)}) {
+      basDroite = p.Paragraphe(105, basDroite, 90, ligne, INTERLIGNE_SERRE);
+    }
+  }
   TVueBoucle vueDeCote = vue;
   vueDeCote.titre = u"Vue de côté"_s;  // the loop is named just above
-  DessinerVueBoucle(peintre, QRectF(p.Mm(105), p.Mm(hautVue), p.Mm(90), p.Mm(VUE_MM)), vueDeCote,
-                    ds);
+  const double hauteurVue = std::max(VUE_MIN_MM, hautVue + VUE_MM - basDroite);
+  DessinerVueBoucle(peintre, QRectF(p.Mm(105), p.Mm(basDroite), p.Mm(90), p.Mm(hauteurVue)),
+                    vueDeCote, ds);
+  basDroite += hauteurVue;
 
   y = p.Titre(15, hautVue, u"Entrées"_s);
   for (const QString& ligne :
@@ -145,7 +163,7 @@ void DessinerFiche(QPainter& peintre, int largeur, int hauteur, int resolution,
     y = p.Ligne(15, y, ligne, INTERLIGNE_SERRE);
   }
 
-  y = p.Titre(15, std::max(y, hautVue + VUE_MM) + 3, u"NEC-2 (nec2c)"_s);
+  y = p.Titre(15, std::max({y, hautVue + VUE_MM, basDroite}) + 3, u"NEC-2 (nec2c)"_s);
   p.Police(9, true);
   p.Ligne(15, y, u"Grandeur"_s);
   p.Ligne(80, y, u"Formules"_s);

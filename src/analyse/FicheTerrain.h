@@ -9,9 +9,9 @@
 class QPainter;
 
 // One A4 page to take to the field, dated: the loop to cut, said once and drawn as it hangs, the
-// inputs, the formulas' figures for comparison, the NEC-2 figures beside them, the measurement
-// and the SWR chart. Drawn on any painter whose device measures `largeur` × `hauteur` pixels at
-// `resolution` dots per inch.
+// inputs, the site search the loop was picked from, the formulas' figures for comparison, the
+// NEC-2 figures beside them, the measurement and the SWR chart. Drawn on any painter whose device
+// measures `largeur` × `hauteur` pixels at `resolution` dots per inch.
 void DessinerFiche(QPainter& peintre, int largeur, int hauteur, int resolution,
                    const TEtatVerification& etat, QChar ds, const QDate& date);
 

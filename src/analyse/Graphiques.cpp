@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <QChart>
 #include <QLegendMarker>
@@ -295,5 +296,40 @@ QPolarChart* GraphiqueDiagramme(const std::vector<Nec::TPointCoupe>& coupe, doub
   graphique->addAxis(rayon, QPolarChart::PolarOrientationRadial);
   serie->attachAxis(angle);
   serie->attachAxis(rayon);
+  return graphique;
+}
+
+QColor CouleurCoupe(size_t rang) {
+  static const QColor COULEURS[] = {QColor(0, 0, 160), QColor(220, 110, 0), QColor(0, 140, 0)};
+  return COULEURS[rang % std::size(COULEURS)];
+}
+
+QChart* GraphiqueCoupesTravers(const std::vector<TCoupeNommee>& coupes, double elevationViseeDeg,
+                               const QString& nomVisee) {
+  QChart* graphique = Graphique(u"Dans l'axe de la boucle : gain selon l'élévation"_s);
+  graphique->legend()->hide();
+  double gainMax = -std::numeric_limits<double>::infinity();
+  for (size_t i = 0; i < coupes.size(); ++i) {
+    QLineSeries* serie = Serie(coupes[i].nom, CouleurCoupe(i), Qt::SolidLine, 2);
+    for (const Nec::TPointCoupe& p : coupes[i].coupe) {
+      serie->append(p.angle, p.gainDbi);
+      gainMax = std::max(gainMax, p.gainDbi);
+    }
+    graphique->addSeries(serie);
+  }
+  const double sommet = std::isfinite(gainMax) ? std::ceil(gainMax / 5) * 5 : 10;
+  const double plancher = sommet - DYNAMIQUE_DIAGRAMME_DB;
+  Verticale(graphique, elevationViseeDeg, plancher, sommet, nomVisee, COULEUR_VISEE, Qt::DashLine);
+  auto* x = new QValueAxis;
+  x->setTitleText(u"Élévation (°)"_s);
+  x->setRange(0, 90);
+  x->setTickCount(7);
+  x->setLabelFormat(u"%.0f"_s);
+  auto* y = new QValueAxis;
+  y->setTitleText(u"dBi"_s);
+  y->setRange(plancher, sommet);
+  y->setTickCount(int(DYNAMIQUE_DIAGRAMME_DB / 5) + 1);
+  y->setLabelFormat(u"%.0f"_s);
+  Axes(graphique, x, y);
   return graphique;
 }

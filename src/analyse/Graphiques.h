@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include <QColor>
 #include <QString>
 
 #include "etude/Adaptations.h"
@@ -32,3 +35,18 @@ QChart* GraphiqueImpedance(const Nec::TResultatAnalyse& resultat,
 // The horizontal cut of the pattern in dBi, as a polar chart: the azimuth clockwise from the top.
 QPolarChart* GraphiqueDiagramme(const std::vector<Nec::TPointCoupe>& coupe, double gainMaxDbi,
                                 const QString& titre);
+
+// One loop's broadside elevation cut, as its legend names it.
+struct TCoupeNommee {
+  QString nom;
+  std::vector<Nec::TPointCoupe> coupe;
+};
+
+// Broadside elevation cuts over each other, 0° at the horizon to 90° at the zenith, gains in dBi
+// from the top of the scale down DYNAMIQUE_DIAGRAMME_DB; the elevation aimed at marked, dashed.
+// The legend is the caller's: Qt Charts cuts names short beside or under a narrow chart.
+QChart* GraphiqueCoupesTravers(const std::vector<TCoupeNommee>& coupes, double elevationViseeDeg,
+                               const QString& nomVisee);
+inline const QColor COULEUR_VISEE = Qt::darkGray;
+// The colour of the cut of that rank from 0.
+QColor CouleurCoupe(size_t rang);

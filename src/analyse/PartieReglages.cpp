@@ -15,6 +15,17 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// A figure set finer than the field shows stays as set until another is typed: a loop applied
+// from the site search keeps its millimetres.
+double Lue(const QDoubleSpinBox* spin, std::optional<double> reglee) {
+  const double pas = std::pow(10, -spin->decimals());
+  return reglee && std::abs(spin->value() - *reglee) <= pas / 2 + 1e-9 ? *reglee : spin->value();
+}
+
+}  // namespace
+
 TPartieReglages::TPartieReglages(ISourceAnalyse& source, QChar ds, QWidget* parent)
     : QWidget(parent), FSource(source), FSeparateurDecimal(ds) {
   auto* groupeSol = new QGroupBox(u"Sol"_s, this);
@@ -146,7 +157,7 @@ TReglageAnalyse TPartieReglages::ReglageAffiche() const {
   const TEtatVerification& etat = FSource.Etat();
   TReglageAnalyse r;
   r.sol = Nec::TSol(ComboBoxSol->currentIndex());
-  r.hauteurM = SpinHauteur->value();
+  r.hauteurM = Lue(SpinHauteur, etat.reglage.hauteurM);
   r.fil.conducteur = Nec::TConducteur(ComboBoxConducteur->currentIndex());
   r.fil.isolant = Nec::TIsolant(ComboBoxIsolant->currentIndex());
   if (Nec::EstIsole(r.fil)) {
@@ -162,10 +173,10 @@ TReglageAnalyse TPartieReglages::ReglageAffiche() const {
   r.forme = etat.reglage.forme;
   r.forme.sommet = ComboBoxSommet->currentIndex() == 0 ? Forme::TSommet::Haut : Forme::TSommet::Bas;
   if (ComboBoxDonneeForme->currentIndex() == 1) {
-    r.forme.hauteurHauteM = SpinForme->value();
+    r.forme.hauteurHauteM = Lue(SpinForme, etat.reglage.forme.hauteurHauteM);
   } else {
     r.forme.hauteurHauteM.reset();
-    r.forme.angleSommetDeg = SpinForme->value();
+    r.forme.angleSommetDeg = Lue(SpinForme, etat.reglage.forme.angleSommetDeg);
   }
   const int alimentation = ComboBoxAlimentation->currentIndex();
   r.forme.alimentation =

@@ -49,9 +49,7 @@ QString ResumeForme(const TForme& forme, QChar ds) {
     mots << f(forme.angleSommetDeg, 0) + u"°"_s;
   }
   if (forme.alimentation) {
-    static const QStringView COURTS[] = {u"au milieu de l'horizontal", u"au milieu d'un oblique",
-                                         u"au coin", u"au sommet", u"λ/4 du sommet"};
-    mots << COURTS[size_t(*forme.alimentation)].toString();
+    mots << DescriptionAlimentation(*forme.alimentation).court.toString();
   }
   return mots.join(u", "_s);
 }

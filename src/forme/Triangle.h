@@ -22,14 +22,16 @@ struct TDescriptionAlimentation {
   TAlimentation alimentation;
   QStringView option;  // on the command line and in JSON
   QStringView nom;     // in texts
+  QStringView court;   // where a line is short: a panel, a legend
 };
 
 inline constexpr std::array<TDescriptionAlimentation, 5> ALIMENTATIONS = {{
-    {TAlimentation::MilieuHorizontal, u"base", u"milieu du côté horizontal"},
-    {TAlimentation::MilieuOblique, u"cote", u"milieu d'un côté oblique"},
-    {TAlimentation::CoinHorizontal, u"coin", u"coin du côté horizontal"},
-    {TAlimentation::Sommet, u"sommet", u"sommet"},
-    {TAlimentation::QuartOnde, u"quart", u"côté oblique, à λ/4 du sommet"},
+    {TAlimentation::MilieuHorizontal, u"base", u"milieu du côté horizontal",
+     u"au milieu de l'horizontal"},
+    {TAlimentation::MilieuOblique, u"cote", u"milieu d'un côté oblique", u"au milieu d'un oblique"},
+    {TAlimentation::CoinHorizontal, u"coin", u"coin du côté horizontal", u"au coin"},
+    {TAlimentation::Sommet, u"sommet", u"sommet", u"au sommet"},
+    {TAlimentation::QuartOnde, u"quart", u"côté oblique, à λ/4 du sommet", u"λ/4 du sommet"},
 }};
 const TDescriptionAlimentation& DescriptionAlimentation(TAlimentation alimentation);
 

@@ -29,3 +29,32 @@ TEtatVerification::TMesureTracee TEtatVerification::MesureTracee() const {
   }
   return trace;
 }
+
+bool TDemandeConception::operator==(const TDemandeConception& autre) const {
+  return site == autre.site && objectif.but == autre.objectif.but &&
+         objectif.elevationDx == autre.objectif.elevationDx && sommets == autre.sommets &&
+         alimentations == autre.alimentations;
+}
+
+TReglageAnalyse ReglageApplique(const TReglageAnalyse& reglage, const Conception::TCandidat& c) {
+  const Conception::TBoucle& b = c.boucle;
+  TReglageAnalyse r = reglage;
+  r.hauteurM = b.hauteurBasseM;
+  r.forme = {b.sommet, b.angleSommetDeg, b.hauteurHauteM, b.alimentation};
+  r.adaptation.choix = Implantation::Etude(c).adaptation.code;
+  return r;
+}
+
+std::optional<TEtatVerification::TCandidatApplique> TEtatVerification::CandidatApplique() const {
+  if (!conception.resultat) {
+    return std::nullopt;
+  }
+  const std::vector<Conception::TCandidat>& candidats = conception.resultat->candidats;
+  for (size_t i = 0; i < candidats.size(); ++i) {
+    const TReglageAnalyse applique = ReglageApplique(reglage, candidats[i]);
+    if (applique.forme == reglage.forme && applique.hauteurM == reglage.hauteurM) {
+      return TCandidatApplique{&candidats[i], int(i) + 1};
+    }
+  }
+  return std::nullopt;
+}

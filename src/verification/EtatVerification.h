@@ -5,8 +5,11 @@
 #include <QString>
 
 #include "calc/Etat.h"
+#include "conception/Objectif.h"
 #include "etude/Adaptations.h"
 #include "etude/AnalyseNec.h"
+#include "forme/Site.h"
+#include "implantation/ImplantationNec.h"
 #include "mesure/ConseilMesure.h"
 
 // What a builder sets once for their garden: the ground, the height, the wire, the shape their
@@ -57,6 +60,42 @@ struct TPointMesure {
   std::optional<double> resistanceOhm;
 };
 
+// What the builder asks of the site search: where the loop must hang, what for, and the
+// orientations and feeds worth trying.
+struct TDemandeConception {
+  Forme::TSite site{HAUTEUR_MAX_SITE_PAR_DEFAUT, Forme::HAUTEUR_MIN_SITE_PAR_DEFAUT, std::nullopt};
+  Conception::TObjectif objectif;
+  std::vector<Forme::TSommet> sommets = {Forme::TSommet::Haut, Forme::TSommet::Bas};
+  std::vector<Forme::TAlimentation> alimentations = Conception::ToutesLesAlimentations();
+  static constexpr double HAUTEUR_MAX_SITE_PAR_DEFAUT = 12;  // m, a mast a garden often has
+  bool operator==(const TDemandeConception& autre) const;
+};
+
+enum class TPhaseConception { Attente, EnCours, Resultat, Annulee, Refus, Echec };
+
+// What the search's loops were analysed with and has changed since: its result no longer holds.
+enum class TPerime { Calcul, Sol, Fil };
+
+// Where the site search stands: the search run, with the model its loops were cut from, how far
+// it went, and its answer.
+struct TEtatConception {
+  TDemandeConception demande;
+  TPhaseConception phase = TPhaseConception::Attente;
+  int numero = 0;  // of the search, counted from the first: a new one, a new answer
+  std::optional<Implantation::TDemandeImplantation> lancee;
+  int faites = 0, demandees = 0;
+  std::optional<Conception::TBoucle> essai;
+  std::optional<Conception::TConception> resultat;
+  QString refus;  // figures with a full stop
+  std::optional<Nec::TErreurNec> erreur;
+  std::optional<TPerime> perimee;  // why the last answer went
+};
+
+// The setup with a candidate's loop: its orientation and feed, its highest point as the mast, its
+// lowest point over the ground; and the match the search found best for it picked.
+TReglageAnalyse ReglageApplique(const TReglageAnalyse& reglage,
+                                const Conception::TCandidat& candidat);
+
 // Where the check of the last calculation stands.
 enum class TPhaseVerification { Attente, EnCours, Resultat, Echec };
 
@@ -73,6 +112,15 @@ struct TEtatVerification {
   // The trimmed loop on the other bands, after the analysis.
   std::optional<Nec::TImpedancesBandes> bandes;
   std::optional<Nec::TErreurNec> erreurBandes;
+  TEtatConception conception;
+
+  // The candidate of the search whose loop the setup is, with its rank from 1; none once the
+  // shape or the height changed. Another match leaves the loop the candidate's.
+  struct TCandidatApplique {
+    const Conception::TCandidat* candidat;
+    int rang;
+  };
+  std::optional<TCandidatApplique> CandidatApplique() const;
 
   // The match, the feeder and the bands worked out; needs a result.
   Nec::TAdaptationAnalyse Adaptation() const;

@@ -27,8 +27,19 @@ const QString CLE_LONGUEUR_DESCENTE = u"adaptation/longueur_descente_m"_s;
 const QString CLE_PERSONNELLE_Z0 = u"adaptation/personnelle_z0_ohm"_s;
 const QString CLE_PERSONNELLE_VELOCITE = u"adaptation/personnelle_velocite"_s;
 const QString CLE_PERSONNELLE_PERTE = u"adaptation/personnelle_perte_db_100m"_s;
+const QString CLE_HAUTEUR_MAX_SITE = u"conception/hauteur_max_m"_s;
+const QString CLE_HAUTEUR_MIN_SITE = u"conception/hauteur_min_m"_s;
+const QString CLE_LARGEUR_MAX_SITE = u"conception/largeur_max_m"_s;
+const QString CLE_SOMMETS = u"conception/sommets"_s;
+const QString CLE_ALIMENTATIONS = u"conception/alimentations"_s;
+const QString CLE_OBJECTIF = u"conception/objectif"_s;
+const QString CLE_ELEVATION = u"conception/elevation_deg"_s;
 constexpr double LONGUEUR_DESCENTE_MAX_M = 1000;
 constexpr double DIAMETRE_ISOLANT_MAX_MM = 100;
+
+QString CodeSommet(Forme::TSommet sommet) {
+  return sommet == Forme::TSommet::Haut ? u"haut"_s : u"bas"_s;
+}
 
 QString CleDossier(const QString& sorte) {
   return u"dossiers/"_s + sorte;
@@ -142,7 +153,7 @@ void EcrireReglage(const TReglageAnalyse& r) {
   };
   ecrire(CLE_DIAMETRE_ISOLANT, r.fil.diametreIsolantMm);
   ecrire(CLE_PERMITTIVITE, r.fil.permittivite);
-  s->setValue(CLE_SOMMET, r.forme.sommet == Forme::TSommet::Haut ? u"haut"_s : u"bas"_s);
+  s->setValue(CLE_SOMMET, CodeSommet(r.forme.sommet));
   s->setValue(CLE_ANGLE_SOMMET, r.forme.angleSommetDeg);
   ecrire(CLE_HAUTEUR_HAUTE, r.forme.hauteurHauteM);
   s->setValue(CLE_CHOIX_ADAPTATION, r.adaptation.choix);
@@ -171,4 +182,59 @@ void EcrireReglage(const TReglageAnalyse& r) {
   } else {
     s->remove(CLE_ALIMENTATION);
   }
+}
+
+TDemandeConception LireConception() {
+  const auto s = OuvrirReglages();
+  TDemandeConception d;
+  const auto cote = [&](const QString& cle) {
+    return Nombre(*s, cle, Forme::COTE_SITE_MIN, Forme::COTE_SITE_MAX);
+  };
+  d.site.hauteurMaxM = cote(CLE_HAUTEUR_MAX_SITE).value_or(d.site.hauteurMaxM);
+  d.site.hauteurMinM = cote(CLE_HAUTEUR_MIN_SITE).value_or(d.site.hauteurMinM);
+  d.site.largeurMaxM = cote(CLE_LARGEUR_MAX_SITE);
+  std::vector<Forme::TSommet> sommets;
+  for (const Forme::TSommet sommet : {Forme::TSommet::Haut, Forme::TSommet::Bas}) {
+    if (s->value(CLE_SOMMETS).toStringList().contains(CodeSommet(sommet))) {
+      sommets.push_back(sommet);
+    }
+  }
+  if (!sommets.empty()) {
+    d.sommets = sommets;
+  }
+  std::vector<Forme::TAlimentation> alimentations;
+  for (const Forme::TDescriptionAlimentation& a : Forme::ALIMENTATIONS) {
+    if (s->value(CLE_ALIMENTATIONS).toStringList().contains(a.option.toString())) {
+      alimentations.push_back(a.alimentation);
+    }
+  }
+  if (!alimentations.empty()) {
+    d.alimentations = alimentations;
+  }
+  if (s->value(CLE_OBJECTIF).toString() == u"proche"_s) {
+    d.objectif.but = Conception::TBut::Proche;
+  }
+  d.objectif.elevationDx =
+      Nombre(*s, CLE_ELEVATION, Conception::ELEVATION_DX_MIN, Conception::ELEVATION_DX_MAX)
+          .value_or(d.objectif.elevationDx);
+  return d;
+}
+
+void EcrireConception(const TDemandeConception& d) {
+  const auto s = OuvrirReglages();
+  s->setValue(CLE_HAUTEUR_MAX_SITE, d.site.hauteurMaxM);
+  s->setValue(CLE_HAUTEUR_MIN_SITE, d.site.hauteurMinM);
+  s->setValue(CLE_LARGEUR_MAX_SITE, d.site.largeurMaxM ? QVariant(*d.site.largeurMaxM) : QString());
+  QStringList sommets;
+  for (const Forme::TSommet sommet : d.sommets) {
+    sommets << CodeSommet(sommet);
+  }
+  s->setValue(CLE_SOMMETS, sommets);
+  QStringList alimentations;
+  for (const Forme::TAlimentation a : d.alimentations) {
+    alimentations << Forme::DescriptionAlimentation(a).option.toString();
+  }
+  s->setValue(CLE_ALIMENTATIONS, alimentations);
+  s->setValue(CLE_OBJECTIF, d.objectif.but == Conception::TBut::Dx ? u"dx"_s : u"proche"_s);
+  s->setValue(CLE_ELEVATION, d.objectif.elevationDx);
 }

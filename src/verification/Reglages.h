@@ -21,3 +21,7 @@ void RetenirDossier(const QString& sorte, const QString& chemin);
 
 TReglageAnalyse LireReglage();
 void EcrireReglage(const TReglageAnalyse& reglage);
+
+// The site and the goal last searched. Orientations or feeds none of which reads are all of them.
+TDemandeConception LireConception();
+void EcrireConception(const TDemandeConception& demande);

@@ -12,14 +12,18 @@ class QWidget;
 class IServiceDialogues;
 
 // What the analysis window sees of the check: its state, a way to choose the ground and the wire,
-// a way to give what the analyser measured, and a call on every change. Calls through it run the
-// program's own code, wherever the window was loaded from.
+// a way to give what the analyser measured, the site search, and a call on every change. Calls
+// through it run the program's own code, wherever the window was loaded from.
 class ISourceAnalyse {
  public:
   virtual ~ISourceAnalyse() = default;
   virtual const TEtatVerification& Etat() const = 0;
   virtual void Regler(const TReglageAnalyse& reglage) = 0;
   virtual void Mesurer(const TDemandeMesure& demande) = 0;
+  // The loops of the last calculation's perimeter that hang in a site, over the ground and in the
+  // wire set, matched through the lines allowed; a new demand replaces the one running.
+  virtual void Concevoir(const TDemandeConception& demande) = 0;
+  virtual void AnnulerConception() = 0;
   // `rappel` runs after every change for as long as `abonne` lives, or until the connection given
   // is cut.
   virtual QMetaObject::Connection Abonner(QObject* abonne, std::function<void()> rappel) = 0;

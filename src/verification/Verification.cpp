@@ -5,9 +5,27 @@
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// Another search, or none: the demand kept, nothing of the last answer.
+TEtatConception Suivante(const TEtatConception& avant, TPhaseConception phase) {
+  TEtatConception suivante;
+  suivante.demande = avant.demande;
+  suivante.phase = phase;
+  suivante.numero = avant.numero + 1;
+  return suivante;
+}
+
+}  // namespace
+
 TVerificationNec::TVerificationNec(Nec::TLanceurNec& lanceur, QObject* parent)
-    : QObject(parent), FAnalyse(lanceur), FConseil(lanceur), FBandes(lanceur) {
+    : QObject(parent),
+      FAnalyse(lanceur),
+      FConseil(lanceur),
+      FBandes(lanceur),
+      FImplantation(lanceur) {
   FEtat.reglage = LireReglage();
+  FEtat.conception.demande = LireConception();
   connect(&FAnalyse, &Nec::TAnalyseNec::Terminee, this, [this](const Nec::TResultatAnalyse& r) {
     FEtat.phase = TPhaseVerification::Resultat;
     FEtat.resultat = r;
@@ -37,6 +55,30 @@ TVerificationNec::TVerificationNec(Nec::TLanceurNec& lanceur, QObject* parent)
     FEtat.erreur = erreur;
     emit Change();
   });
+  connect(&FImplantation, &Implantation::TImplantationNec::Essai, this,
+          [this](const Conception::TBoucle& boucle, int faites, int demandees) {
+            TEtatConception& c = FEtat.conception;
+            c.essai = boucle;
+            c.faites = faites;
+            c.demandees = demandees;
+            emit Change();
+          });
+  connect(&FImplantation, &Implantation::TImplantationNec::Terminee, this,
+          [this](const Conception::TConception& conception) {
+            TEtatConception& c = FEtat.conception;
+            c.phase = TPhaseConception::Resultat;
+            c.resultat = conception;
+            c.essai.reset();
+            emit Change();
+          });
+  connect(&FImplantation, &Implantation::TImplantationNec::Echouee, this,
+          [this](const Nec::TErreurNec& erreur) {
+            TEtatConception& c = FEtat.conception;
+            c.phase = TPhaseConception::Echec;
+            c.erreur = erreur;
+            c.essai.reset();
+            emit Change();
+          });
   connect(&FConseil, &Nec::TCalculConseil::Termine, this, [this](const Nec::TConseilMesure& c) {
     FEtat.mesure->conseil = c;
     emit Change();
@@ -67,6 +109,7 @@ void TVerificationNec::Verifier(const Noyau::TEtatCalcul& calcul, Nec::TPolarisa
   FEtat.calcul = calcul;
   FEtat.polarisation = polarisation;
   FEtat.cable = cable;
+  OublierConceptionPerimee();
   Lancer();
 }
 
@@ -74,6 +117,7 @@ void TVerificationNec::Regler(const TReglageAnalyse& reglage) {
   TReglageAnalyse avant = FEtat.reglage;
   FEtat.reglage = reglage;
   EcrireReglage(reglage);
+  OublierConceptionPerimee();
   avant.adaptation = reglage.adaptation;
   // Another match or feeder is worked out from the same runs; only a sweep from the shack moves.
   if (FEtat.calcul && !(avant == reglage)) {
@@ -98,13 +142,86 @@ QMetaObject::Connection TVerificationNec::Abonner(QObject* abonne, std::function
   return connect(this, &TVerificationNec::Change, abonne, std::move(rappel));
 }
 
+void TVerificationNec::Concevoir(const TDemandeConception& demande) {
+  FImplantation.Annuler();
+  EcrireConception(demande);
+  TEtatConception& c = FEtat.conception;
+  c = Suivante(c, TPhaseConception::Refus);
+  c.demande = demande;
+  if (!FEtat.calcul) {
+    c.refus = u"Calculez d'abord dans la fenêtre principale : la recherche part de sa boucle."_s;
+    emit Change();
+    return;
+  }
+  const Implantation::TDemandeImplantation d{ModeleConception(),    demande.site,
+                                             demande.objectif,      demande.sommets,
+                                             demande.alimentations, FEtat.reglage.adaptation};
+  const auto plage = Implantation::PlageDemande(d, u'.');
+  if (const auto* refus = std::get_if<QString>(&plage)) {
+    c.refus = *refus;
+    emit Change();
+    return;
+  }
+  c.phase = TPhaseConception::EnCours;
+  c.lancee = d;
+  FImplantation.Lancer(d, std::get<Forme::TPlageSite>(plage));
+  emit Change();
+}
+
+void TVerificationNec::AnnulerConception() {
+  TEtatConception& c = FEtat.conception;
+  if (c.phase != TPhaseConception::EnCours) {
+    return;
+  }
+  FImplantation.Annuler();
+  c.phase = TPhaseConception::Annulee;
+  c.essai.reset();
+  emit Change();
+}
+
+// The search's loops take the calculation's perimeter, ground and wire; their shape is theirs.
+Nec::TModeleBoucle TVerificationNec::ModeleConception() const {
+  Nec::TModeleBoucle modele = Modele();
+  modele.forme = {};
+  return modele;
+}
+
+// The loop applied from a search changes only the shape and the height: the answer still holds.
+void TVerificationNec::OublierConceptionPerimee() {
+  TEtatConception& c = FEtat.conception;
+  if (!c.lancee || !FEtat.calcul ||
+      (c.phase != TPhaseConception::EnCours && c.phase != TPhaseConception::Resultat)) {
+    return;
+  }
+  const Nec::TModeleBoucle& avant = c.lancee->modele;
+  const Nec::TModeleBoucle apres = ModeleConception();
+  std::optional<TPerime> perime;
+  if (avant.frequenceMHz != apres.frequenceMHz || avant.perimetreM != apres.perimetreM ||
+      avant.diametreMm != apres.diametreMm) {
+    perime = TPerime::Calcul;
+  } else if (avant.sol != apres.sol) {
+    perime = TPerime::Sol;
+  } else if (!(avant.fil == apres.fil)) {
+    perime = TPerime::Fil;
+  }
+  if (!perime) {
+    return;
+  }
+  FImplantation.Annuler();
+  c = Suivante(c, TPhaseConception::Attente);
+  c.perimee = perime;
+}
+
 void TVerificationNec::Effacer() {
   FAnalyse.Annuler();
   FConseil.Annuler();
   FBandes.Annuler();
+  FImplantation.Annuler();
   const TReglageAnalyse reglage = FEtat.reglage;
+  TEtatConception conception = Suivante(FEtat.conception, TPhaseConception::Attente);
   FEtat = TEtatVerification{};
   FEtat.reglage = reglage;
+  FEtat.conception = std::move(conception);
   emit Change();
 }
 

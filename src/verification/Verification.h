@@ -7,8 +7,9 @@
 
 // The NEC-2 check that follows every calculation, in the background: the panel and the analysis
 // window show it, the analysis window chooses its ground and gives the analyser's measurement,
-// whose cut follows the model as it changes. A new calculation cancels the running check; only the
-// last one's results are ever kept.
+// whose cut follows the model as it changes, and runs the site search. A new calculation cancels
+// the running check; only the last one's results are ever kept. A search's answer goes once the
+// calculation, the ground or the wire its loops were cut for changes.
 class TVerificationNec : public QObject, public ISourceAnalyse {
   Q_OBJECT
 
@@ -23,6 +24,8 @@ class TVerificationNec : public QObject, public ISourceAnalyse {
   const TEtatVerification& Etat() const override { return FEtat; }
   void Regler(const TReglageAnalyse& reglage) override;
   void Mesurer(const TDemandeMesure& demande) override;
+  void Concevoir(const TDemandeConception& demande) override;
+  void AnnulerConception() override;
   QMetaObject::Connection Abonner(QObject* abonne, std::function<void()> rappel) override;
 
   Nec::TModeleBoucle Modele() const;
@@ -33,9 +36,12 @@ class TVerificationNec : public QObject, public ISourceAnalyse {
  private:
   void Lancer();
   void Conseiller();
+  Nec::TModeleBoucle ModeleConception() const;
+  void OublierConceptionPerimee();
 
   Nec::TAnalyseNec FAnalyse;
   Nec::TCalculConseil FConseil;
   Nec::TAnalyseBandes FBandes;
+  Implantation::TImplantationNec FImplantation;
   TEtatVerification FEtat;
 };

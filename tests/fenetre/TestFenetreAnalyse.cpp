@@ -20,7 +20,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 
-#include "FixtureFenetre.h"
+#include "FixtureAnalyse.h"
 #include "analyse/Comparaison.h"
 #include "analyse/DiagrammeVertical.h"
 #include "analyse/ExportsNec.h"
@@ -35,105 +35,11 @@
 
 using namespace Qt::StringLiterals;
 
-// What the tests reach inside the analysis window.
-struct AccesFenetreAnalyse {
-  explicit AccesFenetreAnalyse(QWidget* w) : f(*static_cast<TFenetreAnalyse*>(w)) {}
-  TFenetreAnalyse& f;
-  QTableWidget* Table() const { return f.TableComparaison; }
-  QLabel* Conseil() const { return f.LabelConseil; }
-  QLabel* ConseilTOS() const { return f.LabelConseilTOS; }
-  QComboBox* Sol() const { return f.PartieReglages->ComboBoxSol; }
-  QDoubleSpinBox* Hauteur() const { return f.PartieReglages->SpinHauteur; }
-  QComboBox* Isolant() const { return f.PartieReglages->ComboBoxIsolant; }
-  QComboBox* Sommet() const { return f.PartieReglages->ComboBoxSommet; }
-  QComboBox* DonneeForme() const { return f.PartieReglages->ComboBoxDonneeForme; }
-  QDoubleSpinBox* SpinForme() const { return f.PartieReglages->SpinForme; }
-  QComboBox* Alimentation() const { return f.PartieReglages->ComboBoxAlimentation; }
-  const TBoiteVueBoucle& VueBoucle() const { return *f.VueBoucle; }
-  QTableWidget* Options() const { return f.PartieAdaptation->TableOptions; }
-  // The first option whose name holds `mot`; the row count when none does.
-  int RangOption(const QString& mot) const {
-    int rang = 0;
-    while (rang < Options()->rowCount() && !Options()->item(rang, 0)->text().contains(mot)) {
-      ++rang;
-    }
-    return rang;
-  }
-  QComboBox* Descente() const { return f.PartieAdaptation->ComboBoxDescente; }
-  QDoubleSpinBox* LongueurDescente() const { return f.PartieAdaptation->SpinLongueurDescente; }
-  QLabel* PhraseDescente() const { return f.PartieAdaptation->LabelDescente; }
-  QCheckBox* Personnelle() const { return f.PartieAdaptation->CheckPersonnelle; }
-  QDoubleSpinBox* Z0Personnelle() const { return f.PartieAdaptation->SpinZ0Personnelle; }
-  QWidget* DetailPersonnelle() const { return f.PartieAdaptation->PersonnelleDetail; }
-  QTableWidget* Bandes() const { return f.PartieBandes->TableBandes; }
-  QLabel* PhraseBandes() const { return f.PartieBandes->LabelBandes; }
-  // As the user picks an item in a list.
-  static void Choisir(QComboBox* liste, int index) {
-    liste->setCurrentIndex(index);
-    emit liste->activated(index);
-  }
-  QDoubleSpinBox* DiametreIsolant() const { return f.PartieReglages->SpinDiametreIsolant; }
-  QLabel* Etat() const { return f.LabelEtat; }
-  QPushButton* Copier() const { return f.BtnCopier; }
-  QChartView* VueTOS() const { return f.VueTOS; }
-  TPartieMesure& Mesure() const { return *f.PartieMesure; }
-  QDoubleSpinBox* PerimetreConstruit() const { return f.PartieMesure->SpinPerimetreConstruit; }
-  QDoubleSpinBox* FrequenceMesuree() const { return f.PartieMesure->SpinFrequenceMesuree; }
-  QComboBox* Lieu() const { return f.PartieMesure->ComboBoxLieu; }
-  // As the user picks where the sweep was taken: 0 through the stub, 1 at the feed point, 2 in
-  // the shack through the match and the feeder.
-  void ChoisirLieu(int lieu) const {
-    Lieu()->setCurrentIndex(lieu);
-    emit Lieu()->activated(lieu);
-  }
-  QComboBox* Grandeur() const { return f.PartieMesure->ComboBoxGrandeur; }
-  // As the user picks a quantity in the list.
-  void ChoisirGrandeur(Nec::TMesure::TGrandeur grandeur) const {
-    Grandeur()->setCurrentIndex(int(grandeur));
-    emit Grandeur()->activated(int(grandeur));
-  }
-  QLabel* PhraseMesure() const { return f.PartieMesure->LabelMesure; }
-  QLabel* Coupe() const { return f.PartieMesure->LabelCoupe; }
-  // The series of a chart, by the name its legend gives.
-  template <class TSerie = QLineSeries>
-  TSerie* Serie(bool tos, const QString& nom) const {
-    for (QAbstractSeries* serie : (tos ? f.VueTOS : f.VueImpedance)->chart()->series()) {
-      if (serie->name() == nom) {
-        return qobject_cast<TSerie*>(serie);
-      }
-    }
-    return nullptr;
-  }
-  // The points of the measured point's series, none where there is no such series.
-  QList<QPointF> Points(bool tos, const QString& nom) const {
-    const QScatterSeries* serie = Serie<QScatterSeries>(tos, nom);
-    return serie ? serie->points() : QList<QPointF>();
-  }
-  QString TitreDiagramme(bool horizontal) const {
-    return horizontal ? f.VueDiagrammeH->chart()->title() : f.VueDiagrammeV->Diagramme().titre;
-  }
-};
-
 namespace {
-
-// Shortcuts reach the active window only; the headless platform does not always make a new
-// window active as a desktop does.
-void Activer(QWidget* fenetre) {
-  QApplication::setActiveWindow(fenetre);
-  EXPECT_TRUE(QTest::qWaitForWindowActive(fenetre, ATTENTE_MAX_MS));
-}
 
 QByteArray Lire(const QString& chemin) {
   QFile fichier(chemin);
   return fichier.open(QIODevice::ReadOnly) ? fichier.readAll() : QByteArray();
-}
-
-// The text of a PDF as pdftotext lays it out; empty without pdftotext.
-QString TexteDuPdf(const QString& chemin) {
-  QProcess pdftotext;
-  pdftotext.start(u"pdftotext"_s, {u"-layout"_s, chemin, u"-"_s});
-  pdftotext.waitForFinished(30000);
-  return QString::fromUtf8(pdftotext.readAllStandardOutput());
 }
 
 QByteArray Orvane(const QStringList& arguments) {
@@ -143,25 +49,7 @@ QByteArray Orvane(const QStringList& arguments) {
   return processus.readAllStandardOutput();
 }
 
-class Analyse : public FixtureFenetre {
- protected:
-  // Calculate, let the stand-in answer, press F6.
-  AccesFenetreAnalyse Ouvrir(const QString& frequence = QStringLiteral("14.175")) {
-    Calculer(frequence);
-    nec.RepondreTout();
-    QTest::keyClick(&fenetre, Qt::Key_F6);
-    EXPECT_NE(a.FenetreAnalyse(), nullptr);
-    Activer(a.FenetreAnalyse());
-    return AccesFenetreAnalyse(a.FenetreAnalyse());
-  }
-  const TEtatVerification& Etat() const { return fenetre.findChild<TVerificationNec*>()->Etat(); }
-  const Nec::TResultatAnalyse& Resultat() const {
-    return *static_cast<const TVerificationNec*>(fenetre.findChild<TVerificationNec*>())
-                ->Etat()
-                .resultat;
-  }
-  QTemporaryDir dossier;
-};
+class Analyse : public FixtureAnalyse {};
 
 TEST_F(Analyse, F6OuvreLaFenetrePuisLaRameneDevant) {
   Ouvrir();

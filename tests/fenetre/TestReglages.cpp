@@ -78,4 +78,27 @@ TEST_P(FichierAbime, ChaqueValeurFautiveRevientASaValeurParDefaut) {
 INSTANTIATE_TEST_SUITE_P(Reglages, FichierAbime, testing::ValuesIn(FICHIERS),
                          [](const auto& info) { return std::string(info.param.nom); });
 
+TEST_F(Reglages, LeSiteEtLObjectifSeRelisent) {
+  TDemandeConception demande;
+  demande.site = {14, 3, 22};
+  demande.objectif = {Conception::TBut::Proche, 30};
+  demande.sommets = {Forme::TSommet::Bas};
+  demande.alimentations = {Forme::TAlimentation::CoinHorizontal, Forme::TAlimentation::QuartOnde};
+  EcrireConception(demande);
+  EXPECT_EQ(LireConception(), demande);
+  demande.site.largeurMaxM.reset();  // written empty
+  EcrireConception(demande);
+  EXPECT_EQ(LireConception(), demande);
+}
+
+// A hostile value of the site or the goal reads as its default; the sound ones beside it are kept.
+TEST_F(Reglages, UnSiteHostileRevientAuxValeursParDefaut) {
+  Ecrire(
+      "[conception]\nhauteur_max_m=1e308\nhauteur_min_m=-2.5\nlargeur_max_m=nan\n"
+      "sommets=lune\nalimentations=partout\nobjectif=proche\nelevation_deg=90\n");
+  TDemandeConception attendue;
+  attendue.objectif.but = Conception::TBut::Proche;
+  EXPECT_EQ(LireConception(), attendue);
+}
+
 }  // namespace

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QChar>
+#include <QString>
+#include <QStringList>
+
+#include "verification/EtatVerification.h"
+
+// What the « Conception » tab and the field sheet write of a site search.
+
+// One candidate's row, a cell a column, two lines a cell.
+struct TLigneCandidat {
+  QString boucle;      // « sommet en haut », « coin du côté horizontal »
+  QString dimensions;  // « 7,57 – 14,00 m », « 20,72 m de large, 116,3° »
+  QString coupe;       // the perimeter to cut, Z at F
+  QString gain;        // at the goal; the maximum and its elevation
+  QString adaptation;  // the best of the lines allowed, its SWR, and the shack's with a feeder
+  QString limite;      // « limité par le mât », or « — »
+};
+
+TLigneCandidat LigneCandidat(const Nec::TModeleBoucle& modele, const Conception::TCandidat& c,
+                             QChar ds);
+
+// « Gain à 15° » or « Gain au zénith » over « maximum, départ »: the head of the column the table
+// is ranked by.
+QString EnteteGain(const Conception::TObjectif& objectif, QChar ds);
+
+// « sommet en haut, coin du côté horizontal »: the orientation and the feed; « sommet en haut, au
+// coin » where the line is short.
+QString NomBoucle(Forme::TSommet sommet, Forme::TAlimentation alimentation);
+QString NomCourt(Forme::TSommet sommet, Forme::TAlimentation alimentation);
+
+// « sommet en bas, au coin, 7,57 m – 14,00 m »: the loop the search analyses.
+QString TexteEssai(const Conception::TBoucle& boucle, QChar ds);
+
+// Where the search stands, in a sentence or two: what it asks, why it stopped, what went, what
+// was found and which candidate the analysis is on.
+QString PhraseConception(const TEtatVerification& etat, QChar ds);
+
+// « Boucle n° 2 sur 9 de la recherche : 4,02 dBi à l'élévation visée (n° 1 : 4,12 dBi), limité
+// par le mât. »
+QString PhraseCandidatApplique(const TEtatVerification::TCandidatApplique& applique,
+                               const Conception::TConception& conception, QChar ds);
+
+// The orientations and feeds without a loop, each with its reason, one a line.
+QStringList LignesEchecs(const Conception::TConception& conception, QChar ds);

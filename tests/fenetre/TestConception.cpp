@@ -1,0 +1,211 @@
+// The « Conception » tab: the site search run by the check with the stand-in for nec2c, and the
+// loop it finds given to the analysis.
+
+#include <cmath>
+
+#include <QStandardPaths>
+
+#include "FixtureAnalyse.h"
+#include "implantation/ImplantationNec.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class OngletConception : public FixtureAnalyse {
+ protected:
+  // The analysis window at 7.1 MHz over an average ground, the site given in the tab.
+  AccesFenetreAnalyse OuvrirSur(double hautMax, double basMin, double largeurMax,
+                                const QString& frequence = u"7.1"_s) {
+    const AccesFenetreAnalyse f = Ouvrir(frequence);
+    AccesFenetreAnalyse::Choisir(f.Sol(), int(Nec::TSol::Moyen));
+    nec.RepondreTout();
+    f.HautMax()->setValue(hautMax);
+    f.BasMin()->setValue(basMin);
+    f.SansLimite()->setChecked(false);
+    f.LargeurMax()->setValue(largeurMax);
+    return f;
+  }
+  // The search on the tab's site, answered.
+  void Chercher(const AccesFenetreAnalyse& f) {
+    const size_t avant = nec.demandes.size();
+    f.Conception().Chercher();
+    Repondre(avant);
+  }
+  // Every run asked for since `depuis` answered until the search is over. A loop the model refuses
+  // says so through the event loop.
+  void Repondre(size_t depuis) {
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+          nec.RepondreTout(depuis);
+          depuis = nec.demandes.size();
+          return Etat().conception.phase != TPhaseConception::EnCours;
+        },
+        ATTENTE_MAX_MS));
+  }
+  const std::vector<Conception::TCandidat>& Candidats() const {
+    return Etat().conception.resultat->candidats;
+  }
+};
+
+// The second candidate, applied: the shape's controls and the lowest point show it, the analysis
+// runs on it to the millimetre and cuts it as the search did, through its match; the tab and the
+// sheet know it for the search's until the shape changes.
+TEST_F(OngletConception, AppliquerDonneLaBoucleChoisieALAnalyse) {
+  // Heights finer than the fields show them.
+  const AccesFenetreAnalyse f = OuvrirSur(13.97, 2.53, 22);
+  Chercher(f);
+  ASSERT_EQ(Etat().conception.phase, TPhaseConception::Resultat);
+  ASSERT_GE(f.Candidats()->rowCount(), 2);
+  EXPECT_FALSE(f.Appliquer()->isEnabled());
+  f.Candidats()->selectRow(1);
+  ASSERT_TRUE(f.Appliquer()->isEnabled());
+  const Conception::TCandidat& candidat = Candidats()[1];
+  const Conception::TBoucle& b = candidat.boucle;
+  ASSERT_NE(std::round(b.hauteurBasseM * 10), b.hauteurBasseM * 10);
+  ASSERT_NE(std::round(b.hauteurHauteM * 10), b.hauteurHauteM * 10);
+  const size_t avant = nec.demandes.size();
+  f.Appliquer()->click();
+
+  EXPECT_EQ(f.Sommet()->currentIndex(), b.sommet == Forme::TSommet::Haut ? 0 : 1);
+  EXPECT_EQ(f.DonneeForme()->currentIndex(), 1);  // the mast
+  EXPECT_NEAR(f.SpinForme()->value(), b.hauteurHauteM, 0.05);
+  EXPECT_EQ(f.Alimentation()->currentIndex(), 1 + int(b.alimentation));
+  EXPECT_NEAR(f.Hauteur()->value(), b.hauteurBasseM, 0.05);
+
+  ASSERT_GT(nec.demandes.size(), avant);
+  nec.RepondreTout(avant);
+  const Nec::TModeleBoucle& modele = Resultat().modele;
+  EXPECT_EQ(modele.hauteurM, b.hauteurBasseM);
+  EXPECT_EQ(modele.forme,
+            (Forme::TForme{b.sommet, b.angleSommetDeg, b.hauteurHauteM, b.alimentation}));
+  ASSERT_TRUE(Resultat().ajustage);
+  const Nec::TEtudeCandidat& etude = Implantation::Etude(candidat);
+  EXPECT_NEAR(Resultat().ajustage->perimetreM, etude.perimetreM, 1e-6);
+  EXPECT_EQ(Etat().Adaptation().Choisie().code, etude.adaptation.code);
+  ASSERT_TRUE(Etat().CandidatApplique());
+  EXPECT_EQ(Etat().CandidatApplique()->rang, 2);
+  EXPECT_TRUE(f.PhraseConception()->text().contains(
+      u"Boucle n° 2 sur %1 de la recherche"_s.arg(Candidats().size())))
+      << f.PhraseConception()->text().toStdString();
+
+  // Left as they show it, the rounded fields keep the millimetres: nothing runs again.
+  const size_t laisses = nec.demandes.size();
+  emit f.Hauteur()->editingFinished();
+  emit f.SpinForme()->editingFinished();
+  EXPECT_EQ(nec.demandes.size(), laisses);
+  EXPECT_TRUE(Etat().CandidatApplique());
+
+  f.SpinForme()->setValue(b.hauteurHauteM - 1);
+  emit f.SpinForme()->editingFinished();
+  EXPECT_FALSE(Etat().CandidatApplique());
+}
+
+// The sheet of the loop applied says where it hangs, what for and why this one, until its shape
+// changes.
+TEST_F(OngletConception, LaFicheDitLaRechercheDeLaBoucleAppliquee) {
+  if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty()) {
+    GTEST_SKIP() << "pdftotext n'est pas installé (scripts/test.sh l'installe)";
+  }
+  const AccesFenetreAnalyse f = OuvrirSur(13.97, 2.53, 22);
+  Chercher(f);
+  ASSERT_GE(f.Candidats()->rowCount(), 2);
+  f.Candidats()->selectRow(1);
+  const size_t avant = nec.demandes.size();
+  f.Appliquer()->click();
+  nec.RepondreTout(avant);
+  const QString chemin = dossier.filePath(u"fiche.pdf"_s);
+  dialogues.reponseSauvegarde = chemin;
+  f.f.ExporterFiche();
+  QString texte = TexteDuPdf(chemin).simplified();
+  for (const QString& attendu : {u"Site : 13.97 m au plus haut, 2.53 m au plus bas"_s,
+                                 u"Objectif DX : gain à 15° au-dessus de l'horizon"_s,
+                                 u"Boucle n° 2 sur %1 de la recherche"_s.arg(Candidats().size())}) {
+    EXPECT_TRUE(texte.contains(attendu)) << attendu.toStdString() << "\n" << texte.toStdString();
+  }
+
+  f.SpinForme()->setValue(Candidats()[1].boucle.hauteurHauteM - 1);
+  emit f.SpinForme()->editingFinished();
+  nec.RepondreTout(avant);
+  f.f.ExporterFiche();
+  texte = TexteDuPdf(chemin);
+  EXPECT_FALSE(texte.contains(u"de la recherche"_s)) << texte.toStdString();
+  EXPECT_FALSE(texte.contains(u"Site :"_s)) << texte.toStdString();
+}
+
+// What the search's loops were cut for changes: the answer goes, and the tab says why.
+TEST_F(OngletConception, UnAutreSolOuUnAutreCalculEffaceLaReponse) {
+  const AccesFenetreAnalyse f = OuvrirSur(14, 2.5, 22);
+  Chercher(f);
+  ASSERT_GT(f.Candidats()->rowCount(), 0);
+  AccesFenetreAnalyse::Choisir(f.Sol(), int(Nec::TSol::Pauvre));
+  EXPECT_FALSE(Etat().conception.resultat);
+  EXPECT_EQ(f.Candidats()->rowCount(), 0);
+  EXPECT_TRUE(f.PhraseConception()->text().contains(u"le sol a changé"_s));
+  nec.RepondreTout();
+
+  Chercher(f);
+  ASSERT_GT(f.Candidats()->rowCount(), 0);
+  Calculer(u"7.2"_s);
+  EXPECT_FALSE(Etat().conception.resultat);
+  EXPECT_EQ(f.Candidats()->rowCount(), 0);
+  EXPECT_TRUE(f.PhraseConception()->text().contains(u"le calcul a changé"_s));
+}
+
+// A site changed while the search runs: the runs asked for go, the search starts again on it.
+TEST_F(OngletConception, UnSiteChangePendantLaRechercheLaRelance) {
+  const AccesFenetreAnalyse f = OuvrirSur(14, 2.5, 22);
+  f.Conception().Chercher();
+  ASSERT_EQ(Etat().conception.phase, TPhaseConception::EnCours);
+  const int numero = Etat().conception.numero;
+  const int annulations = nec.annulations;
+  const size_t avant = nec.demandes.size();
+  f.HautMax()->setValue(18);
+  emit f.HautMax()->editingFinished();
+  EXPECT_GT(nec.annulations, annulations);
+  ASSERT_EQ(Etat().conception.phase, TPhaseConception::EnCours);
+  EXPECT_GT(Etat().conception.numero, numero);
+  EXPECT_EQ(Etat().conception.lancee->site.hauteurMaxM, 18);
+  Repondre(avant);
+  ASSERT_EQ(Etat().conception.phase, TPhaseConception::Resultat);
+  for (const Conception::TCandidat& c : Candidats()) {
+    EXPECT_LE(c.boucle.hauteurHauteM, 18);
+  }
+  EXPECT_EQ(LireConception().site.hauteurMaxM, 18);
+}
+
+// A site too small for the loop: no run, and the tab says what would do.
+TEST_F(OngletConception, UnSiteTropPetitDitCeQuIlFaudrait) {
+  const AccesFenetreAnalyse f = OuvrirSur(5, 2.5, 6);
+  const size_t avant = nec.demandes.size();
+  f.Conception().Chercher();
+  EXPECT_EQ(nec.demandes.size(), avant);
+  EXPECT_EQ(Etat().conception.phase, TPhaseConception::Refus);
+  EXPECT_TRUE(f.PhraseConception()->text().startsWith(
+      u"À 7.100 MHz, avec 5 m au plus haut et 2.5 m au plus bas, il faut au moins"_s))
+      << f.PhraseConception()->text().toStdString();
+}
+
+// Under French settings, the tab's figures and sentences take the comma.
+class FrancaisConception : public OngletConception {};
+
+TEST_F(FrancaisConception, LesChiffresDeLOngletEcriventLaVirgule) {
+  ASSERT_EQ(QLocale::system().decimalPoint(), u","_s) << "lancer sous LC_ALL=fr_FR.UTF-8";
+  const AccesFenetreAnalyse f = OuvrirSur(5, 2.5, 6, u"7,1"_s);
+  f.Conception().Chercher();
+  EXPECT_TRUE(f.PhraseConception()->text().startsWith(
+      u"À 7,100 MHz, avec 5 m au plus haut et 2,5 m au plus bas, il faut au moins"_s))
+      << f.PhraseConception()->text().toStdString();
+
+  f.HautMax()->setValue(13.97);
+  f.LargeurMax()->setValue(22);
+  Chercher(f);
+  ASSERT_GT(f.Candidats()->rowCount(), 0);
+  const Conception::TBoucle& b = Candidats()[0].boucle;
+  EXPECT_TRUE(f.Candidats()->item(0, 3)->text().startsWith(
+      u"%1 – 13,97 m"_s.arg(QString::number(b.hauteurBasseM, 'f', 2).replace(u'.', u','))))
+      << f.Candidats()->item(0, 3)->text().toStdString();
+  EXPECT_TRUE(f.PhraseConception()->text().contains(u"à 7,100 MHz"_s));
+}
+
+}  // namespace
