@@ -1394,3 +1394,29 @@ TEST(LigneCommande, LaMeilleureBoucleEstCelleQueNecAnalyse) {
   }
   EXPECT_TRUE(trouvee) << meilleure[u"code"_s].toString().toStdString();
 }
+
+// In free space the model stands its triangle on z = 0, but the builder still hangs the loop in
+// the site: the text gives the heights the JSON gives, within the site.
+TEST(LigneCommande, EnEspaceLibreLeTexteDonneLesHauteursDuSite) {
+  if (!NecPresent()) {
+    GTEST_SKIP() << "nec2c n'est pas installé (scripts/test.sh l'installe)";
+  }
+  const QStringList site = {u"--conception"_s,  u"--sol"_s,          u"libre"_s,
+                            u"--hauteur-max"_s, u"10.5"_s,           u"--sommet"_s,
+                            u"haut"_s,          u"--alimentation"_s, u"base"_s};
+  const TSortie json = Orvane(site + QStringList{u"--json"_s});
+  ASSERT_EQ(json.statut, 0) << json.erreur.toStdString();
+  const QJsonObject c = QJsonDocument::fromJson(json.sortie).object()[u"candidats"_s][0].toObject();
+  const double basse = c[u"hauteur_basse_m"_s].toDouble();
+  const double haute = c[u"hauteur_haute_m"_s].toDouble();
+  EXPECT_GE(basse, 2.5);
+  EXPECT_LE(haute, 10.5);
+  const TSortie texte = Orvane(site);
+  ASSERT_EQ(texte.statut, 0) << texte.erreur.toStdString();
+  const QString hauteurs = u"point bas %1 m, point haut %2 m"_s.arg(QString::number(basse, 'f', 3),
+                                                                    QString::number(haute, 'f', 3));
+  EXPECT_TRUE(QString::fromUtf8(texte.sortie).contains(hauteurs)) << texte.sortie.toStdString();
+  EXPECT_TRUE(QString::fromUtf8(texte.sortie)
+                  .contains(u"1. Sommet en %1, "_s.arg(c[u"sommet"_s].toString())))
+      << texte.sortie.toStdString();
+}
