@@ -76,8 +76,10 @@ QStringList LignesCandidat(const Nec::TModeleBoucle& modele, const Conception::T
     titre += u" — "_s + Forme::TexteLimites(c.limites);
   }
   QStringList lignes = {titre};
+  // The heights it hangs at, which the cut keeps: in free space the model's triangle stands on
+  // z = 0, not in the site.
   lignes << u"   Angle au sommet %1°, point bas %2 m, point haut %3 m, largeur %4 m"_s.arg(
-      f(t.angleSommetDeg, 1), f(t.hauteurBasseM, 3), f(t.hauteurHauteM, 3),
+      f(t.angleSommetDeg, 1), f(c.boucle.hauteurBasseM, 3), f(c.boucle.hauteurHauteM, 3),
       f(t.coteHorizontalM, 3));
   lignes << u"   Périmètre à couper %1 m : %2 ; alimentation %3"_s.arg(
       f(e.perimetreM, 3), Nec::TexteCotes(m, e.perimetreM, ds),

@@ -240,6 +240,9 @@ const CasRefus REFUS[] = {
     {"site_sans_mat",
      {u"--conception"_s, u"--frequence"_s, u"7.1"_s},
      u"--conception demande --hauteur-max, le point le plus haut que les supports permettent.\n"},
+    {"point_bas_au_dessus_du_mat",
+     {u"--conception"_s, u"--hauteur-max"_s, u"14"_s, u"--hauteur-min"_s, u"15"_s},
+     u"Le point le plus haut (14 m) doit être au-dessus du point le plus bas (15 m).\n"},
     {"site_inverse",
      {u"--conception"_s, u"--hauteur-max"_s, u"2"_s},
      u"Le point le plus haut (2 m) doit être au-dessus du point le plus bas (2.5 m).\n"},
@@ -273,6 +276,11 @@ struct CasAvertissement {
   QStringList arguments;
   const char16_t* avertissements;  // standard error, whole
 };
+
+// A 6 cm loop of 2 mm wire: the search ends at once, each feed refused before nec2c runs.
+const QStringList SITE_SANS_BOUCLE = {
+    u"--conception"_s,  u"--frequence"_s, u"5000"_s,           u"--hauteur-max"_s, u"2"_s,
+    u"--hauteur-min"_s, u"0.1"_s,         u"--alimentation"_s, u"sommet"_s};
 
 const CasAvertissement AVERTISSEMENTS[] = {
     {"diametre_illisible",
@@ -338,6 +346,12 @@ const CasAvertissement AVERTISSEMENTS[] = {
     {"velocite_avec_le_deck",
      {u"--deck"_s, u"--velocite"_s, u"0.8"_s},
      u"Attention : --velocite est sans effet avec --deck.\n"},
+    // The search picks its own match: the calculator's section is not among them.
+    {"velocite_avec_la_conception", SITE_SANS_BOUCLE + QStringList{u"--velocite"_s, u"0.8"_s},
+     u"Attention : --velocite est sans effet avec --conception.\n"},
+    // Several feeds are the ones the search may use.
+    {"alimentations_de_la_conception",
+     SITE_SANS_BOUCLE + QStringList{u"--alimentation"_s, u"base"_s}, u""},
     {"tout_sert",
      {u"--deck"_s, u"--sol"_s, u"moyen"_s, u"--hauteur"_s, u"3"_s, u"--diametre"_s, u"1,5"_s},
      u""},
@@ -728,11 +742,15 @@ TEST_P(RefusAjuster, StatutDeuxSansChiffre) {
 INSTANTIATE_TEST_SUITE_P(LigneCommande, RefusAjuster, testing::ValuesIn(REFUS_AJUSTER),
                          [](const auto& info) { return std::string(info.param.nom); });
 
+// The analysis and the site search alike.
 TEST(LigneCommande, SansSolveurStatutTroisEtLePaquetAInstaller) {
-  const TSortie s = Orvane({u"--nec"_s}, u"C.UTF-8"_s, "/chemin/sans/nec2c");
-  EXPECT_EQ(s.statut, 3);
-  EXPECT_EQ(s.erreur, Nec::MessageNecAbsent() + u'\n');
-  EXPECT_TRUE(s.sortie.isEmpty());
+  for (const QStringList& arguments :
+       {QStringList{u"--nec"_s}, QStringList{u"--conception"_s, u"--hauteur-max"_s, u"14"_s}}) {
+    const TSortie s = Orvane(arguments, u"C.UTF-8"_s, "/chemin/sans/nec2c");
+    EXPECT_EQ(s.statut, 3) << arguments.join(u' ').toStdString();
+    EXPECT_EQ(s.erreur, Nec::MessageNecAbsent() + u'\n');
+    EXPECT_TRUE(s.sortie.isEmpty());
+  }
 }
 
 TEST(LigneCommande, LeConseilSansSolveurStatutTrois) {
@@ -1393,4 +1411,62 @@ TEST(LigneCommande, LaMeilleureBoucleEstCelleQueNecAnalyse) {
     }
   }
   EXPECT_TRUE(trouvee) << meilleure[u"code"_s].toString().toStdString();
+}
+
+// In free space the model stands its triangle on z = 0, but the builder still hangs the loop in
+// the site: the text gives the heights the JSON gives, within the site.
+TEST(LigneCommande, EnEspaceLibreLeTexteDonneLesHauteursDuSite) {
+  if (!NecPresent()) {
+    GTEST_SKIP() << "nec2c n'est pas installé (scripts/test.sh l'installe)";
+  }
+  const QStringList site = {u"--conception"_s,  u"--sol"_s,          u"libre"_s,
+                            u"--hauteur-max"_s, u"10.5"_s,           u"--sommet"_s,
+                            u"haut"_s,          u"--alimentation"_s, u"base"_s};
+  const TSortie json = Orvane(site + QStringList{u"--json"_s});
+  ASSERT_EQ(json.statut, 0) << json.erreur.toStdString();
+  const QJsonObject c = QJsonDocument::fromJson(json.sortie).object()[u"candidats"_s][0].toObject();
+  const double basse = c[u"hauteur_basse_m"_s].toDouble();
+  const double haute = c[u"hauteur_haute_m"_s].toDouble();
+  EXPECT_GE(basse, 2.5);
+  EXPECT_LE(haute, 10.5);
+  const TSortie texte = Orvane(site);
+  ASSERT_EQ(texte.statut, 0) << texte.erreur.toStdString();
+  const QString hauteurs = u"point bas %1 m, point haut %2 m"_s.arg(QString::number(basse, 'f', 3),
+                                                                    QString::number(haute, 'f', 3));
+  EXPECT_TRUE(QString::fromUtf8(texte.sortie).contains(hauteurs)) << texte.sortie.toStdString();
+  EXPECT_TRUE(QString::fromUtf8(texte.sortie)
+                  .contains(u"1. Sommet en %1, "_s.arg(c[u"sommet"_s].toString())))
+      << texte.sortie.toStdString();
+}
+
+// The feeds on the horizontal side stand well below the corner feed at 15° on 40 m: the answer
+// puts the stronger first, whatever order the feeds were given in.
+TEST(LigneCommande, LesBouclesSontClasseesParGain) {
+  if (!NecPresent()) {
+    GTEST_SKIP() << "nec2c n'est pas installé (scripts/test.sh l'installe)";
+  }
+  const TSortie sortie =
+      Orvane({u"--conception"_s, u"--json"_s, u"--frequence"_s, u"7.1"_s, u"--sol"_s, u"moyen"_s,
+              u"--hauteur-max"_s, u"14"_s, u"--sommet"_s, u"haut"_s, u"--alimentation"_s, u"base"_s,
+              u"--alimentation"_s, u"coin"_s});
+  ASSERT_EQ(sortie.statut, 0) << sortie.erreur.toStdString();
+  const QJsonArray candidats =
+      QJsonDocument::fromJson(sortie.sortie).object()[u"candidats"_s].toArray();
+  ASSERT_EQ(candidats.size(), 2);
+  EXPECT_EQ(candidats[0][u"alimentation"_s].toString(), u"coin"_s);
+  EXPECT_GT(candidats[0][u"gain_elevation_dbi"_s].toDouble(),
+            candidats[1][u"gain_elevation_dbi"_s].toDouble() + 0.2);
+}
+
+// Where no loop can be modelled, each orientation and feed says why: here the wire, too thick for
+// a 6 cm loop. nec2c is never run.
+TEST(LigneCommande, SansBoucleChaqueAlimentationDitPourquoi) {
+  const TSortie sortie = Orvane(SITE_SANS_BOUCLE + QStringList{u"--sommet"_s, u"bas"_s});
+  ASSERT_EQ(sortie.statut, 0) << sortie.erreur.toStdString();
+  const QString texte = QString::fromUtf8(sortie.sortie);
+  EXPECT_TRUE(
+      texte.contains(u"Sans boucle, sommet en bas, alimentation : sommet — Fil trop épais "
+                     u"pour le modèle NEC-2"_s))
+      << sortie.sortie.toStdString();
+  EXPECT_TRUE(texte.contains(u"Aucune boucle n'a pu être analysée dans ce site."_s));
 }

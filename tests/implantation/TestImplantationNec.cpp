@@ -10,6 +10,7 @@
 #include "nec/Nec2cDirect.h"
 
 #include "calc/Formules.h"
+#include "conception/Lignes.h"
 #include "etude/Diagramme.h"
 #include "implantation/ImplantationNec.h"
 #include "implantation/TexteImplantation.h"
@@ -76,6 +77,39 @@ TEST_F(ImplantationReelle, LesGainsSontCeuxDeLaBoucleCoupee) {
   ASSERT_FALSE(etude.coupeTravers.empty());
   EXPECT_EQ(etude.coupeTravers.front().angle, 0);
   EXPECT_EQ(etude.coupeTravers.back().angle, 90);
+  // The corner-fed loop's maximum is broadside: its elevation is the cut's best, above the horizon.
+  const auto auMieux = std::ranges::max_element(etude.coupeTravers, {}, &Nec::TPointCoupe::gainDbi);
+  EXPECT_NEAR(etude.angleDepartDeg, auMieux->angle, 1);
+}
+
+// A loop of the search is weighed once, by the length it is cut to and nec2c's gain toward the
+// goal for the loop cut there, not for a length tried on the way.
+TEST_F(ImplantationReelle, UneBoucleEstPeseeCoupee) {
+  const Forme::TPlageSite plage = Plage();
+  const Conception::TBoucle boucle =
+      Conception::BouclePour(plage, Forme::TSommet::Haut, Forme::TAlimentation::CoinHorizontal,
+                             Conception::PositionSur(plage, {Conception::TSens::Mat}, 0.5));
+  const Nec::TModeleBoucle modele = ModeleBoucle(demande.modele, boucle);
+  Nec::TAnalyseVisee visee(lanceur);
+  QSignalSpy terminee(&visee, &Nec::TAnalyseVisee::Terminee);
+  QSignalSpy echouee(&visee, &Nec::TAnalyseVisee::Echouee);
+  visee.Lancer(modele, Nec::TVisee{15});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return terminee.count() + echouee.count() > 0; }, 60000));
+  QTest::qWait(0);
+  ASSERT_EQ(terminee.count(), 1);
+  EXPECT_EQ(echouee.count(), 0);
+  const auto ajustage = terminee.at(0).at(0).value<Nec::TAjustageVise>();
+  EXPECT_GT(std::abs(ajustage.perimetreM - modele.perimetreM), 0.1);
+
+  Nec::TModeleBoucle coupee = modele;
+  coupee.perimetreM = ajustage.perimetreM;
+  const std::vector<Nec::TCalculNec> calculs = {{{7.1, 0, 1}, {Nec::GrilleVisee({15})}}};
+  const Nec::TSortieNec sortie =
+      Nec2c(Nec::EcrireDeck(coupee, std::get<int>(Nec::Segmenter(modele)), calculs));
+  ASSERT_EQ(sortie.impedances.size(), 1u);
+  ASSERT_EQ(sortie.diagramme.size(), 1u);
+  EXPECT_EQ(sortie.impedances.front().z, ajustage.z);
+  EXPECT_EQ(sortie.diagramme.front().gainDbi, ajustage.gainViseeDbi);
 }
 
 // The corner feed trims some 3 % longer than the formulas' wire: where 20 m of width holds the best
