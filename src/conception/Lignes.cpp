@@ -17,6 +17,15 @@ double EtendueBasse(const Forme::TPlageSite& plage, double angleDeg) {
 
 }  // namespace
 
+TLigne PremiereLigne(const Forme::TPlageSite& plage, TBut but) {
+  return but == TBut::Dx ? TLigne{TSens::Mat} : TLigne{TSens::Hauteur, plage.angleMaxDeg};
+}
+
+double PlusLarge(TBut but) {
+  // The mast's line starts flattest; every loop of the flattest triangle's line is as wide.
+  return but == TBut::Dx ? 0 : 0.5;
+}
+
 TPosition PositionSur(const Forme::TPlageSite& plage, const TLigne& ligne, double s) {
   switch (ligne.sens) {
     case TSens::Mat: {

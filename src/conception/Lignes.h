@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "conception/Boucle.h"
+#include "conception/Objectif.h"
 #include "forme/Site.h"
 
 // The lines the search walks through a site, each from s = 0 to s = 1.
@@ -18,6 +19,14 @@ struct TLigne {
   TSens sens;
   double fixe = 0;  // the apex angle held (Hauteur) or the lowest point held (Angle)
 };
+
+// Where the search for a goal starts: along the mast for far stations, who want the loop high;
+// along the flattest triangle, from low to high, for near ones.
+TLigne PremiereLigne(const Forme::TPlageSite& plage, TBut but);
+
+// The position on the first line whose loop is the widest there (the flattest triangle): where the
+// site's width, or the flattest angle, holds the search back.
+double PlusLarge(TBut but);
 
 TPosition PositionSur(const Forme::TPlageSite& plage, const TLigne& ligne, double s);
 

@@ -79,8 +79,7 @@ std::vector<double> Sondes(double s) {
 
 void TParcours::Chercher() {
   const Forme::TPlageSite& plage = demande_.plage;
-  TLigne ligne = demande_.objectif.but == TBut::Dx ? TLigne{TSens::Mat}
-                                                   : TLigne{TSens::Hauteur, plage.angleMaxDeg};
+  TLigne ligne = PremiereLigne(plage, demande_.objectif.but);
   std::optional<TTrouve> meilleur = Ligne(ligne, {});
   for (int n = 1; meilleur && n < LIGNES_MAX; ++n) {
     const auto [travers, s] = Traverse(plage, ligne, meilleur->position);

@@ -1,7 +1,6 @@
 #include "implantation/ImplantationNec.h"
 
 #include <algorithm>
-#include <array>
 
 #include <QThread>
 
@@ -18,10 +17,10 @@ constexpr double TOLERANCE_LARGEUR = 0.002;  // m, as the site's limits are read
 // The trim of the widest loop stands for that of its neighbours within a few parts in a thousand.
 constexpr double MARGE_AJUSTAGE = 0.003;
 // A widest loop the trim takes out of the model's angles lengthens by more than a trim elsewhere
-// on the mast's line (1 % at most in the sites of docs/NEC.md).
+// on the goal's first line (1 % at most in the sites of docs/NEC.md).
 constexpr double MARGE_SANS_AJUSTAGE = 0.01;
-// Along the mast's line: the middle loop, then the widest one for the length the first gave.
-constexpr std::array<double, 2> POSITIONS_RECONNAISSANCE = {0.5, 0};
+// Along the goal's first line: the middle loop, then the widest for the length the first gave.
+constexpr int RECONNAISSANCES = 2;
 
 // The loop analysed from the formulas' length, as `--nec` analyses it, where it hangs at that
 // length; else from the length the search walks the site for, where it does.
@@ -149,12 +148,13 @@ std::optional<TImplantationNec::TTache> TImplantationNec::Prochaine() {
     }
     if (!p->reconnue) {
       const auto plage = std::get<Forme::TPlageSite>(p->plage);
-      const double s = POSITIONS_RECONNAISSANCE[size_t(p->reconnaissances++)];
-      return TTache{
-          p.get(),
-          Conception::BouclePour(plage, p->sommet, p->alimentation,
-                                 Conception::PositionSur(plage, {Conception::TSens::Mat}, s)),
-          false};
+      const Conception::TBut but = FDemande->objectif.but;
+      const double s = p->reconnaissances++ == 0 ? 0.5 : Conception::PlusLarge(but);
+      const Conception::TLigne ligne = Conception::PremiereLigne(plage, but);
+      return TTache{p.get(),
+                    Conception::BouclePour(plage, p->sommet, p->alimentation,
+                                           Conception::PositionSur(plage, ligne, s)),
+                    false};
     }
     if (p->file.empty() && !p->meilleure) {
       const std::vector<Conception::TBoucle> lot = p->recherche->Demandes();
@@ -292,12 +292,12 @@ void TImplantationNec::RecevoirComplete(
 }
 
 // The site for the length this orientation and feed resonate at: the middle loop's trim gives a
-// first length, whose widest loop under the mast, trimmed in turn, gives the length the search
-// walks the site for. Its widest loops then fit once trimmed, however the trim varies from the
-// middle of the site to its edge.
+// first length, whose widest loop on the goal's first line, trimmed in turn, gives the length the
+// search walks the site for. Its widest loops then fit once trimmed, however the trim varies from
+// the middle of the site to its edge.
 void TImplantationNec::Reconnaitre(TPaire& paire, const Nec::TAjustageVise* ajustage) {
   const double essai = std::get<Forme::TPlageSite>(paire.plage).perimetreM;
-  const bool derniere = paire.reconnaissances == int(POSITIONS_RECONNAISSANCE.size());
+  const bool derniere = paire.reconnaissances == RECONNAISSANCES;
   double perimetre = essai * (1 + (derniere ? MARGE_SANS_AJUSTAGE : MARGE_AJUSTAGE));
   if (ajustage) {
     perimetre = ajustage->perimetreM * (1 + MARGE_AJUSTAGE);

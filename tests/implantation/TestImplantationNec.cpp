@@ -112,22 +112,38 @@ TEST_F(ImplantationReelle, UneBoucleEstPeseeCoupee) {
   EXPECT_EQ(sortie.diagramme.front().gainDbi, ajustage.gainViseeDbi);
 }
 
-// The corner feed trims some 3 % longer than the formulas' wire: where 20 m of width holds the best
-// loop back, the loop proposed is against that width once trimmed, not short of it nor past it.
+// The corner feed trims some 3 % longer than the formulas' wire, the base feed of a flat loop some
+// 4 % shorter: where 20 m of width holds the best loop back, the loop proposed is against that
+// width once trimmed, not short of it (19.67 m for « proche » when the trim was learnt on the
+// mast's line whatever the goal) nor past it.
 TEST_F(ImplantationReelle, ContreLaLargeurUneFoisCoupee) {
-  demande.site.largeurMaxM = 20;
-  TImplantationNec recherche(lanceur);
-  QSignalSpy terminee(&recherche, &TImplantationNec::Terminee);
-  recherche.Lancer(demande, Plage());
-  ASSERT_TRUE(QTest::qWaitFor([&] { return terminee.count() > 0; }, 120000));
-  const auto conception = terminee.at(0).at(0).value<Conception::TConception>();
-  ASSERT_EQ(conception.candidats.size(), 1u);
-  const Conception::TCandidat& candidat = conception.candidats.front();
-  const Forme::TTriangle coupee =
-      Nec::TriangleModele(ModeleCandidat(demande.modele, candidat), Etude(candidat).perimetreM);
-  EXPECT_LE(coupee.coteHorizontalM, 20.002);
-  EXPECT_GE(coupee.coteHorizontalM, 19.9);
-  EXPECT_NE(std::ranges::find(candidat.limites, Forme::TLimite::Largeur), candidat.limites.end());
+  struct TCas {
+    Conception::TBut but;
+    Forme::TSommet sommet;
+    Forme::TAlimentation alimentation;
+  };
+  for (const TCas& cas :
+       {TCas{Conception::TBut::Dx, Forme::TSommet::Haut, Forme::TAlimentation::CoinHorizontal},
+        TCas{Conception::TBut::Proche, Forme::TSommet::Bas,
+             Forme::TAlimentation::MilieuHorizontal}}) {
+    SCOPED_TRACE(cas.but == Conception::TBut::Dx ? "dx" : "proche");
+    demande.site.largeurMaxM = 20;
+    demande.objectif.but = cas.but;
+    demande.sommets = {cas.sommet};
+    demande.alimentations = {cas.alimentation};
+    TImplantationNec recherche(lanceur);
+    QSignalSpy terminee(&recherche, &TImplantationNec::Terminee);
+    recherche.Lancer(demande, Plage());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return terminee.count() > 0; }, 120000));
+    const auto conception = terminee.at(0).at(0).value<Conception::TConception>();
+    ASSERT_EQ(conception.candidats.size(), 1u);
+    const Conception::TCandidat& candidat = conception.candidats.front();
+    const Forme::TTriangle coupee =
+        Nec::TriangleModele(ModeleCandidat(demande.modele, candidat), Etude(candidat).perimetreM);
+    EXPECT_LE(coupee.coteHorizontalM, 20.002);
+    EXPECT_GE(coupee.coteHorizontalM, 19.85);
+    EXPECT_NE(std::ranges::find(candidat.limites, Forme::TLimite::Largeur), candidat.limites.end());
+  }
 }
 
 // Cancelled, the search answers nothing and runs nothing more.
