@@ -66,10 +66,6 @@ TImplantationNec::TImplantationNec(Nec::TLanceurNec& lanceur, QObject* parent)
   DefinirParallelisme(QThread::idealThreadCount());
 }
 
-TImplantationNec::~TImplantationNec() {
-  Annuler();
-}
-
 void TImplantationNec::DefinirParallelisme(int analyses) {
   Annuler();
   FPostes.clear();

@@ -43,8 +43,9 @@ class TImplantationNec : public QObject {
   Q_OBJECT
 
  public:
+  // Nothing is cancelled on destruction: the window deletes its children after the launcher, which
+  // ends its own runs.
   explicit TImplantationNec(Nec::TLanceurNec& lanceur, QObject* parent = nullptr);
-  ~TImplantationNec() override;
 
   // For a demand whose site holds loops (PlageDemande).
   void Lancer(const TDemandeImplantation& demande, const Forme::TPlageSite& plage);
