@@ -18,7 +18,7 @@ std::vector<TCandidat> Classer(std::vector<TCandidat> candidats) {
     }
     return a.mesure.gainDbi > b.mesure.gainDbi;
   };
-  std::ranges::stable_sort(candidats, parGain);
+  std::stable_sort(candidats.begin(), candidats.end(), parGain);
   for (auto debut = candidats.begin(); debut != candidats.end();) {
     const double plancher = debut->mesure.gainDbi - ECART_GAIN_EGAL_DB - 1e-9;
     const auto fin = std::find_if(debut, candidats.end(), [plancher](const TCandidat& c) {

@@ -6,14 +6,16 @@
 namespace Conception {
 
 std::optional<TProchain> ProchainSurLigne(std::vector<TPointLigne> points, double toleranceDb) {
-  std::ranges::sort(points, {}, &TPointLigne::s);
-  const auto [fin, _] = std::ranges::unique(points, {}, &TPointLigne::s);
-  points.erase(fin, points.end());
+  // Plain algorithms: the fuzzing build's clang does not take libstdc++'s ranges.
+  std::sort(points.begin(), points.end(),
+            [](const TPointLigne& a, const TPointLigne& b) { return a.s < b.s; });
+  points.erase(std::unique(points.begin(), points.end(),
+                           [](const TPointLigne& a, const TPointLigne& b) { return a.s == b.s; }),
+               points.end());
   if (points.size() < 3) {
     return std::nullopt;
   }
-  const auto meilleur =
-      std::ranges::max_element(points, std::ranges::less{}, &TPointLigne::gainDbi);
+  const auto meilleur = std::max_element(points.begin(), points.end(), ParGain);
   const auto rang =
       std::clamp<std::ptrdiff_t>(meilleur - points.begin(), 1, std::ssize(points) - 2);
   const TPointLigne &a = points[rang - 1], &b = points[rang], &c = points[rang + 1];

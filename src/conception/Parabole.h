@@ -20,6 +20,10 @@ struct TProchain {
 // The point worth evaluating next, or nothing when the parabola promises less than a fraction of
 // `toleranceDb` over the best point known (a quarter between two points, half at an end of the
 // line), or bends the wrong way.
+inline bool ParGain(const TPointLigne& a, const TPointLigne& b) {
+  return a.gainDbi < b.gainDbi;
+}
+
 std::optional<TProchain> ProchainSurLigne(std::vector<TPointLigne> points, double toleranceDb);
 
 }  // namespace Conception

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <limits>
 #include <optional>
-#include <ranges>
 
 #include "conception/Lignes.h"
 #include "conception/Parabole.h"
@@ -86,7 +85,8 @@ void TParcours::Chercher() {
     std::vector<double> connus = Sondes(s);
     const auto gains = Gains(travers, connus);
     // A probe that gains less than half the tolerance is not worth a line.
-    if (!gains || std::ranges::max(*gains) <= meilleur->gainDbi + TOLERANCE_DB / 2) {
+    if (!gains ||
+        *std::max_element(gains->begin(), gains->end()) <= meilleur->gainDbi + TOLERANCE_DB / 2) {
       return;
     }
     connus.push_back(s);
@@ -108,7 +108,7 @@ std::optional<TTrouve> TParcours::Ligne(const TLigne& ligne, const std::vector<d
   }
   for (int n = 0; n < AFFINAGES_MAX; ++n) {
     const auto prochain = ProchainSurLigne(points, TOLERANCE_DB);
-    if (!prochain || std::ranges::any_of(points, [&](const TPointLigne& p) {
+    if (!prochain || std::any_of(points.begin(), points.end(), [&](const TPointLigne& p) {
           return Boucle(ligne, p.s) == Boucle(ligne, prochain->s);
         })) {
       break;
@@ -123,7 +123,7 @@ std::optional<TTrouve> TParcours::Ligne(const TLigne& ligne, const std::vector<d
       break;
     }
   }
-  const auto meilleur = std::ranges::max_element(points, {}, &TPointLigne::gainDbi);
+  const auto meilleur = std::max_element(points.begin(), points.end(), ParGain);
   return TTrouve{PositionSur(demande_.plage, ligne, meilleur->s), meilleur->gainDbi};
 }
 
@@ -134,7 +134,7 @@ std::optional<std::vector<double>> TParcours::Gains(const TLigne& ligne,
     const TBoucle boucle = Boucle(ligne, point);
     if (const TResultatBoucle* resultat = lire_(boucle)) {
       gains.push_back(Gain(*resultat));
-    } else if (std::ranges::find(manquantes_, boucle) == manquantes_.end()) {
+    } else if (std::find(manquantes_.begin(), manquantes_.end(), boucle) == manquantes_.end()) {
       manquantes_.push_back(boucle);
     }
   }
@@ -149,7 +149,8 @@ std::vector<std::pair<Forme::TSommet, Forme::TAlimentation>> Paires(const TDeman
   std::vector<std::pair<Forme::TSommet, Forme::TAlimentation>> paires;
   for (const Forme::TSommet sommet : demande.sommets) {
     for (const Forme::TAlimentation alimentation : demande.alimentations) {
-      if (std::ranges::find(paires, std::pair{sommet, alimentation}) == paires.end()) {
+      if (std::find(paires.begin(), paires.end(), std::pair{sommet, alimentation}) ==
+          paires.end()) {
         paires.emplace_back(sommet, alimentation);
       }
     }
@@ -197,7 +198,8 @@ TConception TRecherche::Resultat() const {
   for (const auto& [sommet, alimentation] : Paires(demande_)) {
     std::optional<TCandidat> meilleur;
     std::optional<QString> raison;
-    for (const auto& [boucle, resultat] : resultats_ | std::views::values) {
+    for (const auto& entree : resultats_) {
+      const auto& [boucle, resultat] = entree.second;
       if (boucle.sommet != sommet || boucle.alimentation != alimentation) {
         continue;
       }

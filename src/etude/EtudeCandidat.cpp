@@ -17,8 +17,9 @@ TEtudeCandidat EtudeCandidat(const TResultatAnalyse& r, const TChoixAdaptation& 
   TChoixAdaptation lignes = choix;
   lignes.choix.clear();
   const TAdaptationAnalyse a = Adapter(r, {}, VELOCITE_SANS_OBJET, lignes, std::nullopt);
-  const auto meilleure = std::ranges::find_if(
-      a.options, [](const Ligne::TOptionAdaptation& o) { return !o.calculateur; });
+  const auto meilleure =
+      std::find_if(a.options.begin(), a.options.end(),
+                   [](const Ligne::TOptionAdaptation& o) { return !o.calculateur; });
   TEtudeCandidat etude{a.perimetreM,
                        a.zF,
                        r.gainViseeDbi.value(),

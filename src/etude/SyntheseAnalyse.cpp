@@ -42,7 +42,8 @@ TResultatAnalyse SyntheseAnalyse(const TModeleBoucle& modele, int segmentsParCot
     for (const TPointDiagramme& p : mesures.travers) {
       r.coupeTravers.push_back({90 - p.theta, p.gainDbi});
     }
-    std::ranges::sort(r.coupeTravers, {}, &TPointCoupe::angle);
+    std::sort(r.coupeTravers.begin(), r.coupeTravers.end(),
+              [](const TPointCoupe& a, const TPointCoupe& b) { return a.angle < b.angle; });
   }
   return r;
 }

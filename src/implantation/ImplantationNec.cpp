@@ -106,7 +106,7 @@ void TImplantationNec::Lancer(const TDemandeImplantation& demande, const Forme::
   FDemande = demande;
   for (const Forme::TSommet sommet : demande.sommets) {
     for (const Forme::TAlimentation alimentation : demande.alimentations) {
-      if (std::ranges::none_of(FPaires, [&](const auto& p) {
+      if (std::none_of(FPaires.begin(), FPaires.end(), [&](const auto& p) {
             return p->sommet == sommet && p->alimentation == alimentation;
           })) {
         FPaires.push_back(std::make_unique<TPaire>(TPaire{sommet, alimentation, plage}));
@@ -202,7 +202,8 @@ void TImplantationNec::Distribuer() {
       poste->visee->Lancer(modele, Nec::TVisee{FDemande->objectif.ElevationDeg()});
     }
   }
-  if (std::ranges::none_of(FPostes, [](const auto& p) { return p->tache.has_value(); })) {
+  if (std::none_of(FPostes.begin(), FPostes.end(),
+                   [](const auto& p) { return p->tache.has_value(); })) {
     Terminer();
   }
 }
