@@ -330,8 +330,7 @@ void TPartieConception::MontrerCandidats(const TEtatConception& c) {
   const std::vector<Conception::TCandidat>& candidats = c.resultat->candidats;
   std::vector<Forme::TTriangle> triangles;
   for (const Conception::TCandidat& candidat : candidats) {
-    const Nec::TModeleBoucle modele = Implantation::ModeleCandidat(demande.modele, candidat);
-    triangles.push_back(Nec::TriangleModele(modele, modele.perimetreM));
+    triangles.push_back(Implantation::TriangleCandidat(candidat));
   }
   const double echelle =
       EchelleVignettes(triangles, demande.site.hauteurMaxM, QSizeF(TAILLE_VIGNETTE));
@@ -340,7 +339,7 @@ void TPartieConception::MontrerCandidats(const TEtatConception& c) {
   std::vector<TCoupeNommee> coupes;
   for (size_t i = 0; i < candidats.size(); ++i) {
     const Conception::TCandidat& candidat = candidats[i];
-    const TLigneCandidat l = LigneCandidat(demande.modele, candidat, ds);
+    const TLigneCandidat l = LigneCandidat(candidat, ds);
     const QString textes[COLONNES] = {QString::number(i + 1), QString(), l.boucle,
                                       l.dimensions,           l.coupe,   l.gain,
                                       l.adaptation,           l.limite};

@@ -18,12 +18,10 @@ QString TexteSommet(Forme::TSommet sommet) {
 
 }  // namespace
 
-TLigneCandidat LigneCandidat(const Nec::TModeleBoucle& modele, const Conception::TCandidat& c,
-                             QChar ds) {
+TLigneCandidat LigneCandidat(const Conception::TCandidat& c, QChar ds) {
   const Noyau::TFormateur f{ds};
   const Nec::TEtudeCandidat& e = Implantation::Etude(c);
-  const Forme::TTriangle t =
-      Nec::TriangleModele(Implantation::ModeleCandidat(modele, c), e.perimetreM);
+  const Forme::TTriangle t = Implantation::TriangleCandidat(c);
   // A series section is two lines long: the SWR goes after the second.
   QString adaptation = QString(e.adaptation.nom).replace(u" + "_s, u"\n+ "_s);
   adaptation += (adaptation.contains(u'\n') ? u", SWR "_s : u"\nSWR "_s) +

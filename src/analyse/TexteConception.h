@@ -18,8 +18,7 @@ struct TLigneCandidat {
   QString limite;      // « limité par le mât », or « — »
 };
 
-TLigneCandidat LigneCandidat(const Nec::TModeleBoucle& modele, const Conception::TCandidat& c,
-                             QChar ds);
+TLigneCandidat LigneCandidat(const Conception::TCandidat& c, QChar ds);
 
 // « Gain à 15° » or « Gain au zénith » over « maximum, départ »: the head of the column the table
 // is ranked by.

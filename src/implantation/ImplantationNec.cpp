@@ -1,6 +1,7 @@
 #include "implantation/ImplantationNec.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QThread>
 
@@ -14,6 +15,9 @@ namespace Implantation {
 namespace {
 
 constexpr double TOLERANCE_LARGEUR = 0.002;  // m, as the site's limits are read
+// Each step to the width moves the loop by the change its own trim makes: millimetres after the
+// first.
+constexpr int ELARGISSEMENTS_MAX = 3;
 // The trim of the widest loop stands for that of its neighbours within a few parts in a thousand.
 constexpr double MARGE_AJUSTAGE = 0.003;
 // A widest loop the trim takes out of the model's angles lengthens by more than a trim elsewhere
@@ -59,6 +63,10 @@ Nec::TModeleBoucle ModeleBoucle(const Nec::TModeleBoucle& modele, const Concepti
 
 const Nec::TEtudeCandidat& Etude(const Conception::TCandidat& candidat) {
   return std::any_cast<const Nec::TEtudeCandidat&>(candidat.mesure.donnees);
+}
+
+Forme::TTriangle TriangleCandidat(const Conception::TCandidat& candidat) {
+  return Conception::TriangleBoucle(candidat.boucle, Etude(candidat).perimetreM);
 }
 
 TImplantationNec::TImplantationNec(Nec::TLanceurNec& lanceur, QObject* parent)
@@ -130,7 +138,7 @@ void TImplantationNec::Annuler() {
 int TImplantationNec::Evaluations() const {
   int evaluations = 0;
   for (const auto& paire : FPaires) {
-    evaluations += paire->reconnaissances + int(paire->analysee) +
+    evaluations += paire->reconnaissances + paire->analysees +
                    (paire->recherche ? paire->recherche->Evaluations() : 0);
   }
   return evaluations;
@@ -139,7 +147,7 @@ int TImplantationNec::Evaluations() const {
 // The next loop to analyse, of the first pair that has one, once all it asked before is in.
 std::optional<TImplantationNec::TTache> TImplantationNec::Prochaine() {
   for (const auto& p : FPaires) {
-    if (p->enVol > 0 || p->echec || p->candidat) {
+    if (p->enVol > 0 || p->echec) {
       continue;
     }
     if (!p->reconnue) {
@@ -152,25 +160,35 @@ std::optional<TImplantationNec::TTache> TImplantationNec::Prochaine() {
                                            Conception::PositionSur(plage, ligne, s)),
                     false};
     }
-    if (p->file.empty() && !p->meilleure) {
-      const std::vector<Conception::TBoucle> lot = p->recherche->Demandes();
-      p->file.assign(lot.begin(), lot.end());
-      FDemandees += int(lot.size());
-      if (lot.empty()) {
-        const Conception::TConception fin = p->recherche->Resultat();
-        if (fin.candidats.empty()) {
-          p->echec = fin.echecs.empty() ? std::nullopt : std::optional(fin.echecs.front());
-          continue;
-        }
-        p->meilleure = fin.candidats.front();
-        ++FDemandees;
-        return TTache{p.get(), p->meilleure->boucle, true};
+    if (!p->meilleure) {
+      if (p->file.empty()) {
+        const std::vector<Conception::TBoucle> lot = p->recherche->Demandes();
+        p->file.assign(lot.begin(), lot.end());
+        FDemandees += int(lot.size());
       }
+      if (!p->file.empty()) {
+        const Conception::TBoucle boucle = p->file.front();
+        p->file.pop_front();
+        return TTache{p.get(), boucle, false};
+      }
+      const Conception::TConception fin = p->recherche->Resultat();
+      if (fin.candidats.empty()) {
+        p->echec = fin.echecs.empty() ? std::nullopt : std::optional(fin.echecs.front());
+        continue;
+      }
+      p->meilleure = fin.candidats.front();
+      const double coupe = std::any_cast<double>(p->meilleure->mesure.donnees);
+      if (!ContreLaLargeur(p->meilleure->boucle, coupe)) {
+        const double vise = std::get<Forme::TPlageSite>(p->plage).perimetreM;
+        p->versLaLargeur = {{vise, coupe}};
+      }
+      p->aAnalyser = Elargie(*p).value_or(std::pair{p->meilleure->boucle, std::nullopt});
     }
-    if (!p->file.empty()) {
-      const Conception::TBoucle boucle = p->file.front();
-      p->file.pop_front();
-      return TTache{p.get(), boucle, false};
+    if (p->aAnalyser) {
+      ++FDemandees;
+      const TTache tache{p.get(), p->aAnalyser->first, true, p->aAnalyser->second};
+      p->aAnalyser.reset();
+      return tache;
     }
   }
   return std::nullopt;
@@ -238,51 +256,74 @@ std::optional<QString> TImplantationNec::HorsSite(double perimetreM,
            f(*largeurMax, 2));
 }
 
-void TImplantationNec::RecevoirVisee(TPoste& poste,
-                                     const std::variant<Nec::TAjustageVise, QString>& resultat) {
+std::optional<TImplantationNec::TTache> TImplantationNec::Reprendre(TPoste& poste) {
   if (!FDemande || !poste.tache) {
-    return;
+    return std::nullopt;
   }
   const TTache tache = *poste.tache;
   poste.tache.reset();
-  TPaire& paire = *tache.paire;
-  --paire.enVol;
+  --tache.paire->enVol;
+  return tache;
+}
+
+void TImplantationNec::RecevoirVisee(TPoste& poste,
+                                     const std::variant<Nec::TAjustageVise, QString>& resultat) {
+  const std::optional<TTache> tache = Reprendre(poste);
+  if (!tache) {
+    return;
+  }
+  TPaire& paire = *tache->paire;
   const auto* ajustage = std::get_if<Nec::TAjustageVise>(&resultat);
   if (!paire.reconnue) {
     Reconnaitre(paire, ajustage);
   } else if (!ajustage) {
-    paire.recherche->Recevoir(tache.boucle, std::get<QString>(resultat));
-  } else if (const auto hors = HorsSite(ajustage->perimetreM, tache.boucle)) {
-    paire.recherche->Recevoir(tache.boucle, *hors);
+    paire.recherche->Recevoir(tache->boucle, std::get<QString>(resultat));
+  } else if (const auto hors = HorsSite(ajustage->perimetreM, tache->boucle)) {
+    paire.recherche->Recevoir(tache->boucle, *hors);
   } else {
     // The match waits for the whole analysis of the best: it weighs only among the best.
-    paire.recherche->Recevoir(tache.boucle, Conception::TMesure{ajustage->gainViseeDbi, 1, {}});
+    paire.recherche->Recevoir(tache->boucle,
+                              Conception::TMesure{ajustage->gainViseeDbi, 1, ajustage->perimetreM});
   }
   Distribuer();
 }
 
 void TImplantationNec::RecevoirComplete(
     TPoste& poste, const std::variant<Nec::TResultatAnalyse, QString>& resultat) {
-  if (!FDemande || !poste.tache) {
+  const std::optional<TTache> tache = Reprendre(poste);
+  if (!tache) {
     return;
   }
-  const TTache tache = *poste.tache;
-  poste.tache.reset();
-  TPaire& paire = *tache.paire;
-  --paire.enVol;
-  paire.analysee = true;
+  TPaire& paire = *tache->paire;
+  ++paire.analysees;
   std::optional<QString> raison;
+  bool touche = false;
   if (const auto* r = std::get_if<Nec::TResultatAnalyse>(&resultat)) {
     const Nec::TEtudeCandidat etude = Nec::EtudeCandidat(*r, FDemande->choix);
-    raison = HorsSite(etude.perimetreM, tache.boucle);
+    raison = HorsSite(etude.perimetreM, tache->boucle);
     if (!raison) {
-      paire.candidat = *paire.meilleure;
-      paire.candidat->mesure = {etude.gainViseeDbi, etude.adaptation.tosF, etude};
+      // The limits of the loop as it is cut, not of the length the site was walked for.
+      paire.candidat = Conception::TCandidat{
+          tache->boucle,
+          {etude.gainViseeDbi, etude.adaptation.tosF, etude},
+          Forme::LimitesTouchees(FDemande->site,
+                                 Conception::TriangleBoucle(tache->boucle, etude.perimetreM))};
+    }
+    touche = ContreLaLargeur(tache->boucle, etude.perimetreM);
+    if (tache->perimetreVise) {
+      paire.versLaLargeur.emplace_back(*tache->perimetreVise, etude.perimetreM);
     }
   } else {
     raison = std::get<QString>(resultat);
   }
-  if (raison) {
+  if (tache->perimetreVise && !touche) {
+    paire.aAnalyser = Elargie(paire);
+  }
+  // No step to the width fitted: the search's own best.
+  if (!paire.aAnalyser && !paire.candidat && tache->boucle != paire.meilleure->boucle) {
+    paire.aAnalyser = {paire.meilleure->boucle, std::nullopt};
+  }
+  if (!paire.aAnalyser && !paire.candidat) {
     paire.echec = Conception::TEchec{paire.sommet, paire.alimentation, *raison};
   }
   Distribuer();
@@ -316,6 +357,50 @@ void TImplantationNec::Reconnaitre(TPaire& paire, const Nec::TAjustageVise* ajus
                                                FDemande->objectif,
                                                {paire.sommet},
                                                {paire.alimentation}});
+}
+
+bool TImplantationNec::ContreLaLargeur(const Conception::TBoucle& boucle, double perimetreM) const {
+  const auto& largeurMax = FDemande->site.largeurMaxM;
+  return largeurMax && std::abs(Conception::TriangleBoucle(boucle, perimetreM).coteHorizontalM -
+                                *largeurMax) <= TOLERANCE_LARGEUR;
+}
+
+// The search's best, held back by the width at the length the site was walked for, falls short of
+// it once cut. The next loop built to touch the width, against the mast where the best was, else
+// on the same lowest point: for the length the last was cut to, then by the secant through the
+// last two. None once the width is touched, or the steps run out.
+std::optional<std::pair<Conception::TBoucle, std::optional<double>>> TImplantationNec::Elargie(
+    const TPaire& paire) const {
+  const Conception::TCandidat& meilleure = *paire.meilleure;
+  const auto touche = [&](Forme::TLimite limite) {
+    return std::find(meilleure.limites.begin(), meilleure.limites.end(), limite) !=
+           meilleure.limites.end();
+  };
+  const std::vector<std::pair<double, double>>& pas = paire.versLaLargeur;
+  if (!touche(Forme::TLimite::Largeur) || pas.empty() || int(pas.size()) > ELARGISSEMENTS_MAX) {
+    return std::nullopt;
+  }
+  const auto [vise, coupe] = pas.back();
+  double perimetre = coupe;
+  if (pas.size() >= 2) {
+    const auto [viseAvant, coupeAvant] = pas[pas.size() - 2];
+    const double ecart = coupe - vise, ecartAvant = coupeAvant - viseAvant;
+    if (ecart != ecartAvant) {
+      perimetre = vise - ecart * (vise - viseAvant) / (ecart - ecartAvant);
+    }
+  }
+  const auto plage = Forme::PlageSite(perimetre, FDemande->site);
+  const auto* exacte = std::get_if<Forme::TPlageSite>(&plage);
+  if (!exacte) {
+    return std::nullopt;
+  }
+  const double angle = exacte->angleMaxDeg;
+  const double bas = touche(Forme::TLimite::Mat)
+                         ? meilleure.boucle.hauteurHauteM - exacte->HauteurTriangleM(angle)
+                         : meilleure.boucle.hauteurBasseM;
+  return std::pair{Conception::BouclePour(*exacte, meilleure.boucle.sommet,
+                                          meilleure.boucle.alimentation, {angle, bas}),
+                   perimetre};
 }
 
 }  // namespace Implantation

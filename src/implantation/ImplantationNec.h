@@ -39,6 +39,10 @@ Nec::TModeleBoucle ModeleBoucle(const Nec::TModeleBoucle& modele, const Concepti
 // The figures of a candidate the search run here found.
 const Nec::TEtudeCandidat& Etude(const Conception::TCandidat& candidat);
 
+// The candidate's triangle as it is cut and hangs in the site, whatever the ground: its two
+// heights and the width its trimmed perimeter gives.
+Forme::TTriangle TriangleCandidat(const Conception::TCandidat& candidat);
+
 class TImplantationNec : public QObject {
   Q_OBJECT
 
@@ -66,7 +70,10 @@ class TImplantationNec : public QObject {
   // One orientation and feed, in three steps. Two loops first tell how much its trim lengthens or
   // shortens the wire, so that the search walks the site for that length and the loops it
   // proposes still fit once trimmed. The search weighs each loop by its trim and its gain toward
-  // the goal alone. Its best loop then has the whole analysis: the figures shown.
+  // the goal alone. Its best loop then has the whole analysis: the figures shown. A best the
+  // site's width held back falls short of it by the margin kept on the trim: it is widened to
+  // that width as cut, a whole analysis a step, so that the figures shown are the loop's that
+  // touches it.
   struct TPaire {
     Forme::TSommet sommet;
     Forme::TAlimentation alimentation;
@@ -75,16 +82,22 @@ class TImplantationNec : public QObject {
     bool reconnue = false;
     std::optional<Conception::TRecherche> recherche;
     std::deque<Conception::TBoucle> file;
-    std::optional<Conception::TCandidat> meilleure;  // of the search, awaiting its analysis
-    bool analysee = false;
-    std::optional<Conception::TCandidat> candidat;
+    std::optional<Conception::TCandidat> meilleure;  // of the search
+    // Whole, next; with the length it was built to touch the width at, on the way there.
+    std::optional<std::pair<Conception::TBoucle, std::optional<double>>> aAnalyser;
+    int analysees = 0;
+    // On the way to the width: each length a loop was built to touch it at, and the length that
+    // loop was cut to. The search's best first, by its weighing.
+    std::vector<std::pair<double, double>> versLaLargeur;
+    std::optional<Conception::TCandidat> candidat;  // the last analysed that fits
     std::optional<Conception::TEchec> echec;
     int enVol = 0;
   };
   struct TTache {
     TPaire* paire;
     Conception::TBoucle boucle;
-    bool complete;  // the whole analysis of the search's best
+    bool complete;  // the whole analysis of the search's best, or of a step to the width
+    std::optional<double> perimetreVise;  // the length a step to the width was built for
   };
   struct TPoste {
     std::unique_ptr<Nec::TAnalyseVisee> visee;
@@ -97,7 +110,11 @@ class TImplantationNec : public QObject {
   void RecevoirVisee(TPoste& poste, const std::variant<Nec::TAjustageVise, QString>& resultat);
   void RecevoirComplete(TPoste& poste,
                         const std::variant<Nec::TResultatAnalyse, QString>& resultat);
+  std::optional<TTache> Reprendre(TPoste& poste);
   void Reconnaitre(TPaire& paire, const Nec::TAjustageVise* ajustage);
+  bool ContreLaLargeur(const Conception::TBoucle& boucle, double perimetreM) const;
+  std::optional<std::pair<Conception::TBoucle, std::optional<double>>> Elargie(
+      const TPaire& paire) const;
   std::optional<QString> HorsSite(double perimetreM, const Conception::TBoucle& boucle) const;
   void Terminer();
   int Evaluations() const;

@@ -68,7 +68,7 @@ QStringList LignesCandidat(const Nec::TModeleBoucle& modele, const Conception::T
   const Noyau::TFormateur f{ds};
   const Nec::TEtudeCandidat& e = Etude(c);
   const Nec::TModeleBoucle m = ModeleCandidat(modele, c);
-  const Forme::TTriangle t = Nec::TriangleModele(m, e.perimetreM);
+  const Forme::TTriangle t = TriangleCandidat(c);
   QString titre = u"%1. Sommet en %2, alimentation : %3"_s.arg(
       QString::number(rang), CodeSommet(c.boucle.sommet),
       Forme::DescriptionAlimentation(c.boucle.alimentation).nom);
@@ -76,10 +76,8 @@ QStringList LignesCandidat(const Nec::TModeleBoucle& modele, const Conception::T
     titre += u" — "_s + Forme::TexteLimites(c.limites);
   }
   QStringList lignes = {titre};
-  // The heights it hangs at, which the cut keeps: in free space the model's triangle stands on
-  // z = 0, not in the site.
   lignes << u"   Angle au sommet %1°, point bas %2 m, point haut %3 m, largeur %4 m"_s.arg(
-      f(t.angleSommetDeg, 1), f(c.boucle.hauteurBasseM, 3), f(c.boucle.hauteurHauteM, 3),
+      f(t.angleSommetDeg, 1), f(t.hauteurBasseM, 3), f(t.hauteurHauteM, 3),
       f(t.coteHorizontalM, 3));
   lignes << u"   Périmètre à couper %1 m : %2 ; alimentation %3"_s.arg(
       f(e.perimetreM, 3), Nec::TexteCotes(m, e.perimetreM, ds),
@@ -141,10 +139,10 @@ QByteArray JsonImplantation(const TDemandeImplantation& d, const Conception::TCo
   for (const Conception::TCandidat& candidat : c.candidats) {
     const Nec::TEtudeCandidat& e = Etude(candidat);
     const Nec::TModeleBoucle m = ModeleCandidat(d.modele, candidat);
-    const Forme::TTriangle t = Nec::TriangleModele(m, e.perimetreM);
+    const Forme::TTriangle t = TriangleCandidat(candidat);
     QJsonObject o = Nec::JsonForme(m, e.perimetreM);
-    o[u"hauteur_basse_m"_s] = candidat.boucle.hauteurBasseM;
-    o[u"hauteur_haute_m"_s] = candidat.boucle.hauteurHauteM;
+    o[u"hauteur_basse_m"_s] = t.hauteurBasseM;
+    o[u"hauteur_haute_m"_s] = t.hauteurHauteM;
     o[u"largeur_m"_s] = t.coteHorizontalM;
     o[u"perimetre_m"_s] = e.perimetreM;
     o[u"z_ohm"_s] = QJsonArray{e.z.real(), e.z.imag()};

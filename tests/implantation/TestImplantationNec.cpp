@@ -113,9 +113,10 @@ TEST_F(ImplantationReelle, UneBoucleEstPeseeCoupee) {
 }
 
 // The corner feed trims some 3 % longer than the formulas' wire, the base feed of a flat loop some
-// 4 % shorter: where 20 m of width holds the best loop back, the loop proposed is against that
-// width once trimmed, not short of it (19.67 m for « proche » when the trim was learnt on the
-// mast's line whatever the goal) nor past it.
+// 4 % shorter: where 20 m of width holds the best loop back, the loop proposed touches that width
+// once trimmed, to the 2 mm its limits are read to: not short of it (19.67 m for « proche » when
+// the trim was learnt on the mast's line whatever the goal, 19.91 m by the margin kept on the
+// trim) nor past it.
 TEST_F(ImplantationReelle, ContreLaLargeurUneFoisCoupee) {
   struct TCas {
     Conception::TBut but;
@@ -138,10 +139,8 @@ TEST_F(ImplantationReelle, ContreLaLargeurUneFoisCoupee) {
     const auto conception = terminee.at(0).at(0).value<Conception::TConception>();
     ASSERT_EQ(conception.candidats.size(), 1u);
     const Conception::TCandidat& candidat = conception.candidats.front();
-    const Forme::TTriangle coupee =
-        Nec::TriangleModele(ModeleCandidat(demande.modele, candidat), Etude(candidat).perimetreM);
-    EXPECT_LE(coupee.coteHorizontalM, 20.002);
-    EXPECT_GE(coupee.coteHorizontalM, 19.85);
+    const Forme::TTriangle coupee = TriangleCandidat(candidat);
+    EXPECT_NEAR(coupee.coteHorizontalM, 20, 0.002);
     EXPECT_NE(std::ranges::find(candidat.limites, Forme::TLimite::Largeur), candidat.limites.end());
   }
 }
