@@ -36,6 +36,7 @@ class TPartieConception : public QWidget {
 
  private:
   friend struct AccesFenetreAnalyse;
+  friend struct AccesPartieConception;
 
   TDemandeConception DemandeAffichee() const;
   bool DemandeComplete() const;

@@ -32,6 +32,7 @@ struct AccesFenetreAnalyse {
   QComboBox* Sol() const { return f.PartieReglages->ComboBoxSol; }
   QDoubleSpinBox* Hauteur() const { return f.PartieReglages->SpinHauteur; }
   QComboBox* Isolant() const { return f.PartieReglages->ComboBoxIsolant; }
+  QComboBox* Conducteur() const { return f.PartieReglages->ComboBoxConducteur; }
   QComboBox* Sommet() const { return f.PartieReglages->ComboBoxSommet; }
   QComboBox* DonneeForme() const { return f.PartieReglages->ComboBoxDonneeForme; }
   QDoubleSpinBox* SpinForme() const { return f.PartieReglages->SpinForme; }

@@ -2,6 +2,7 @@
 // loop it finds given to the analysis.
 
 #include <cmath>
+#include <functional>
 
 #include <QStandardPaths>
 
@@ -133,23 +134,56 @@ TEST_F(OngletConception, LaFicheDitLaRechercheDeLaBoucleAppliquee) {
   EXPECT_FALSE(texte.contains(u"Site :"_s)) << texte.toStdString();
 }
 
-// What the search's loops were cut for changes: the answer goes, and the tab says why.
-TEST_F(OngletConception, UnAutreSolOuUnAutreCalculEffaceLaReponse) {
-  const AccesFenetreAnalyse f = OuvrirSur(14, 2.5, 22);
-  Chercher(f);
-  ASSERT_GT(f.Candidats()->rowCount(), 0);
-  AccesFenetreAnalyse::Choisir(f.Sol(), int(Nec::TSol::Pauvre));
-  EXPECT_FALSE(Etat().conception.resultat);
-  EXPECT_EQ(f.Candidats()->rowCount(), 0);
-  EXPECT_TRUE(f.PhraseConception()->text().contains(u"le sol a changé"_s));
-  nec.RepondreTout();
+// What the search's loops were cut for changes: the answer goes, and the tab says why. The shape
+// and the lowest point are the search's own: a candidate applied keeps the answer.
+TEST_F(OngletConception, CeQuiChangeLesBouclesEffaceLaReponse) {
+  struct TCas {
+    const char* nom;
+    std::function<void(const AccesFenetreAnalyse&)> changer;
+    const char16_t* raison;
+  };
+  const TCas cas[] = {
+      {"sol",
+       [](const AccesFenetreAnalyse& f) {
+         AccesFenetreAnalyse::Choisir(f.Sol(), int(Nec::TSol::Pauvre));
+       },
+       u"le sol a changé"},
+      {"frequence", [this](const AccesFenetreAnalyse&) { Calculer(u"7.2"_s); },
+       u"le calcul a changé"},
+      {"diametre",
+       [this](const AccesFenetreAnalyse&) {
+         a.EditConducteur()->setText(u"3"_s);
+         Calculer(u"7.1"_s);
+       },
+       u"le calcul a changé"},
+      {"conducteur",
+       [](const AccesFenetreAnalyse& f) { AccesFenetreAnalyse::Choisir(f.Conducteur(), 1); },
+       u"le fil a changé"},
+      {"isolant",
+       [](const AccesFenetreAnalyse& f) { AccesFenetreAnalyse::Choisir(f.Isolant(), 1); },
+       u"le fil a changé"},
+  };
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    a.EditConducteur()->setText(u"2"_s);
+    const AccesFenetreAnalyse f = OuvrirSur(14, 2.5, 22);
+    AccesFenetreAnalyse::Choisir(f.Conducteur(), 0);
+    AccesFenetreAnalyse::Choisir(f.Isolant(), 0);
+    nec.RepondreTout();
+    Chercher(f);
+    ASSERT_GT(f.Candidats()->rowCount(), 0);
+    f.Candidats()->selectRow(0);
+    f.Appliquer()->click();
+    nec.RepondreTout();
+    ASSERT_TRUE(Etat().conception.resultat);
 
-  Chercher(f);
-  ASSERT_GT(f.Candidats()->rowCount(), 0);
-  Calculer(u"7.2"_s);
-  EXPECT_FALSE(Etat().conception.resultat);
-  EXPECT_EQ(f.Candidats()->rowCount(), 0);
-  EXPECT_TRUE(f.PhraseConception()->text().contains(u"le calcul a changé"_s));
+    c.changer(f);
+    EXPECT_FALSE(Etat().conception.resultat);
+    EXPECT_EQ(f.Candidats()->rowCount(), 0);
+    EXPECT_TRUE(f.PhraseConception()->text().contains(QString::fromUtf16(c.raison)))
+        << f.PhraseConception()->text().toStdString();
+    nec.RepondreTout();
+  }
 }
 
 // A site changed while the search runs: the runs asked for go, the search starts again on it.

@@ -1,0 +1,165 @@
+// The « Conception » tab and its texts on an answer made by hand: the ranks, the loops where they
+// hang, the cuts overlaid, the feeds without a loop, and « Appliquer » from the first row.
+
+#include <QChart>
+#include <QChartView>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+#include "ImpressionQt.h"
+#include "analyse/PartieConception.h"
+#include "analyse/TexteConception.h"
+#include "calc/Formules.h"
+#include "implantation/CandidatsFactices.h"
+
+using namespace Qt::StringLiterals;
+
+struct AccesPartieConception {
+  TPartieConception& p;
+  QTableWidget* Candidats() const { return p.TableCandidats; }
+  QPlainTextEdit* Echecs() const { return p.TexteEchecs; }
+  QLabel* Legende() const { return p.LabelLegende; }
+  QPushButton* Appliquer() const { return p.BtnAppliquer; }
+};
+
+namespace {
+
+// The check as the tab sees it: a state the test writes, and the setups the tab asks for.
+class TSourceFactice : public ISourceAnalyse {
+ public:
+  const TEtatVerification& Etat() const override { return etat; }
+  void Regler(const TReglageAnalyse& reglage) override { reglages.push_back(reglage); }
+  void Mesurer(const TDemandeMesure&) override {}
+  void Concevoir(const TDemandeConception&) override {}
+  void AnnulerConception() override {}
+  QMetaObject::Connection Abonner(QObject*, std::function<void()>) override { return {}; }
+
+  TEtatVerification etat;
+  std::vector<TReglageAnalyse> reglages;
+};
+
+// A search over, in free space (the window's default ground), with `candidats` loops.
+TSourceFactice SourceAvecReponse(int candidats) {
+  TSourceFactice source;
+  source.etat.calcul = Noyau::EtatCalcule(7.1, 0.66, 2, 0);
+  TEtatConception& c = source.etat.conception;
+  c.phase = TPhaseConception::Resultat;
+  c.numero = 1;
+  Implantation::TDemandeImplantation lancee;
+  lancee.modele = {7.1, source.etat.calcul->FPerimetre, 2, Nec::TPolarisation::Horizontale,
+                   Nec::TSol::Libre};
+  lancee.site = SITE_FACTICE;
+  c.lancee = lancee;
+  c.demande.site = SITE_FACTICE;
+  c.resultat = ConceptionFactice(candidats);
+  return source;
+}
+
+TEST(PartieConception, LesRangsLesHauteursDuSiteEtTroisCoupes) {
+  TSourceFactice source = SourceAvecReponse(4);
+  TPartieConception partie(source, u'.');
+  partie.show();
+  partie.Afficher();
+  const AccesPartieConception p{partie};
+  ASSERT_EQ(p.Candidats()->rowCount(), 4);
+  for (int rang = 0; rang < 4; ++rang) {
+    EXPECT_EQ(p.Candidats()->item(rang, 0)->text(), QString::number(rang + 1));
+  }
+  // Where the loop hangs in the site, not the free-space model's triangle on z = 0.
+  EXPECT_TRUE(p.Candidats()->item(0, 3)->text().startsWith(u"2.53 – 13.97 m\n"_s))
+      << p.Candidats()->item(0, 3)->text().toStdString();
+  EXPECT_TRUE(p.Candidats()->item(1, 3)->text().startsWith(u"3.53 – 13.97 m\n"_s));
+  const QString legende = p.Legende()->text();
+  for (const QString& nom :
+       {u"1. sommet en haut"_s, u"2. sommet en bas"_s, u"3. sommet en haut"_s}) {
+    EXPECT_TRUE(legende.contains(nom)) << legende.toStdString();
+  }
+  EXPECT_FALSE(legende.contains(u"4. "_s)) << legende.toStdString();
+  EXPECT_TRUE(p.Echecs()->isVisible());
+  EXPECT_TRUE(p.Echecs()->toPlainText().startsWith(u"Sans boucle, sommet en bas, λ/4 du sommet"_s))
+      << p.Echecs()->toPlainText().toStdString();
+}
+
+TEST(PartieConception, SansEchecLaListeSeCache) {
+  TSourceFactice source = SourceAvecReponse(2);
+  source.etat.conception.resultat->echecs.clear();
+  TPartieConception partie(source, u'.');
+  partie.show();
+  partie.Afficher();
+  EXPECT_FALSE(AccesPartieConception{partie}.Echecs()->isVisible());
+}
+
+TEST(PartieConception, AppliquerLaPremiereLigne) {
+  TSourceFactice source = SourceAvecReponse(3);
+  TPartieConception partie(source, u'.');
+  partie.show();
+  partie.Afficher();
+  const AccesPartieConception p{partie};
+  EXPECT_FALSE(p.Appliquer()->isEnabled());
+  p.Candidats()->selectRow(0);
+  ASSERT_TRUE(p.Appliquer()->isEnabled());
+  p.Appliquer()->click();
+  ASSERT_EQ(source.reglages.size(), 1u);
+  EXPECT_EQ(source.reglages.back(),
+            ReglageApplique(source.etat.reglage, source.etat.conception.resultat->candidats[0]));
+}
+
+TEST(TexteConception, UneLigneDuTableau) {
+  const Conception::TCandidat c =
+      CandidatFactice(0, {Forme::TLimite::Mat, Forme::TLimite::Largeur});
+  const Forme::TTriangle t = Implantation::TriangleCandidat(c);
+  const TLigneCandidat l = LigneCandidat(c, u'.');
+  EXPECT_EQ(l.boucle, u"sommet en haut\nau milieu de l'horizontal"_s);
+  EXPECT_EQ(l.dimensions, u"2.53 – 13.97 m\n%1 m, %2°"_s.arg(t.coteHorizontalM, 0, 'f', 2)
+                              .arg(t.angleSommetDeg, 0, 'f', 1));
+  EXPECT_EQ(l.coupe, u"45.063 m\n39.0 + j0.2 Ω"_s);
+  EXPECT_EQ(l.gain, u"1.68 dBi\n2.03 dBi à 20°"_s);
+  EXPECT_EQ(l.adaptation,
+            u"série Ecoflex 10 à la boucle\n+ Échelle 450, SWR 1.01 : 1, au poste 1.02 : 1"_s);
+  EXPECT_EQ(l.limite, u"limité par le mât\net par la largeur"_s);
+}
+
+TEST(TexteConception, EntetesEssaisEtPhrases) {
+  EXPECT_EQ(EnteteGain({Conception::TBut::Dx, 15}, u'.'), u"Gain à 15°\nmaximum, départ"_s);
+  EXPECT_EQ(EnteteGain({Conception::TBut::Proche, 15}, u'.'), u"Gain au zénith\nmaximum, départ"_s);
+  EXPECT_EQ(TexteEssai(CandidatFactice(0).boucle, u','),
+            u"sommet en haut, au milieu de l'horizontal, 2,53 m – 13,97 m"_s);
+
+  const Conception::TConception conception = ConceptionFactice(4);
+  const auto phrase = [&](int rang) {
+    return PhraseCandidatApplique({&conception.candidats[size_t(rang - 1)], rang}, conception,
+                                  u'.');
+  };
+  EXPECT_EQ(phrase(1),
+            u"Boucle n° 1 sur 4 de la recherche : 1.68 dBi à l'élévation visée, limité par le mât "
+            u"et par la largeur."_s);
+  EXPECT_EQ(
+      phrase(2),
+      u"Boucle n° 2 sur 4 de la recherche : 1.43 dBi à l'élévation visée (n° 1 : 1.68 dBi)."_s);
+}
+
+// Any change of the site, the goal, the orientations or the feeds is another search.
+TEST(DemandeConception, ChaqueChampCompte) {
+  const TDemandeConception base;
+  const std::pair<const char*, std::function<void(TDemandeConception&)>> changements[] = {
+      {"mat", [](auto& d) { d.site.hauteurMaxM += 1; }},
+      {"point_bas", [](auto& d) { d.site.hauteurMinM += 1; }},
+      {"largeur", [](auto& d) { d.site.largeurMaxM = 20; }},
+      {"but", [](auto& d) { d.objectif.but = Conception::TBut::Proche; }},
+      {"elevation", [](auto& d) { d.objectif.elevationDx = 20; }},
+      {"sommets", [](auto& d) { d.sommets = {Forme::TSommet::Bas}; }},
+      {"alimentations", [](auto& d) { d.alimentations = {Forme::TAlimentation::Sommet}; }},
+  };
+  EXPECT_TRUE(base == TDemandeConception{});
+  for (const auto& [nom, changer] : changements) {
+    TDemandeConception autre;
+    changer(autre);
+    EXPECT_FALSE(autre == base) << nom;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,148 @@
+// The site search on stand-ins for nec2c: what it counts, and that what it proposes fits once cut
+// however the trim varies across the site.
+
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "ImpressionQt.h"
+#include "calc/Formules.h"
+#include "fenetre/LanceurFactice.h"
+#include "implantation/ImplantationNec.h"
+
+using namespace Qt::StringLiterals;
+using namespace Implantation;
+
+namespace {
+
+// The stand-in of the window's tests, answering every run once. With `pente`, its loops also gain
+// as they widen and come down, and its trim lengthens a loop the lower it hangs: 2 % at 0 m
+// against 8 m.
+class TLanceurEssai : public TLanceurFactice {
+ public:
+  explicit TLanceurEssai(bool pente = false) : pente_(pente) {}
+  void Lancer(int numero, const QString& deck) override {
+    if (!pente_) {
+      sorties.push_back({numero, Sortie(deck)});
+      return;
+    }
+    double xMin = 1e9, xMax = -1e9, zMin = 1e9;
+    for (const QString& ligne : deck.split(u'\n')) {
+      if (ligne.startsWith(u"GW "_s)) {
+        const QStringList n = ligne.split(u' ', Qt::SkipEmptyParts);
+        for (const int i : {3, 6}) {
+          xMin = std::min(xMin, n[i].toDouble());
+          xMax = std::max(xMax, n[i].toDouble());
+          zMin = std::min(zMin, n[i + 2].toDouble());
+        }
+      }
+    }
+    static const QRegularExpression PERIMETRE(u"perimetre ([0-9.]+) m"_s);
+    const double perimetre = PERIMETRE.match(deck).captured(1).toDouble();
+    QString effectif = deck;
+    effectif.replace(PERIMETRE,
+                     u"perimetre %1 m"_s.arg(perimetre * (1 - 0.02 * (8 - zMin) / 8), 0, 'f', 8));
+    Nec::TSortieNec sortie = Sortie(effectif);
+    for (Nec::TPointDiagramme& p : sortie.diagramme) {
+      p.gainDbi += 0.2 * (xMax - xMin) - 0.1 * zMin;
+    }
+    sorties.push_back({numero, sortie});
+  }
+  void RepondreTout() {
+    while (!sorties.empty()) {
+      const auto [numero, sortie] = sorties.front();
+      sorties.erase(sorties.begin());
+      emit Termine(numero, sortie);
+    }
+  }
+  std::vector<std::pair<int, Nec::TSortieNec>> sorties;
+
+ private:
+  bool pente_;
+};
+
+Conception::TConception Chercher(TLanceurEssai& lanceur, const TDemandeImplantation& demande,
+                                 int* essais = nullptr) {
+  TImplantationNec recherche(lanceur);
+  QSignalSpy essai(&recherche, &TImplantationNec::Essai);
+  QSignalSpy terminee(&recherche, &TImplantationNec::Terminee);
+  recherche.Lancer(demande, std::get<Forme::TPlageSite>(PlageDemande(demande, u'.')));
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] {
+        lanceur.RepondreTout();
+        return terminee.count() > 0;
+      },
+      60000));
+  if (essais) {
+    *essais = int(essai.count());
+  }
+  return terminee.isEmpty() ? Conception::TConception{}
+                            : terminee.at(0).at(0).value<Conception::TConception>();
+}
+
+TDemandeImplantation Demande40m(std::optional<double> largeurMax) {
+  TDemandeImplantation d;
+  d.modele = {7.1, Noyau::EtatCalcule(7.1, 0.66, 2, 0).FPerimetre, 2,
+              Nec::TPolarisation::Horizontale, Nec::TSol::Moyen};
+  d.site = {14, 2.5, largeurMax};
+  return d;
+}
+
+// « N boucles analysées » counts every loop run, the whole analyses of the best included: as many
+// as the search said it tried.
+TEST(ImplantationFactice, ElleCompteCeQuElleAnalyse) {
+  for (const std::optional<double> largeur : {std::optional<double>(), std::optional(20.0)}) {
+    TLanceurEssai lanceur;
+    int essais = 0;
+    const Conception::TConception c = Chercher(lanceur, Demande40m(largeur), &essais);
+    ASSERT_FALSE(c.candidats.empty());
+    EXPECT_EQ(c.evaluations, essais);
+  }
+}
+
+// A loop proposed is inside the site once cut, however much longer the trim makes the loops the
+// search walks to, and one said held back by the width touches it.
+TEST(ImplantationFactice, CeQuiEstProposeTientDansLeSiteUneFoisCoupe) {
+  for (const double largeur : {20.0, 18.0}) {
+    SCOPED_TRACE(largeur);
+    TLanceurEssai lanceur(true);
+    const Conception::TConception c = Chercher(lanceur, Demande40m(largeur));
+    ASSERT_FALSE(c.candidats.empty());
+    // The stand-in's loops gain as they widen: the best uses the whole width.
+    EXPECT_NEAR(TriangleCandidat(c.candidats.front()).coteHorizontalM, largeur, 0.002);
+    for (const Conception::TCandidat& candidat : c.candidats) {
+      const Forme::TTriangle t = TriangleCandidat(candidat);
+      EXPECT_LE(t.coteHorizontalM, largeur + 0.002);
+      EXPECT_LE(t.hauteurHauteM, 14);
+      EXPECT_GE(t.hauteurBasseM, 2.5);
+      EXPECT_EQ(candidat.limites, Forme::LimitesTouchees(Demande40m(largeur).site, t));
+    }
+  }
+}
+
+// A trim that takes a loop past 160° at its two heights leaves no figure for it.
+TEST(ImplantationFactice, UnAjustageAuDelaDe160DegresEstRefuse) {
+  TLanceurEssai lanceur;
+  Nec::TAnalyseVisee visee(lanceur);
+  QSignalSpy terminee(&visee, &Nec::TAnalyseVisee::Terminee);
+  QSignalSpy echouee(&visee, &Nec::TAnalyseVisee::Echouee);
+  // At 159.8°, the 2 % the stand-in lengthens the wire by flattens it past 160°.
+  Nec::TModeleBoucle modele = Demande40m(std::nullopt).modele;
+  const Forme::TTriangle t = Forme::Triangle({Forme::TSommet::Haut, 159.8}, modele.perimetreM, 5);
+  modele.hauteurM = 5;
+  modele.forme = {Forme::TSommet::Haut, 159.8, t.hauteurHauteM};
+  visee.Lancer(modele, Nec::TVisee{15});
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        lanceur.RepondreTout();
+        return terminee.count() + echouee.count() > 0;
+      },
+      60000));
+  EXPECT_EQ(terminee.count(), 0);
+  ASSERT_EQ(echouee.count(), 1);
+  EXPECT_EQ(echouee.at(0).at(0).value<Nec::TErreurNec>().type, Nec::TErreurNec::HorsLimites);
+}
+
+}  // namespace
