@@ -257,6 +257,18 @@ const CasRefus REFUS[] = {
     {"elevation_hors_plage",
      {u"--conception"_s, u"--hauteur-max"_s, u"14"_s, u"--elevation"_s, u"60"_s},
      u"L'élévation visée doit être entre 5 et 45°.\n"},
+    {"conception_et_point_bas",
+     {u"--conception"_s, u"--hauteur-max"_s, u"14"_s, u"--sol"_s, u"moyen"_s, u"--hauteur"_s,
+      u"5"_s},
+     u"Avec --conception, la forme est celle que la recherche trouve : --hauteur la contredit ; "
+     u"donnez --hauteur-min.\n"},
+    {"objectif_inconnu",
+     {u"--conception"_s, u"--hauteur-max"_s, u"14"_s, u"--objectif"_s, u"nvis"_s},
+     u"L'objectif est « dx » ou « proche ».\n"},
+    {"alimentation_inconnue_parmi_d_autres",
+     {u"--conception"_s, u"--hauteur-max"_s, u"14"_s, u"--alimentation"_s, u"milieu"_s,
+      u"--alimentation"_s, u"coin"_s},
+     u"L'alimentation est base, cote, coin, sommet ou quart.\n"},
 };
 
 class Refus : public testing::TestWithParam<CasRefus> {};

@@ -14,6 +14,8 @@
 #include "etude/Diagramme.h"
 #include "implantation/ImplantationNec.h"
 #include "implantation/TexteImplantation.h"
+#include "ligne/Catalogue.h"
+#include "ligne/Descente.h"
 #include "nec/DeckNec.h"
 
 using namespace Qt::StringLiterals;
@@ -80,6 +82,33 @@ TEST_F(ImplantationReelle, LesGainsSontCeuxDeLaBoucleCoupee) {
   // The corner-fed loop's maximum is broadside: its elevation is the cut's best, above the horizon.
   const auto auMieux = std::ranges::max_element(etude.coupeTravers, {}, &Nec::TPointCoupe::gainDbi);
   EXPECT_NEAR(etude.angleDepartDeg, auMieux->angle, 1);
+}
+
+// A row of the search is its analysis's figures, each where it belongs, and what reaches the
+// transmitter through the match and the feeder.
+TEST_F(ImplantationReelle, LaLigneDUnCandidatEstSonAnalyse) {
+  const Forme::TPlageSite plage = Plage();
+  const Conception::TBoucle boucle =
+      Conception::BouclePour(plage, Forme::TSommet::Haut, Forme::TAlimentation::CoinHorizontal,
+                             Conception::PositionSur(plage, {Conception::TSens::Mat}, 0.5));
+  Nec::TAnalyseNec analyse(lanceur);
+  QSignalSpy terminee(&analyse, &Nec::TAnalyseNec::Terminee);
+  analyse.Lancer(ModeleBoucle(demande.modele, boucle), Nec::TVisee{15});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return terminee.count() > 0; }, 60000));
+  const auto r = terminee.at(0).at(0).value<Nec::TResultatAnalyse>();
+  Nec::TChoixAdaptation choix;
+  choix.descente = Ligne::TDescente{*Ligne::TrouverLigne(u"RG-213"_s), 30};
+  const Nec::TEtudeCandidat e = Nec::EtudeCandidat(r, choix);
+  // The corner-fed loop radiates vertically: the two components tell each other apart.
+  ASSERT_GT(r.gainVerticalDbi, r.gainHorizontalDbi + 10);
+  EXPECT_EQ(e.gainVerticalDbi, r.gainVerticalDbi);
+  EXPECT_EQ(e.gainHorizontalDbi, r.gainHorizontalDbi);
+  EXPECT_EQ(e.gainMaxDbi, r.gainMaxDbi);
+  EXPECT_EQ(e.gainViseeDbi, r.gainViseeDbi);
+  EXPECT_EQ(e.angleDepartDeg, 90 - r.thetaMax);
+  EXPECT_EQ(e.perimetreM, r.ajustage->perimetreM);
+  ASSERT_TRUE(e.tosPoste);
+  EXPECT_EQ(*e.tosPoste, Ligne::BilanPoste(e.z, e.adaptation, choix.descente, 7.1).tosPoste);
 }
 
 // A loop of the search is weighed once, by the length it is cut to and nec2c's gain toward the
