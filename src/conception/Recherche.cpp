@@ -197,7 +197,7 @@ TConception TRecherche::Resultat() const {
   std::vector<TCandidat> candidats;
   for (const auto& [sommet, alimentation] : Paires(demande_)) {
     std::optional<TCandidat> meilleur;
-    std::optional<QString> raison;
+    std::map<QString, int> raisons;
     for (const auto& entree : resultats_) {
       const auto& [boucle, resultat] = entree.second;
       if (boucle.sommet != sommet || boucle.alimentation != alimentation) {
@@ -207,16 +207,20 @@ TConception TRecherche::Resultat() const {
       if (mesure && std::isfinite(mesure->gainDbi) &&
           (!meilleur || mesure->gainDbi > meilleur->mesure.gainDbi)) {
         meilleur = TCandidat{boucle, *mesure, {}};
-      } else if (!mesure && !raison) {
-        raison = std::get<QString>(resultat);
+      } else if (!mesure) {
+        ++raisons[std::get<QString>(resultat)];
       }
     }
+    // The reason most of its loops gave.
+    const auto raison =
+        std::max_element(raisons.begin(), raisons.end(),
+                         [](const auto& a, const auto& b) { return a.second < b.second; });
     if (meilleur) {
       meilleur->limites = Forme::LimitesTouchees(
           demande_.plage.site, TriangleBoucle(meilleur->boucle, demande_.plage.perimetreM));
       candidats.push_back(std::move(*meilleur));
-    } else if (raison) {
-      conception.echecs.push_back({sommet, alimentation, *raison});
+    } else if (raison != raisons.end()) {
+      conception.echecs.push_back({sommet, alimentation, raison->first});
     }
   }
   conception.candidats = Classer(std::move(candidats));

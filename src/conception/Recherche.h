@@ -29,7 +29,7 @@ struct TDemande {
   std::vector<Forme::TAlimentation> alimentations = ToutesLesAlimentations();
 };
 
-// An orientation and feed none of whose loops had figures, with the first reason given.
+// An orientation and feed none of whose loops had figures, with the reason most of them gave.
 struct TEchec {
   Forme::TSommet sommet;
   Forme::TAlimentation alimentation;

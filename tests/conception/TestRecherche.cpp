@@ -4,7 +4,9 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <numbers>
+#include <optional>
 #include <set>
 #include <tuple>
 #include <variant>
@@ -13,6 +15,8 @@
 
 #include "ImpressionQt.h"
 
+#include "conception/Lignes.h"
+#include "conception/Parabole.h"
 #include "conception/Recherche.h"
 
 using namespace Qt::StringLiterals;
@@ -288,11 +292,84 @@ TEST(Recherche, LesDonneesDeLAppelantReviennent) {
   EXPECT_EQ(std::any_cast<double>(conception.candidats.front().mesure.donnees), 2500);
 }
 
+// A feed whose loops fail for several reasons says the one most of them gave.
+TEST(Recherche, LaRaisonLaPlusFrequente) {
+  const TConception conception =
+      Concevoir(DemandeUne(TBut::Proche), [](const TBoucle& b) -> TResultatBoucle {
+        return b.hauteurBasseM < 2.6 ? u"trop bas"_s : u"calcul NEC-2 non fiable ici"_s;
+      });
+  ASSERT_EQ(conception.echecs.size(), 1u);
+  EXPECT_EQ(conception.echecs.front().raison, u"calcul NEC-2 non fiable ici"_s);
+}
+
+// The next point on a line: where the parabola through the best and its neighbours peaks, within
+// the points known; nothing where it promises too little or cannot be drawn.
+TEST(Parabole, LeProchainPointSurUneLigne) {
+  const double inf = std::numeric_limits<double>::infinity();
+  struct TCas {
+    const char* nom;
+    std::vector<TPointLigne> points;
+    std::optional<double> s;
+  };
+  const TCas cas[] = {
+      // g = 1 − 4 (s − 0.4)²: the summit at 0.4.
+      {"sommet_entre_deux", {{0, 0.36}, {0.5, 0.96}, {1, -0.44}}, 0.4},
+      {"points_dans_le_desordre", {{1, -0.44}, {0, 0.36}, {0.5, 0.96}}, 0.4},
+      // Rising to the end of the line, the summit far beyond it: not past the last point.
+      {"sommet_au_dela", {{0, 0}, {0.5, 0.9}, {1, 1.7}}, std::nullopt},
+      {"creux", {{0, 1}, {0.5, 0}, {1, 1}}, std::nullopt},
+      {"deux_points", {{0, 1}, {1, 2}}, std::nullopt},
+      {"sans_chiffres", {{0, -inf}, {0.5, 1}, {1, 0.5}}, std::nullopt},
+      // The parabola promises under a quarter of the tolerance over the best point.
+      {"presque_plat", {{0, 1}, {0.5, 1.01}, {1, 1}}, std::nullopt},
+  };
+  for (const TCas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    const std::optional<TProchain> prochain = ProchainSurLigne(c.points, TOLERANCE_DB);
+    ASSERT_EQ(prochain.has_value(), c.s.has_value());
+    if (prochain) {
+      EXPECT_NEAR(prochain->s, *c.s, 1e-9);
+    }
+  }
+}
+
+// Across a line through one of its points, and back: the same point.
+TEST(Lignes, LaTraverseePasseParLePoint) {
+  for (const TLigne ligne :
+       {TLigne{TSens::Mat}, TLigne{TSens::Hauteur, 90}, TLigne{TSens::Angle, 3.5}}) {
+    for (const double s : {0.2, 0.5, 0.9}) {
+      const TPosition position = PositionSur(PLAGE, ligne, s);
+      const auto [travers, t] = Traverse(PLAGE, ligne, position);
+      EXPECT_NE(travers.sens, ligne.sens);
+      const TPosition retour = PositionSur(PLAGE, travers, t);
+      EXPECT_NEAR(retour.angleDeg, position.angleDeg, 1e-9) << int(ligne.sens) << " " << s;
+      EXPECT_NEAR(retour.hauteurBasseM, position.hauteurBasseM, 1e-9)
+          << int(ligne.sens) << " " << s;
+    }
+  }
+}
+
+// Rounded to the millimetre, a loop stays in the site: its lowest point is never under the
+// site's, nor its highest over the mast.
+TEST(Recherche, AuMillimetreSansSortirDuSite) {
+  const Forme::TPlageSite plage =
+      std::get<Forme::TPlageSite>(Forme::PlageSite(44.5, {13.9996, 2.5304, 20}));
+  for (const double s : {0.0, 0.5, 1.0}) {
+    for (const TLigne ligne : {TLigne{TSens::Mat}, TLigne{TSens::Hauteur, plage.angleMaxDeg}}) {
+      const TBoucle b = BouclePour(plage, TSommet::Haut, TAlimentation::MilieuHorizontal,
+                                   PositionSur(plage, ligne, s));
+      EXPECT_GE(b.hauteurBasseM, 2.5304);
+      EXPECT_LE(b.hauteurHauteM, 13.9996);
+    }
+  }
+}
+
 TEST(Objectif, ElevationPourLesStationsLointaines) {
   EXPECT_FALSE(RefusObjectif({TBut::Dx, 5}));
   EXPECT_FALSE(RefusObjectif({TBut::Dx, 45}));
   EXPECT_EQ(RefusObjectif({TBut::Dx, 50}).value_or(QString()),
             u"L'élévation visée doit être entre 5 et 45°."_s);
+  EXPECT_TRUE(RefusObjectif({TBut::Dx, NAN}));
   EXPECT_FALSE(RefusObjectif({TBut::Proche, 50}));
   EXPECT_EQ(TObjectif{TBut::Proche}.ElevationDeg(), 90);
 }
