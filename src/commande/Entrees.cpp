@@ -257,6 +257,15 @@ QStringList Avertissements(const QCommandLineParser& p, const Nec::TModeleBoucle
     sansEffet(u"choix"_s, u"avec --conception"_s);
     sansEffet(u"polarisation"_s, u"avec --conception : les alimentations sont --alimentation"_s);
   }
+  // A feeder refused says why, and nothing of its length.
+  const QString descente = p.value(u"descente"_s);
+  const bool descenteConnue =
+      Ligne::TrouverLigne(descente) ||
+      (descente == Nec::NOM_LIGNE_PERSONNELLE && p.isSet(u"ligne-personnelle"_s));
+  if (adaptationServie && descenteConnue && !p.isSet(u"longueur-descente"_s)) {
+    lignes << u"Attention : --descente sans --longueur-descente : %1 m de descente supposés."_s.arg(
+        LONGUEUR_DESCENTE_PAR_DEFAUT);
+  }
   if (!adaptationServie) {
     for (const QString& option : {u"ligne-adaptation"_s, u"choix"_s, u"descente"_s,
                                   u"longueur-descente"_s, u"ligne-personnelle"_s}) {

@@ -60,6 +60,15 @@ TEST_P(FinDuProgramme, LeSolveurEtSesFichiersFinissentAvecLui) {
   environnement.insert(u"TMPDIR"_s, racine.filePath(u"tmp"_s));
   environnement.insert(u"LC_ALL"_s, u"C.UTF-8"_s);
   orvane.setProcessEnvironment(environnement);
+  // As a shell starts a program in the foreground, whatever this test inherited (a background
+  // job, nohup): signals at their default, none blocked.
+  orvane.setChildProcessModifier([] {
+    ::signal(SIGINT, SIG_DFL);
+    ::signal(SIGTERM, SIG_DFL);
+    sigset_t aucun;
+    sigemptyset(&aucun);
+    ::sigprocmask(SIG_SETMASK, &aucun, nullptr);
+  });
   orvane.start(QStringLiteral(ORVANE_PROGRAMME),
                {u"--adaptation"_s, u"--frequence"_s, u"0.1"_s, u"--diametre"_s, u"25"_s});
   const QDir pids(racine.filePath(u"pids"_s));

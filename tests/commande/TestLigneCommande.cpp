@@ -361,6 +361,9 @@ const CasAvertissement AVERTISSEMENTS[] = {
     // The search picks its own match: the calculator's section is not among them.
     {"velocite_avec_la_conception", SITE_SANS_BOUCLE + QStringList{u"--velocite"_s, u"0.8"_s},
      u"Attention : --velocite est sans effet avec --conception.\n"},
+    // The feeder's length, untold, is one the builder should see.
+    {"descente_sans_longueur", SITE_SANS_BOUCLE + QStringList{u"--descente"_s, u"RG-213"_s},
+     u"Attention : --descente sans --longueur-descente : 20 m de descente supposés.\n"},
     // Several feeds are the ones the search may use.
     {"alimentations_de_la_conception",
      SITE_SANS_BOUCLE + QStringList{u"--alimentation"_s, u"base"_s}, u""},
