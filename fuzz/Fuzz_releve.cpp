@@ -8,7 +8,7 @@
 #include "FenetreFuzz.h"
 #include "mesure/Releve.h"
 
-using namespace Nec;
+using namespace Mesure;
 
 namespace {
 

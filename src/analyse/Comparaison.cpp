@@ -16,21 +16,22 @@ std::vector<TLigneComparaison> Comparaison(const TEtatVerification& etat, QChar 
   }
   const Noyau::TFormateur f{ds};
   const Noyau::TEtatCalcul& c = *etat.calcul;
-  const Nec::TResultatAnalyse& r = *etat.resultat;
+  const Etude::TResultatAnalyse& r = *etat.resultat;
   const std::array<TLigneComparaison, LIGNES_COMPARAISON> lignes = {{
-      {u"Résonance"_s, f(c.FFrequence, 3) + u" MHz"_s, Nec::TexteResonance(r, ds)},
-      {u"Impédance à F"_s, f(c.FImpedanceLoop, 1) + u" Ω"_s, Nec::TexteImpedance(r.auCentre.z, ds)},
-      {u"SWR à F, stub 75 Ω"_s, Nec::TexteTOS(c.FSWRResiduel, ds),
-       Nec::TexteTOS(r.auCentre.tos, ds)},
+      {u"Résonance"_s, f(c.FFrequence, 3) + u" MHz"_s, Etude::TexteResonance(r, ds)},
+      {u"Impédance à F"_s, f(c.FImpedanceLoop, 1) + u" Ω"_s,
+       Etude::TexteImpedance(r.auCentre.z, ds)},
+      {u"SWR à F, stub 75 Ω"_s, Etude::TexteTOS(c.FSWRResiduel, ds),
+       Etude::TexteTOS(r.auCentre.tos, ds)},
       {u"Bande SWR < 2"_s, f(Noyau::BandePassanteKHz(c), 1) + u" kHz"_s,
-       Nec::TexteBande(r.bandeTos2, c.FFrequence, ds)},
+       Etude::TexteBande(r.bandeTos2, c.FFrequence, ds)},
       {u"Gain"_s, f(Noyau::GAIN_DBI, 1) + u" dBi"_s, f(r.gainMaxDbi, 2) + u" dBi"_s},
       // The elevation of the maximum: over a ground, what a builder reads first.
       // In free space there is no horizon to leave from.
       {u"Angle de départ"_s, u"—"_s,
        r.modele.sol == Nec::TSol::Libre ? u"—"_s : f(90 - r.thetaMax, 1) + u"°"_s},
-      {u"Ouverture −3 dB horizontale"_s, u"70° — 80°"_s, Nec::TexteOuverture(r.ouvertureH, ds)},
-      {u"Ouverture −3 dB verticale"_s, u"—"_s, Nec::TexteOuverture(r.ouvertureV, ds)},
+      {u"Ouverture −3 dB horizontale"_s, u"70° — 80°"_s, Etude::TexteOuverture(r.ouvertureH, ds)},
+      {u"Ouverture −3 dB verticale"_s, u"—"_s, Etude::TexteOuverture(r.ouvertureV, ds)},
   }};
   return {lignes.begin(), lignes.end()};
 }

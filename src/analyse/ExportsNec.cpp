@@ -7,7 +7,7 @@
 
 using namespace Qt::StringLiterals;
 
-QByteArray CsvBalayage(const Nec::TResultatAnalyse& resultat, QChar ds) {
+QByteArray CsvBalayage(const Etude::TResultatAnalyse& resultat, QChar ds) {
   const Noyau::TFormateur f{ds};
   const QString separateur = ds == u',' ? u"la virgule"_s : u"le point"_s;
   QString texte =
@@ -17,16 +17,16 @@ QByteArray CsvBalayage(const Nec::TResultatAnalyse& resultat, QChar ds) {
       u"bandes sont dans Copier et la fiche PDF.\r\n"_s.arg(
           f(resultat.modele.frequenceMHz, 3), separateur, f(resultat.modele.perimetreM, 3)) +
       u"f_mhz;r;x;swr_50\r\n"_s;
-  for (const Nec::TPointBalayage& p : resultat.balayage) {
+  for (const Etude::TPointBalayage& p : resultat.balayage) {
     texte += f(p.frequenceMHz, 6) + u';' + f(p.z.real(), 3) + u';' + f(p.z.imag(), 3) + u';' +
              (std::isfinite(p.tos) ? f(p.tos, 4) : QString()) + u"\r\n"_s;
   }
   return texte.toUtf8();
 }
 
-QByteArray DeckAnalyse(const Nec::TResultatAnalyse& resultat) {
+QByteArray DeckAnalyse(const Etude::TResultatAnalyse& resultat) {
   return Nec::EcrireDeck(resultat.modele, resultat.segmentsParCote,
-                         Nec::CalculsAnalyse(resultat.modele))
+                         Etude::CalculsAnalyse(resultat.modele))
       .toLatin1();
 }
 

@@ -230,8 +230,8 @@ void TFenetreAnalyse::AfficherEtat() {
       LabelEtat->setText(
           u"Modèle : %1 segments, %2."_s.arg(
               QString::number(etat.resultat->segments),
-              Nec::TexteFil(etat.resultat->modele, FSeparateurDecimal)) +
-          (etat.resultat->balayageComplet ? u" "_s + Nec::TEXTE_BALAYAGE_COMPLET : QString()));
+              Etude::TexteFil(etat.resultat->modele, FSeparateurDecimal)) +
+          (etat.resultat->balayageComplet ? u" "_s + Etude::TEXTE_BALAYAGE_COMPLET : QString()));
       break;
   }
 
@@ -288,12 +288,12 @@ void TFenetreAnalyse::AfficherEtat() {
     VueDiagrammeV->Montrer({});
     return;
   }
-  const Nec::TResultatAnalyse& r = *etat.resultat;
-  LabelConseil->setText(Nec::PhraseAjustage(r, FSeparateurDecimal));
+  const Etude::TResultatAnalyse& r = *etat.resultat;
+  LabelConseil->setText(Etude::PhraseAjustage(r, FSeparateurDecimal));
   const TEtatVerification::TMesureTracee trace = etat.MesureTracee();
-  const Nec::TAdaptationAnalyse adaptation = etat.Adaptation();
+  const Etude::TAdaptationAnalyse adaptation = etat.Adaptation();
   VueBoucle->Montrer(::VueBoucle(etat, adaptation.Choisie(), FSeparateurDecimal));
-  LabelConseilTOS->setText(Nec::PhraseAjustageAdaptee(r, adaptation, FSeparateurDecimal));
+  LabelConseilTOS->setText(Etude::PhraseAjustageAdaptee(r, adaptation, FSeparateurDecimal));
   Montrer(VueTOS, GraphiqueTOS(r, trace, &adaptation));
   Montrer(VueImpedance, GraphiqueImpedance(r, trace));
   Montrer(VueDiagrammeH, GraphiqueDiagramme(r.coupeHorizontale, r.gainMaxDbi,
@@ -313,11 +313,13 @@ QString TFenetreAnalyse::TexteACopier() const {
   static const QString CRLF = QStringLiteral("\r\n");
   QStringList suite;
   if (etat.mesure && etat.mesure->conseil) {
-    suite << u"MESURE"_s << u"  "_s + Nec::PhraseMesure(*etat.mesure->conseil, FSeparateurDecimal)
-          << u"  "_s + Nec::PhraseConseil(*etat.mesure->conseil, FSeparateurDecimal) << QString();
+    suite << u"MESURE"_s
+          << u"  "_s + Mesure::PhraseMesure(*etat.mesure->conseil, FSeparateurDecimal)
+          << u"  "_s + Mesure::PhraseConseil(*etat.mesure->conseil, FSeparateurDecimal)
+          << QString();
   }
-  suite << Nec::LignesAdaptation(etat.Adaptation(), FSeparateurDecimal);
-  return Nec::TexteAnalyse(*etat.resultat, FSeparateurDecimal) + CRLF + suite.join(CRLF) + CRLF;
+  suite << Etude::LignesAdaptation(etat.Adaptation(), FSeparateurDecimal);
+  return Etude::TexteAnalyse(*etat.resultat, FSeparateurDecimal) + CRLF + suite.join(CRLF) + CRLF;
 }
 
 void TFenetreAnalyse::Copier() {

@@ -89,7 +89,7 @@ void DessinerFiche(QPainter& peintre, int largeur, int hauteur, int resolution,
                    const TEtatVerification& etat, QChar ds, const QDate& date) {
   const Noyau::TFormateur f{ds};
   const Noyau::TEtatCalcul& c = *etat.calcul;
-  const Nec::TResultatAnalyse& r = *etat.resultat;
+  const Etude::TResultatAnalyse& r = *etat.resultat;
   TEcriture p(peintre, resolution);
   peintre.fillRect(QRect(0, 0, largeur, hauteur), Qt::white);
   peintre.setPen(Qt::black);
@@ -102,16 +102,16 @@ void DessinerFiche(QPainter& peintre, int largeur, int hauteur, int resolution,
                    QLocale(QLocale::French).toString(date, u"d MMMM yyyy"_s));
 
   // The loop to cut, once and large: what the sheet is taken into the garden for.
-  const Nec::TAdaptationAnalyse adaptation = etat.Adaptation();
+  const Etude::TAdaptationAnalyse adaptation = etat.Adaptation();
   const TVueBoucle vue = VueBoucle(etat, adaptation.Choisie(), ds);
   const double perimetre = vue.triangle.PerimetreM();
   peintre.fillRect(QRectF(p.Mm(13), p.Mm(y + 1), p.Mm(184), p.Mm(22)), QColor(235, 242, 250));
   y = p.Titre(15, y + 2, vue.titre);
   y = p.LigneAjustee(
       15, y, 180, 16,
-      u"Périmètre "_s + f(perimetre, 3) + u" m — "_s + Nec::TexteCotes(r.modele, perimetre, ds));
+      u"Périmètre "_s + f(perimetre, 3) + u" m — "_s + Etude::TexteCotes(r.modele, perimetre, ds));
   y = p.Ligne(15, y,
-              u"Alimentation : "_s + Nec::TexteAlimentation(r.modele, perimetre, ds) +
+              u"Alimentation : "_s + Etude::TexteAlimentation(r.modele, perimetre, ds) +
                   (adaptation.Choisie().calculateur
                        ? u"   Stub 75 Ω λ/4 : à couper "_s + f(c.FStubLongueurPhys, 3) + u" m"_s
                        : u"   Adaptation : "_s + vue.section));
@@ -141,12 +141,13 @@ void DessinerFiche(QPainter& peintre, int largeur, int hauteur, int resolution,
   for (const QString& ligne :
        {u"Fréquence : "_s + f(c.FFrequence, 3) + u" MHz"_s,
         u"Coefficient de vélocité : "_s + f(c.FVelocite, 3) + u"   Câble : "_s + etat.cable,
-        u"Polarisation : "_s + Nec::TextePolarisation(r), u"Fil : "_s + Nec::TexteFil(r.modele, ds),
+        u"Polarisation : "_s + Etude::TextePolarisation(r),
+        u"Fil : "_s + Etude::TexteFil(r.modele, ds),
         u"Sol (NEC-2) : "_s + Nec::DescriptionSol(etat.reglage.sol).nom.toString() +
             (etat.reglage.sol == Nec::TSol::Libre
                  ? QString()
                  : u", point bas à "_s + f(etat.reglage.hauteurM, 1) + u" m"_s),
-        u"Forme demandée : "_s + Nec::TexteForme(r.modele, ds)}) {
+        u"Forme demandée : "_s + Etude::TexteForme(r.modele, ds)}) {
     y = p.Ligne(15, y, ligne, INTERLIGNE_SERRE);
   }
 
@@ -159,7 +160,7 @@ void DessinerFiche(QPainter& peintre, int largeur, int hauteur, int resolution,
         u"Impédance de la boucle : "_s + f(c.FImpedanceLoop, 1) + u" Ω"_s,
         u"Stub 75 Ω λ/4 : électrique "_s + f(c.FStubLongueurElec, 3) + u" m, à couper "_s +
             f(c.FStubLongueurPhys, 3) + u" m"_s,
-        u"SWR résiduel : "_s + Nec::TexteTOS(c.FSWRResiduel, ds)}) {
+        u"SWR résiduel : "_s + Etude::TexteTOS(c.FSWRResiduel, ds)}) {
     y = p.Ligne(15, y, ligne, INTERLIGNE_SERRE);
   }
 
@@ -174,16 +175,16 @@ void DessinerFiche(QPainter& peintre, int largeur, int hauteur, int resolution,
     p.Ligne(80, y, ligne.formules, INTERLIGNE_SERRE);
     y = p.Ligne(125, y, ligne.nec, INTERLIGNE_SERRE);
   }
-  y = p.Ligne(15, y, u"Gain par polarisation : "_s + Nec::TexteGainsPolarisation(r, ds));
+  y = p.Ligne(15, y, u"Gain par polarisation : "_s + Etude::TexteGainsPolarisation(r, ds));
 
   // The match picked, with what to cut, and the other bands through it.
   const Ligne::TOptionAdaptation& choisie = adaptation.Choisie();
   y = p.Titre(15, y + 2, u"Adaptation : "_s + choisie.nom);
   y = p.Paragraphe(15, y, 180,
-                   u"À couper : "_s + Nec::TexteLongueurs(choisie, ds) + u". SWR à F "_s +
-                       Nec::TexteTOS(choisie.tosF, ds) + u". "_s +
-                       Nec::PhraseDescente(adaptation, ds) + u'.');
-  const std::vector<Nec::TLigneBande> bandes = Nec::TableauBandes(adaptation, ds);
+                   u"À couper : "_s + Etude::TexteLongueurs(choisie, ds) + u". SWR à F "_s +
+                       Etude::TexteTOS(choisie.tosF, ds) + u". "_s +
+                       Etude::PhraseDescente(adaptation, ds) + u'.');
+  const std::vector<Etude::TLigneBande> bandes = Etude::TableauBandes(adaptation, ds);
   if (!bandes.empty()) {
     y = p.Titre(15, y + 1, u"Autres bandes"_s);
     y = p.Ligne(15, y,
@@ -203,7 +204,7 @@ void DessinerFiche(QPainter& peintre, int largeur, int hauteur, int resolution,
     p.Police(9, false);
     for (size_t i = 0; i < bandes.size(); ++i) {
       const double gauche = i % 2 == 0 ? 15 : 107;
-      const Nec::TLigneBande& b = bandes[i];
+      const Etude::TLigneBande& b = bandes[i];
       const QString textes[] = {b.bande, b.tos, b.pertes, b.verdict};
       for (size_t k = 0; k < std::size(colonnes); ++k) {
         p.Ligne(gauche + colonnes[k], y, textes[k], INTERLIGNE_SERRE);
@@ -216,15 +217,15 @@ void DessinerFiche(QPainter& peintre, int largeur, int hauteur, int resolution,
 
   y += 2;
   if (r.ajustage) {
-    y = p.Paragraphe(15, y, 180, Nec::PhraseAjustageAdaptee(r, adaptation, ds));
+    y = p.Paragraphe(15, y, 180, Etude::PhraseAjustageAdaptee(r, adaptation, ds));
   }
   // The sweep and the point measured go on the chart with the cut they gave.
   TEtatVerification::TMesureTracee mesure;
   if (etat.mesure && etat.mesure->conseil) {
-    const Nec::TConseilMesure& conseil = *etat.mesure->conseil;
+    const Mesure::TConseilMesure& conseil = *etat.mesure->conseil;
     y = p.Paragraphe(
         15, y + 1, 180,
-        Nec::PhraseMesure(conseil, ds) + u' ' + Nec::PhraseDifference(conseil, ds) + u'.');
+        Mesure::PhraseMesure(conseil, ds) + u' ' + Mesure::PhraseDifference(conseil, ds) + u'.');
     mesure = etat.MesureTracee();
   }
 

@@ -66,7 +66,7 @@ double PasRond(double etendue) {
 }
 
 // The sweep's span, with ticks on round frequencies.
-QValueAxis* AxeFrequence(const Nec::TResultatAnalyse& r) {
+QValueAxis* AxeFrequence(const Etude::TResultatAnalyse& r) {
   auto* axe = new QValueAxis;
   axe->setTitleText(u"Fréquence (MHz)"_s);
   const double debut = r.balayage.front().frequenceMHz;
@@ -92,9 +92,9 @@ QLineSeries* SerieMesure(const QString& nom, const QColor& couleur) {
 // The measured points within the model's sweep and within ± `borne`: the axes would clip the
 // others, and taking them into a range would flatten the model's curves to nothing.
 template <typename TValeur>
-void AjouterMesure(QLineSeries* serie, const Nec::TResultatAnalyse& r, const Nec::TReleve& mesure,
-                   TValeur valeur, double borne) {
-  for (const Nec::TPointReleve& p : mesure.points) {
+void AjouterMesure(QLineSeries* serie, const Etude::TResultatAnalyse& r,
+                   const Mesure::TReleve& mesure, TValeur valeur, double borne) {
+  for (const Mesure::TPointReleve& p : mesure.points) {
     const double v = valeur(p);
     if (p.frequenceMHz >= r.balayage.front().frequenceMHz &&
         p.frequenceMHz <= r.balayage.back().frequenceMHz && std::abs(v) <= borne) {
@@ -105,14 +105,14 @@ void AjouterMesure(QLineSeries* serie, const Nec::TResultatAnalyse& r, const Nec
 
 // The measured point, larger than the sweep's dots and of another shape: the cut is worked from
 // it. None past the sweep's edges, where the axis would not show it.
-QScatterSeries* SeriePoint(const Nec::TResultatAnalyse& r, const TPointMesure& point) {
+QScatterSeries* SeriePoint(const Etude::TResultatAnalyse& r, const TPointMesure& point) {
   if (point.frequenceMHz < r.balayage.front().frequenceMHz ||
       point.frequenceMHz > r.balayage.back().frequenceMHz) {
     return nullptr;
   }
   auto* serie = new QScatterSeries;
-  serie->setName(point.grandeur == Nec::TMesure::TGrandeur::Resonance ? u"résonance mesurée"_s
-                                                                      : u"SWR minimal mesuré"_s);
+  serie->setName(point.grandeur == Mesure::TMesure::TGrandeur::Resonance ? u"résonance mesurée"_s
+                                                                         : u"SWR minimal mesuré"_s);
   serie->setMarkerShape(QScatterSeries::MarkerShapeRotatedRectangle);
   serie->setMarkerSize(16);
   serie->setColor(COULEUR_POINT_MESURE);
@@ -130,12 +130,13 @@ void Verticale(QChart* graphique, double x, double bas, double haut, const QStri
 
 }  // namespace
 
-QChart* GraphiqueTOS(const Nec::TResultatAnalyse& r, const TEtatVerification::TMesureTracee& mesure,
-                     const Nec::TAdaptationAnalyse* adaptation) {
+QChart* GraphiqueTOS(const Etude::TResultatAnalyse& r,
+                     const TEtatVerification::TMesureTracee& mesure,
+                     const Etude::TAdaptationAnalyse* adaptation) {
   QChart* graphique = Graphique(u"SWR à 50 Ω"_s);
   QLineSeries* avecStub = Serie(u"avec stub"_s, QColor(0, 0, 160), Qt::SolidLine, 2.5);
   QLineSeries* sansStub = Serie(u"sans stub"_s, QColor(160, 0, 0), Qt::DashLine, 1.5);
-  for (const Nec::TPointBalayage& p : r.balayage) {
+  for (const Etude::TPointBalayage& p : r.balayage) {
     avecStub->append(p.frequenceMHz, std::min(p.tos, TOS_HAUT * 2));
     sansStub->append(p.frequenceMHz, std::min(p.tosSansStub, TOS_HAUT * 2));
   }
@@ -162,7 +163,8 @@ QChart* GraphiqueTOS(const Nec::TResultatAnalyse& r, const TEtatVerification::TM
     QLineSeries* mesuree =
         SerieMesure(mesure.auPoint ? u"mesure sans stub"_s : u"mesure"_s, COULEUR_MESURE);
     AjouterMesure(
-        mesuree, r, *mesure.releve, [](const Nec::TPointReleve& p) { return p.tos; }, TOS_HAUT * 2);
+        mesuree, r, *mesure.releve, [](const Mesure::TPointReleve& p) { return p.tos; },
+        TOS_HAUT * 2);
     graphique->addSeries(mesuree);
   }
   if (mesure.point) {
@@ -208,13 +210,13 @@ QChart* GraphiqueTOS(const Nec::TResultatAnalyse& r, const TEtatVerification::TM
   return graphique;
 }
 
-QChart* GraphiqueImpedance(const Nec::TResultatAnalyse& r,
+QChart* GraphiqueImpedance(const Etude::TResultatAnalyse& r,
                            const TEtatVerification::TMesureTracee& mesure) {
   QChart* graphique = Graphique(u"Impédance au point d'alimentation"_s);
   QLineSeries* resistance = Serie(u"R (Ω)"_s, QColor(0, 0, 160), Qt::SolidLine, 2);
   QLineSeries* reactance = Serie(u"X (Ω)"_s, QColor(160, 0, 0), Qt::SolidLine, 2);
   double bas = 0, haut = 0;
-  for (const Nec::TPointBalayage& p : r.balayage) {
+  for (const Etude::TPointBalayage& p : r.balayage) {
     resistance->append(p.frequenceMHz, p.z.real());
     reactance->append(p.frequenceMHz, p.z.imag());
     bas = std::min({bas, p.z.real(), p.z.imag()});
@@ -234,14 +236,16 @@ QChart* GraphiqueImpedance(const Nec::TResultatAnalyse& r,
     QLineSeries* rMesuree = SerieMesure(u"R mesure"_s, COULEUR_MESURE);
     QLineSeries* xMesuree = SerieMesure(u"X mesure"_s, QColor(230, 120, 0));
     AjouterMesure(
-        rMesuree, r, *mesure.releve, [](const Nec::TPointReleve& p) { return p.z->real(); }, borne);
+        rMesuree, r, *mesure.releve, [](const Mesure::TPointReleve& p) { return p.z->real(); },
+        borne);
     AjouterMesure(
-        xMesuree, r, *mesure.releve, [](const Nec::TPointReleve& p) { return p.z->imag(); }, borne);
+        xMesuree, r, *mesure.releve, [](const Mesure::TPointReleve& p) { return p.z->imag(); },
+        borne);
     ajouter(rMesuree);
     ajouter(xMesuree);
   }
   // An SWR minimum says nothing of where X is zero.
-  if (mesure.point && mesure.point->grandeur == Nec::TMesure::TGrandeur::Resonance) {
+  if (mesure.point && mesure.point->grandeur == Mesure::TMesure::TGrandeur::Resonance) {
     if (QScatterSeries* point = SeriePoint(r, *mesure.point)) {
       point->append(mesure.point->frequenceMHz, 0);
       if (mesure.point->resistanceOhm && std::abs(*mesure.point->resistanceOhm) <= borne) {

@@ -23,13 +23,13 @@ inline constexpr double DYNAMIQUE_DIAGRAMME_DB = 30;
 // With a match picked other than the calculator's section, its own curve; with a feeder, the SWR
 // the transmitter sees (« au poste »). The measured point is marked at the SWR its sweep shows
 // there, on the frequency axis where only its frequency is known.
-QChart* GraphiqueTOS(const Nec::TResultatAnalyse& resultat,
+QChart* GraphiqueTOS(const Etude::TResultatAnalyse& resultat,
                      const TEtatVerification::TMesureTracee& mesure = {},
-                     const Nec::TAdaptationAnalyse* adaptation = nullptr);
+                     const Etude::TAdaptationAnalyse* adaptation = nullptr);
 
 // R and X against frequency; and those of a sweep measured at the feed point, when there is one,
 // with a measured resonance marked where X is zero (and at its R, where a sweep gives it).
-QChart* GraphiqueImpedance(const Nec::TResultatAnalyse& resultat,
+QChart* GraphiqueImpedance(const Etude::TResultatAnalyse& resultat,
                            const TEtatVerification::TMesureTracee& mesure = {});
 
 // The horizontal cut of the pattern in dBi, as a polar chart: the azimuth clockwise from the top.

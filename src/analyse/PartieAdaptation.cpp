@@ -56,10 +56,10 @@ TPartieAdaptation::TPartieAdaptation(ISourceAnalyse& source, QChar ds, QWidget* 
   SpinLongueurDescente->setDecimals(1);
   SpinLongueurDescente->setSuffix(u" m"_s);
   SpinLongueurDescente->setValue(LONGUEUR_DESCENTE_PAR_DEFAUT_M);
-  ComboBoxDescente->addItem(Nec::NOM_LIGNE_PERSONNELLE);
+  ComboBoxDescente->addItem(Etude::NOM_LIGNE_PERSONNELLE);
   CheckPersonnelle = new QCheckBox(u"Ligne personnelle"_s, this);
   CheckPersonnelle->setToolTip(u"Une ligne à soi, proposée avec celles du catalogue"_s);
-  const auto spin = [this](Nec::TPlage plage, int decimales, const QString& suffixe,
+  const auto spin = [this](Etude::TPlage plage, int decimales, const QString& suffixe,
                            double valeur) {
     auto* s = new QDoubleSpinBox(this);
     s->setRange(plage.min, plage.max);
@@ -68,9 +68,9 @@ TPartieAdaptation::TPartieAdaptation(ISourceAnalyse& source, QChar ds, QWidget* 
     s->setValue(valeur);
     return s;
   };
-  SpinZ0Personnelle = spin(Nec::PLAGE_Z0_PERSONNELLE, 0, u" Ω"_s, 75);
-  SpinVelocitePersonnelle = spin(Nec::PLAGE_VELOCITE_PERSONNELLE, 2, QString(), 0.8);
-  SpinPertePersonnelle = spin(Nec::PLAGE_PERTE_PERSONNELLE, 2, u" dB/100 m à F"_s, 3);
+  SpinZ0Personnelle = spin(Etude::PLAGE_Z0_PERSONNELLE, 0, u" Ω"_s, 75);
+  SpinVelocitePersonnelle = spin(Etude::PLAGE_VELOCITE_PERSONNELLE, 2, QString(), 0.8);
+  SpinPertePersonnelle = spin(Etude::PLAGE_PERTE_PERSONNELLE, 2, u" dB/100 m à F"_s, 3);
   LabelDescente = new QLabel(this);
   LabelDescente->setWordWrap(true);
   LabelDescente->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -112,7 +112,7 @@ void TPartieAdaptation::Choisir(int rang) {
   if (!etat.resultat) {
     return;
   }
-  const Nec::TAdaptationAnalyse a = etat.Adaptation();
+  const Etude::TAdaptationAnalyse a = etat.Adaptation();
   if (rang < 0 || rang >= int(a.options.size())) {
     return;
   }
@@ -124,18 +124,18 @@ void TPartieAdaptation::Choisir(int rang) {
 // The feeder and the builder's own line as the controls show them.
 TReglageAnalyse TPartieAdaptation::ReglageAffiche() const {
   TReglageAnalyse reglage = FSource.Etat().reglage;
-  Nec::TChoixAdaptation& choix = reglage.adaptation;
+  Etude::TChoixAdaptation& choix = reglage.adaptation;
   choix.personnelle.reset();
   if (CheckPersonnelle->isChecked()) {
     choix.personnelle =
-        Nec::TLignePersonnelle{SpinZ0Personnelle->value(), SpinVelocitePersonnelle->value(),
-                               SpinPertePersonnelle->value()};
+        Etude::TLignePersonnelle{SpinZ0Personnelle->value(), SpinVelocitePersonnelle->value(),
+                                 SpinPertePersonnelle->value()};
   }
   const int index = ComboBoxDescente->currentIndex();
   const bool personnelle = index == ComboBoxDescente->count() - 1;
   choix.descente.reset();
   if (personnelle && choix.personnelle) {
-    choix.descente = Ligne::TDescente{Nec::LigneAFaire(), SpinLongueurDescente->value()};
+    choix.descente = Ligne::TDescente{Etude::LigneAFaire(), SpinLongueurDescente->value()};
   } else if (index > 0 && !personnelle) {
     choix.descente =
         Ligne::TDescente{Ligne::Catalogue()[size_t(index - 1)], SpinLongueurDescente->value()};
@@ -173,9 +173,9 @@ void TPartieAdaptation::Afficher() {
     return;
   }
   const Noyau::TFormateur f{FSeparateurDecimal};
-  const Nec::TAdaptationAnalyse a = etat.Adaptation();
+  const Etude::TAdaptationAnalyse a = etat.Adaptation();
   // The options match the loop to cut, not the analysed one the table above describes: say which.
-  const Nec::TResultatAnalyse& r = *etat.resultat;
+  const Etude::TResultatAnalyse& r = *etat.resultat;
   const QString perimetre = f(r.ajustage ? r.ajustage->perimetreM : r.modele.perimetreM, 3);
   QTableWidgetItem* entete = TableOptions->horizontalHeaderItem(0);
   entete->setText(u"Adaptation (boucle %1 m)"_s.arg(perimetre));
@@ -197,11 +197,11 @@ void TPartieAdaptation::Afficher() {
     const QStringList textes = {(size_t(i) == a.choisie ? u"▶ "_s : QString()) + o.nom,
                                 degres.isEmpty() ? u"—"_s : degres.join(u" + "_s),
                                 metres.isEmpty() ? u"—"_s : metres.join(u" + "_s) + u" m"_s,
-                                Nec::TexteTOS(o.tosF, FSeparateurDecimal),
-                                Nec::TexteLargeurTos2(o, FSeparateurDecimal),
+                                Etude::TexteTOS(o.tosF, FSeparateurDecimal),
+                                Etude::TexteLargeurTos2(o, FSeparateurDecimal),
                                 f(o.perteDb, 2) + u" dB"_s};
     const QString bulle =
-        Nec::TexteLongueurs(o, FSeparateurDecimal) +
+        Etude::TexteLongueurs(o, FSeparateurDecimal) +
         (o.ligne ? u"\n"_s + TexteSource(*o.ligne, FSeparateurDecimal) : QString());
     for (int colonne = 0; colonne < textes.size(); ++colonne) {
       auto* cellule = new QTableWidgetItem(textes[colonne]);
@@ -211,5 +211,5 @@ void TPartieAdaptation::Afficher() {
   }
   TableOptions->selectRow(int(a.choisie));
   LabelDescente->setText(u"Adaptation choisie : "_s + a.Choisie().nom + u". "_s +
-                         Nec::PhraseDescente(a, FSeparateurDecimal) + u'.');
+                         Etude::PhraseDescente(a, FSeparateurDecimal) + u'.');
 }

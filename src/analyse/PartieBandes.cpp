@@ -66,7 +66,7 @@ void TPartieBandes::Afficher() {
     return;
   }
   const Noyau::TFormateur f{FSeparateurDecimal};
-  const Nec::TAdaptationAnalyse a = etat.Adaptation();
+  const Etude::TAdaptationAnalyse a = etat.Adaptation();
   LabelBandes->setText(
       u"La boucle ajustée de %1 m, à travers %2%3 : bords et milieu de chaque bande. Le verdict "
       u"vaut pour toute la bande, d'après son pire point (survolez-le pour sa raison) : sans "
@@ -75,13 +75,13 @@ void TPartieBandes::Afficher() {
                      a.descente ? u" et "_s + a.descente->ligne.nom : QString(),
                      f(Ligne::TOS_SANS_COUPLEUR, 0), f(Ligne::TOS_COUPLEUR_MAX, 0),
                      f(Ligne::PERTE_MAX_DB, 0)));
-  for (const Nec::TBandeAdaptee& adaptee : a.bandes) {
+  for (const Etude::TBandeAdaptee& adaptee : a.bandes) {
     if (!adaptee.bilan) {
       const int rang = TableBandes->rowCount();
       TableBandes->insertRow(rang);
       auto* bande = new QTableWidgetItem(adaptee.bande);
-      auto* raison = new QTableWidgetItem(Nec::SansBilan(adaptee, FSeparateurDecimal));
-      raison->setToolTip(Nec::RaisonSansBilan(adaptee, FSeparateurDecimal));
+      auto* raison = new QTableWidgetItem(Etude::SansBilan(adaptee, FSeparateurDecimal));
+      raison->setToolTip(Etude::RaisonSansBilan(adaptee, FSeparateurDecimal));
       TableBandes->setItem(rang, 0, bande);
       TableBandes->setItem(rang, 1, raison);
       TableBandes->setSpan(rang, 1, 1, TableBandes->columnCount() - 1);
@@ -95,7 +95,7 @@ void TPartieBandes::Afficher() {
                                   f(p.frequenceMHz, 3),
                                   f(p.z.real(), 1),
                                   f(p.z.imag(), 1),
-                                  Nec::TexteTOS(p.tosPoste, FSeparateurDecimal),
+                                  Etude::TexteTOS(p.tosPoste, FSeparateurDecimal),
                                   f(p.perteDb, 2) + u" dB"_s,
                                   Ligne::TexteVerdict(b.verdict).toString()};
       for (int colonne = 0; colonne < textes.size(); ++colonne) {

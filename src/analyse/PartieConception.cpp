@@ -354,7 +354,7 @@ void TPartieConception::MontrerCandidats(const TEtatConception& c) {
     if (i < COURBES) {
       coupes.push_back(
           {u"%1. "_s.arg(i + 1) + NomCourt(candidat.boucle.sommet, candidat.boucle.alimentation),
-           Implantation::Etude(candidat).coupeTravers});
+           Implantation::EtudeDuCandidat(candidat).coupeTravers});
     }
   }
   // The table as wide as its columns, the chart the rest.

@@ -61,7 +61,7 @@ TPartieMesure::TPartieMesure(ISourceAnalyse& source, IServiceDialogues& dialogue
   SpinPerimetreConstruit = Spin(u" m"_s, 0.01, this);
   SpinPerimetreConstruit->setToolTip(u"Le périmètre du fil que l'analyseur a mesuré"_s);
   ComboBoxGrandeur = new QComboBox(this);
-  // In the order of Nec::TMesure::TGrandeur.
+  // In the order of Mesure::TMesure::TGrandeur.
   ComboBoxGrandeur->addItem(u"Résonance (X = 0 au point d'alimentation)"_s);
   ComboBoxGrandeur->addItem(u"SWR minimal (à travers le stub)"_s);
   SpinFrequenceMesuree = Spin(u" MHz"_s, 0.005, this);
@@ -105,7 +105,7 @@ TPartieMesure::TPartieMesure(ISourceAnalyse& source, IServiceDialogues& dialogue
   connect(ComboBoxGrandeur, &QComboBox::activated, this, [this](int grandeur) {
     const auto& mesure = FSource.Etat().mesure;
     if (mesure && mesure->demande.releve) {
-      ChangerLieu(Nec::TMesure::TGrandeur(grandeur) == Nec::TMesure::TGrandeur::Resonance
+      ChangerLieu(Mesure::TMesure::TGrandeur(grandeur) == Mesure::TMesure::TGrandeur::Resonance
                       ? PointAlimentation
                       : ATraversStub);
     } else {
@@ -121,7 +121,7 @@ TPartieMesure::TPartieMesure(ISourceAnalyse& source, IServiceDialogues& dialogue
 TDemandeMesure TPartieMesure::DemandeAffichee() const {
   TDemandeMesure demande;
   demande.perimetreConstruitM = SpinPerimetreConstruit->value();
-  demande.mesure.grandeur = Nec::TMesure::TGrandeur(ComboBoxGrandeur->currentIndex());
+  demande.mesure.grandeur = Mesure::TMesure::TGrandeur(ComboBoxGrandeur->currentIndex());
   demande.mesure.frequenceMHz = SpinFrequenceMesuree->value();
   const auto& mesure = FSource.Etat().mesure;
   // A sweep from the shack gives its frequency once carried back: only the perimeter is typed.
@@ -166,12 +166,12 @@ void TPartieMesure::Importer() {
   }
   RetenirDossier(SORTE_RELEVES, *chemin);
   const double f0 = etat.calcul->FFrequence;
-  const auto releve = Nec::LireFichierReleve(*chemin, f0);
+  const auto releve = Mesure::LireFichierReleve(*chemin, f0);
   if (const auto* raison = std::get_if<QString>(&releve)) {
     Refuser(*raison);
     return;
   }
-  TDemandeMesure demande{SpinPerimetreConstruit->value(), {}, std::get<Nec::TReleve>(releve)};
+  TDemandeMesure demande{SpinPerimetreConstruit->value(), {}, std::get<Mesure::TReleve>(releve)};
   demande.mesure.source = QFileInfo(*chemin).fileName();
   if (const auto raison = Lire(demande, TLieu(ComboBoxLieu->currentIndex()))) {
     Refuser(*raison);
@@ -183,22 +183,22 @@ void TPartieMesure::Importer() {
 // The measurement a sweep gives where it was taken; or why it gives none. From the shack through
 // the match, the carrying back needs the analysis: it is the check's to do.
 std::optional<QString> TPartieMesure::Lire(TDemandeMesure& demande, int lieu) const {
-  const Nec::TReleve& releve = *demande.releve;
+  const Mesure::TReleve& releve = *demande.releve;
   demande.auPoste = lieu == AuPoste;
   if (demande.auPoste) {
     if (!releve.impedances) {
       return u"Un relevé de SWR seul ne se ramène pas au point d'alimentation : il y faut R et X "
              u"(ou S, dans un fichier .s1p)."_s;
     }
-    demande.mesure.grandeur = Nec::TMesure::TGrandeur::Resonance;
+    demande.mesure.grandeur = Mesure::TMesure::TGrandeur::Resonance;
     return std::nullopt;
   }
-  const auto mesure = Nec::MesureDuReleve(releve, FSource.Etat().calcul->FFrequence,
-                                          lieu == PointAlimentation, demande.mesure.source);
+  const auto mesure = Mesure::MesureDuReleve(releve, FSource.Etat().calcul->FFrequence,
+                                             lieu == PointAlimentation, demande.mesure.source);
   if (const auto* raison = std::get_if<QString>(&mesure)) {
     return *raison;
   }
-  demande.mesure = std::get<Nec::TMesure>(mesure);
+  demande.mesure = std::get<Mesure::TMesure>(mesure);
   return std::nullopt;
 }
 
@@ -233,11 +233,12 @@ void TPartieMesure::Afficher() {
     return;
   }
   const double f0 = etat.calcul->FFrequence;
-  SpinPerimetreConstruit->setRange(etat.calcul->FPerimetre / Nec::RAPPORT_PERIMETRE_CONSTRUIT_MAX,
-                                   etat.calcul->FPerimetre * Nec::RAPPORT_PERIMETRE_CONSTRUIT_MAX);
-  SpinFrequenceMesuree->setDecimals(Nec::DecimalesFrequenceMesuree(f0));
-  SpinFrequenceMesuree->setRange(f0 * (1 - Nec::ECART_RELEVE_MAX),
-                                 f0 * (1 + Nec::ECART_RELEVE_MAX));
+  SpinPerimetreConstruit->setRange(
+      etat.calcul->FPerimetre / Mesure::RAPPORT_PERIMETRE_CONSTRUIT_MAX,
+      etat.calcul->FPerimetre * Mesure::RAPPORT_PERIMETRE_CONSTRUIT_MAX);
+  SpinFrequenceMesuree->setDecimals(Mesure::DecimalesFrequenceMesuree(f0));
+  SpinFrequenceMesuree->setRange(f0 * (1 - Mesure::ECART_RELEVE_MAX),
+                                 f0 * (1 + Mesure::ECART_RELEVE_MAX));
   if (!etat.mesure) {
     // Until the analyser speaks: the loop cut as the analysis advised, measured at F.
     Montrer(SpinPerimetreConstruit, etat.resultat && etat.resultat->ajustage
@@ -263,7 +264,7 @@ void TPartieMesure::Afficher() {
   } else if (!m.conseil) {
     LabelMesure->setText(u"Conseil NEC-2 en cours…"_s + lieu);
   } else {
-    LabelMesure->setText(Nec::PhraseMesure(*m.conseil, FSeparateurDecimal) + lieu);
-    LabelCoupe->setText(Nec::PhraseConseil(*m.conseil, FSeparateurDecimal));
+    LabelMesure->setText(Mesure::PhraseMesure(*m.conseil, FSeparateurDecimal) + lieu);
+    LabelCoupe->setText(Mesure::PhraseConseil(*m.conseil, FSeparateurDecimal));
   }
 }

@@ -20,21 +20,21 @@ QString TexteSommet(Forme::TSommet sommet) {
 
 TLigneCandidat LigneCandidat(const Conception::TCandidat& c, QChar ds) {
   const Noyau::TFormateur f{ds};
-  const Nec::TEtudeCandidat& e = Implantation::Etude(c);
+  const Etude::TEtudeCandidat& e = Implantation::EtudeDuCandidat(c);
   const Forme::TTriangle t = Implantation::TriangleCandidat(c);
   // A series section is two lines long: the SWR goes after the second.
   QString adaptation = QString(e.adaptation.nom).replace(u" + "_s, u"\n+ "_s);
   adaptation += (adaptation.contains(u'\n') ? u", SWR "_s : u"\nSWR "_s) +
-                Nec::TexteTOS(e.adaptation.tosF, ds);
+                Etude::TexteTOS(e.adaptation.tosF, ds);
   if (e.tosPoste) {
-    adaptation += u", au poste "_s + Nec::TexteTOS(*e.tosPoste, ds);
+    adaptation += u", au poste "_s + Etude::TexteTOS(*e.tosPoste, ds);
   }
   return {
       u"sommet "_s + TexteSommet(c.boucle.sommet) + u"\n"_s +
           Forme::DescriptionAlimentation(c.boucle.alimentation).court.toString(),
       u"%1 – %2 m\n%3 m, %4°"_s.arg(f(t.hauteurBasseM, 2), f(t.hauteurHauteM, 2),
                                     f(t.coteHorizontalM, 2), f(t.angleSommetDeg, 1)),
-      f(e.perimetreM, 3) + u" m\n"_s + Nec::TexteImpedance(e.z, ds),
+      f(e.perimetreM, 3) + u" m\n"_s + Etude::TexteImpedance(e.z, ds),
       TexteGain(e.gainViseeDbi, ds) + u"\n"_s + TexteGain(e.gainMaxDbi, ds) + u" à "_s +
           f(e.angleDepartDeg, 0) + u"°"_s,
       adaptation,

@@ -73,7 +73,7 @@ bool SurLeFil(const QRectF& r, const QPolygonF& fil) {
 
 TVueBoucle VueBoucle(const TEtatVerification& etat, const Ligne::TOptionAdaptation& choisie,
                      QChar ds) {
-  const Nec::TResultatAnalyse& r = *etat.resultat;
+  const Etude::TResultatAnalyse& r = *etat.resultat;
   double perimetre = r.modele.perimetreM;
   QString titre = u"Boucle des formules"_s;
   if (etat.mesure && etat.mesure->conseil) {
@@ -89,7 +89,7 @@ TVueBoucle VueBoucle(const TEtatVerification& etat, const Ligne::TOptionAdaptati
   }
   return {Nec::TriangleModele(r.modele, perimetre), Nec::AlimentationModele(r.modele),
           r.modele.sol != Nec::TSol::Libre,         section,
-          Nec::TexteSectionChoisie(choisie, ds),    titre};
+          Etude::TexteSectionChoisie(choisie, ds),  titre};
 }
 
 void DessinerVueBoucle(QPainter& p, const QRectF& cadre, const TVueBoucle& v, QChar ds) {

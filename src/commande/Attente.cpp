@@ -2,10 +2,10 @@
 
 namespace Commande {
 
-std::variant<Nec::TResultatAnalyse, Nec::TErreurNec> AttendreAnalyse(
+std::variant<Etude::TResultatAnalyse, Nec::TErreurNec> AttendreAnalyse(
     Nec::TLanceurNec& lanceur, const Nec::TModeleBoucle& modele) {
-  Nec::TAnalyseNec analyse(lanceur);
-  return Attendre(analyse, &Nec::TAnalyseNec::Terminee, &Nec::TAnalyseNec::Echouee,
+  Etude::TAnalyseNec analyse(lanceur);
+  return Attendre(analyse, &Etude::TAnalyseNec::Terminee, &Etude::TAnalyseNec::Echouee,
                   [&] { analyse.Lancer(modele); });
 }
 

@@ -34,7 +34,7 @@ std::variant<TResultat, Nec::TErreurNec> Attendre(TCalcul& calcul,
   return reponse;
 }
 
-std::variant<Nec::TResultatAnalyse, Nec::TErreurNec> AttendreAnalyse(
+std::variant<Etude::TResultatAnalyse, Nec::TErreurNec> AttendreAnalyse(
     Nec::TLanceurNec& lanceur, const Nec::TModeleBoucle& modele);
 
 }  // namespace Commande

@@ -21,9 +21,9 @@ int Adapter(const QCommandLineParser& p, const Nec::TModeleBoucle& modele, const
   if (const auto* erreur = std::get_if<Nec::TErreurNec>(&analyse)) {
     return RefuserErreur(*erreur);
   }
-  const Nec::TResultatAnalyse& r = std::get<Nec::TResultatAnalyse>(analyse);
-  const Nec::TChoixAdaptation& c = std::get<Nec::TChoixAdaptation>(choix);
-  if (const auto refus = RefusChoix(Nec::Adapter(r, cable, velocite, c, std::nullopt), c.choix)) {
+  const Etude::TResultatAnalyse& r = std::get<Etude::TResultatAnalyse>(analyse);
+  const Etude::TChoixAdaptation& c = std::get<Etude::TChoixAdaptation>(choix);
+  if (const auto refus = RefusChoix(Etude::Adapter(r, cable, velocite, c, std::nullopt), c.choix)) {
     return Refuser(*refus);
   }
   // The other bands, on the loop as the builder will cut it.
@@ -31,23 +31,23 @@ int Adapter(const QCommandLineParser& p, const Nec::TModeleBoucle& modele, const
   if (r.ajustage) {
     ajustee.perimetreM = r.ajustage->perimetreM;
   }
-  Nec::TAnalyseBandes bandes(lanceur);
+  Etude::TAnalyseBandes bandes(lanceur);
   const auto reponse =
-      Attendre(bandes, &Nec::TAnalyseBandes::Terminee, &Nec::TAnalyseBandes::Echouee, [&] {
+      Attendre(bandes, &Etude::TAnalyseBandes::Terminee, &Etude::TAnalyseBandes::Echouee, [&] {
         bandes.Lancer(ajustee,
-                      Noyau::BandesDepuis(modele.frequenceMHz, Nec::FREQUENCE_BANDES_MAX_MHZ));
+                      Noyau::BandesDepuis(modele.frequenceMHz, Etude::FREQUENCE_BANDES_MAX_MHZ));
       });
   // The bands come after the match asked for: a failure there is said, the match still printed.
   const auto* erreurBandes = std::get_if<Nec::TErreurNec>(&reponse);
-  const auto* impedances = std::get_if<Nec::TImpedancesBandes>(&reponse);
-  const Nec::TAdaptationAnalyse a =
-      Nec::Adapter(r, cable, velocite, c, impedances ? std::optional(*impedances) : std::nullopt);
+  const auto* impedances = std::get_if<Etude::TImpedancesBandes>(&reponse);
+  const Etude::TAdaptationAnalyse a =
+      Etude::Adapter(r, cable, velocite, c, impedances ? std::optional(*impedances) : std::nullopt);
   if (erreurBandes) {
     Ecrire(stderr, (u"Autres bandes : "_s + erreurBandes->message + u'\n').toUtf8());
   }
   static const QString CRLF = QStringLiteral("\r\n");
-  Ecrire(stdout, p.isSet(u"json"_s) ? Nec::JsonAdaptation(a, modele.frequenceMHz)
-                                    : (Nec::LignesAdaptation(a, ds).join(CRLF) + CRLF).toUtf8());
+  Ecrire(stdout, p.isSet(u"json"_s) ? Etude::JsonAdaptation(a, modele.frequenceMHz)
+                                    : (Etude::LignesAdaptation(a, ds).join(CRLF) + CRLF).toUtf8());
   return 0;
 }
 

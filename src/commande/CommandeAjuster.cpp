@@ -20,9 +20,9 @@ namespace {
 
 // What the analyser showed: a frequency typed in, or the one read off a sweep file, carried back
 // to the feed point through `versPointAlimentation` when it was taken in the shack.
-using TRetour = std::function<std::variant<Nec::TReleve, QString>(const Nec::TReleve&)>;
-std::variant<Nec::TMesure, QString> LireMesure(const QCommandLineParser& p, double frequenceMHz,
-                                               QChar ds, const TRetour& versPointAlimentation) {
+using TRetour = std::function<std::variant<Mesure::TReleve, QString>(const Mesure::TReleve&)>;
+std::variant<Mesure::TMesure, QString> LireMesure(const QCommandLineParser& p, double frequenceMHz,
+                                                  QChar ds, const TRetour& versPointAlimentation) {
   const QStringList sources = {u"resonance-mesuree"_s, u"swr-min-mesure"_s, u"mesure"_s};
   const auto donnees =
       std::count_if(sources.begin(), sources.end(), [&](const QString& o) { return p.isSet(o); });
@@ -39,29 +39,30 @@ std::variant<Nec::TMesure, QString> LireMesure(const QCommandLineParser& p, doub
   }
   if (p.isSet(u"mesure"_s)) {
     const QString chemin = p.value(u"mesure"_s);
-    const auto releve = Nec::LireFichierReleve(chemin, frequenceMHz);
+    const auto releve = Mesure::LireFichierReleve(chemin, frequenceMHz);
     if (const auto* raison = std::get_if<QString>(&releve)) {
       return *raison;
     }
     if (versPointAlimentation) {
-      const auto auPoint = versPointAlimentation(std::get<Nec::TReleve>(releve));
+      const auto auPoint = versPointAlimentation(std::get<Mesure::TReleve>(releve));
       if (const auto* raison = std::get_if<QString>(&auPoint)) {
         return *raison;
       }
-      return Nec::MesureDuReleve(std::get<Nec::TReleve>(auPoint), frequenceMHz, true,
-                                 QFileInfo(chemin).fileName());
+      return Mesure::MesureDuReleve(std::get<Mesure::TReleve>(auPoint), frequenceMHz, true,
+                                    QFileInfo(chemin).fileName());
     }
-    return Nec::MesureDuReleve(std::get<Nec::TReleve>(releve), frequenceMHz,
-                               p.isSet(u"au-point-alimentation"_s), QFileInfo(chemin).fileName());
+    return Mesure::MesureDuReleve(std::get<Mesure::TReleve>(releve), frequenceMHz,
+                                  p.isSet(u"au-point-alimentation"_s),
+                                  QFileInfo(chemin).fileName());
   }
   const QString option = p.isSet(u"resonance-mesuree"_s) ? sources[0] : sources[1];
   const auto lu = Nombre(p, option, ds);
-  if (!lu || !(std::abs(*lu / frequenceMHz - 1) <= Nec::ECART_RELEVE_MAX)) {
+  if (!lu || !(std::abs(*lu / frequenceMHz - 1) <= Mesure::ECART_RELEVE_MAX)) {
     return u"--%1 attend la fréquence mesurée, en MHz, à moins de 20 % de F."_s.arg(option);
   }
-  Nec::TMesure mesure;
-  mesure.grandeur = option == sources[0] ? Nec::TMesure::TGrandeur::Resonance
-                                         : Nec::TMesure::TGrandeur::TosMinimal;
+  Mesure::TMesure mesure;
+  mesure.grandeur = option == sources[0] ? Mesure::TMesure::TGrandeur::Resonance
+                                         : Mesure::TMesure::TGrandeur::TosMinimal;
   mesure.frequenceMHz = *lu;
   return mesure;
 }
@@ -74,7 +75,7 @@ int Ajuster(const QCommandLineParser& p, const Nec::TModeleBoucle& modele, const
   const auto perimetre = Nombre(p, u"perimetre-construit"_s, ds);
   if (!p.isSet(u"perimetre-construit"_s) || !perimetre || !(*perimetre > 0) ||
       std::abs(std::log(*perimetre / modele.perimetreM)) >
-          std::log(Nec::RAPPORT_PERIMETRE_CONSTRUIT_MAX)) {
+          std::log(Mesure::RAPPORT_PERIMETRE_CONSTRUIT_MAX)) {
     return Refuser(
         u"--perimetre-construit attend le périmètre de la boucle mesurée, en mètres, "
         u"à moins de 50 % de celui des formules (%1 m)."_s.arg(
@@ -92,32 +93,33 @@ int Ajuster(const QCommandLineParser& p, const Nec::TModeleBoucle& modele, const
     if (const auto* erreur = std::get_if<Nec::TErreurNec>(&analyse)) {
       return RefuserErreur(*erreur);
     }
-    const Nec::TAdaptationAnalyse a =
-        Nec::Adapter(std::get<Nec::TResultatAnalyse>(analyse), cable, velocite,
-                     std::get<Nec::TChoixAdaptation>(choix), std::nullopt);
-    if (const auto refus = RefusChoix(a, std::get<Nec::TChoixAdaptation>(choix).choix)) {
+    const Etude::TAdaptationAnalyse a =
+        Etude::Adapter(std::get<Etude::TResultatAnalyse>(analyse), cable, velocite,
+                       std::get<Etude::TChoixAdaptation>(choix), std::nullopt);
+    if (const auto refus = RefusChoix(a, std::get<Etude::TChoixAdaptation>(choix).choix)) {
       return Refuser(*refus);
     }
     const Ligne::TChaine chaine = Ligne::ChaineJusquAuPoste(a.Choisie(), a.descente);
-    versPointAlimentation = [chaine](const Nec::TReleve& releve) {
-      return Nec::ReleveAuPointAlimentation(releve, chaine);
+    versPointAlimentation = [chaine](const Mesure::TReleve& releve) {
+      return Mesure::ReleveAuPointAlimentation(releve, chaine);
     };
   }
   const auto mesure = LireMesure(p, modele.frequenceMHz, ds, versPointAlimentation);
   if (const auto* refus = std::get_if<QString>(&mesure)) {
     return Refuser(*refus);
   }
-  const Nec::TMesure& m = std::get<Nec::TMesure>(mesure);
-  Nec::TCalculConseil calcul(lanceur);
+  const Mesure::TMesure& m = std::get<Mesure::TMesure>(mesure);
+  Mesure::TCalculConseil calcul(lanceur);
   int statut = 0;
   const bool json = p.isSet(u"json"_s);
-  QObject::connect(&calcul, &Nec::TCalculConseil::Termine, [&](const Nec::TConseilMesure& c) {
+  QObject::connect(&calcul, &Mesure::TCalculConseil::Termine, [&](const Mesure::TConseilMesure& c) {
     Ecrire(stdout,
-           json ? Nec::JsonConseil(c)
-                : (Nec::PhraseMesure(c, ds) + u'\n' + Nec::PhraseConseil(c, ds) + u'\n').toUtf8());
+           json ? Mesure::JsonConseil(c)
+                : (Mesure::PhraseMesure(c, ds) + u'\n' + Mesure::PhraseConseil(c, ds) + u'\n')
+                      .toUtf8());
     QCoreApplication::exit(0);
   });
-  QObject::connect(&calcul, &Nec::TCalculConseil::Echoue, [&](const Nec::TErreurNec& erreur) {
+  QObject::connect(&calcul, &Mesure::TCalculConseil::Echoue, [&](const Nec::TErreurNec& erreur) {
     statut = RefuserErreur(erreur);
     QCoreApplication::exit(statut);
   });

@@ -94,7 +94,7 @@ int Concevoir(const QCommandLineParser& p, const Nec::TModeleBoucle& modele, QCh
   if (const auto* refus = std::get_if<QString>(&choix)) {
     return Refuser(*refus);
   }
-  d.choix = std::get<Nec::TChoixAdaptation>(choix);
+  d.choix = std::get<Etude::TChoixAdaptation>(choix);
   const auto plage = Implantation::PlageDemande(d, ds);
   if (const auto* refus = std::get_if<QString>(&plage)) {
     return Refuser(*refus);

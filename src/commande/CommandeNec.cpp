@@ -16,22 +16,21 @@ int Deck(const Nec::TModeleBoucle& modele) {
   if (const auto* refus = std::get_if<Nec::TRefusModele>(&segmentation)) {
     return Refuser(refus->message);
   }
-  Ecrire(
-      stdout,
-      Nec::EcrireDeck(modele, std::get<int>(segmentation), Nec::CalculsAnalyse(modele)).toLatin1());
+  Ecrire(stdout, Nec::EcrireDeck(modele, std::get<int>(segmentation), Etude::CalculsAnalyse(modele))
+                     .toLatin1());
   return 0;
 }
 
 // Waits for the analysis in the event loop and prints it.
 int Analyser(const Nec::TModeleBoucle& modele, bool json, QChar ds) {
   Nec::TLanceurNec2c lanceur;
-  Nec::TAnalyseNec analyse(lanceur);
+  Etude::TAnalyseNec analyse(lanceur);
   int statut = 0;
-  QObject::connect(&analyse, &Nec::TAnalyseNec::Terminee, [&](const Nec::TResultatAnalyse& r) {
-    Ecrire(stdout, json ? Nec::JsonAnalyse(r) : Nec::TexteAnalyse(r, ds).toUtf8());
+  QObject::connect(&analyse, &Etude::TAnalyseNec::Terminee, [&](const Etude::TResultatAnalyse& r) {
+    Ecrire(stdout, json ? Etude::JsonAnalyse(r) : Etude::TexteAnalyse(r, ds).toUtf8());
     QCoreApplication::exit(0);
   });
-  QObject::connect(&analyse, &Nec::TAnalyseNec::Echouee, [&](const Nec::TErreurNec& erreur) {
+  QObject::connect(&analyse, &Etude::TAnalyseNec::Echouee, [&](const Nec::TErreurNec& erreur) {
     statut = RefuserErreur(erreur);
     QCoreApplication::exit(statut);
   });

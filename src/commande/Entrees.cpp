@@ -26,15 +26,16 @@ const D* Trouver(const std::array<D, N>& liste, const QString& option) {
 }
 
 // « Z0:vélocité:pertes » within the window's limits, or the sentence that gives them.
-std::variant<Nec::TLignePersonnelle, QString> LireLignePersonnelle(const QString& texte, QChar ds) {
-  const auto plage = [](Nec::TPlage p) {
+std::variant<Etude::TLignePersonnelle, QString> LireLignePersonnelle(const QString& texte,
+                                                                     QChar ds) {
+  const auto plage = [](Etude::TPlage p) {
     return u"de %1 à %2"_s.arg(QString::number(p.min), QString::number(p.max));
   };
   const QString attendu =
       u"--ligne-personnelle attend Z0:vélocité:pertes, par exemple 75:0.8:3.5, avec Z0 %1 Ω, une "
-      u"vélocité %2 et des pertes à F %3 dB/100 m"_s.arg(plage(Nec::PLAGE_Z0_PERSONNELLE),
-                                                         plage(Nec::PLAGE_VELOCITE_PERSONNELLE),
-                                                         plage(Nec::PLAGE_PERTE_PERSONNELLE));
+      u"vélocité %2 et des pertes à F %3 dB/100 m"_s.arg(plage(Etude::PLAGE_Z0_PERSONNELLE),
+                                                         plage(Etude::PLAGE_VELOCITE_PERSONNELLE),
+                                                         plage(Etude::PLAGE_PERTE_PERSONNELLE));
   const QStringList champs = texte.split(u':');
   std::optional<double> n[3];
   for (int k = 0; k < 3 && champs.size() == 3; ++k) {
@@ -45,9 +46,9 @@ std::variant<Nec::TLignePersonnelle, QString> LireLignePersonnelle(const QString
   }
   QStringList hors;
   for (const auto& [nom, valeur, p] :
-       {std::tuple{u"Z0"_s, *n[0], Nec::PLAGE_Z0_PERSONNELLE},
-        std::tuple{u"vélocité"_s, *n[1], Nec::PLAGE_VELOCITE_PERSONNELLE},
-        std::tuple{u"pertes"_s, *n[2], Nec::PLAGE_PERTE_PERSONNELLE}}) {
+       {std::tuple{u"Z0"_s, *n[0], Etude::PLAGE_Z0_PERSONNELLE},
+        std::tuple{u"vélocité"_s, *n[1], Etude::PLAGE_VELOCITE_PERSONNELLE},
+        std::tuple{u"pertes"_s, *n[2], Etude::PLAGE_PERTE_PERSONNELLE}}) {
     if (!p.Contient(valeur)) {
       hors << nom;
     }
@@ -55,7 +56,7 @@ std::variant<Nec::TLignePersonnelle, QString> LireLignePersonnelle(const QString
   if (!hors.isEmpty()) {
     return attendu + u". Hors limites : "_s + hors.join(u", "_s) + u'.';
   }
-  return Nec::TLignePersonnelle{*n[0], *n[1], *n[2]};
+  return Etude::TLignePersonnelle{*n[0], *n[1], *n[2]};
 }
 
 }  // namespace
@@ -261,7 +262,7 @@ QStringList Avertissements(const QCommandLineParser& p, const Nec::TModeleBoucle
   const QString descente = p.value(u"descente"_s);
   const bool descenteConnue =
       Ligne::TrouverLigne(descente) ||
-      (descente == Nec::NOM_LIGNE_PERSONNELLE && p.isSet(u"ligne-personnelle"_s));
+      (descente == Etude::NOM_LIGNE_PERSONNELLE && p.isSet(u"ligne-personnelle"_s));
   if (adaptationServie && descenteConnue && !p.isSet(u"longueur-descente"_s)) {
     lignes << u"Attention : --descente sans --longueur-descente : %1 m de descente supposés."_s.arg(
         LONGUEUR_DESCENTE_PAR_DEFAUT);
@@ -277,15 +278,15 @@ QStringList Avertissements(const QCommandLineParser& p, const Nec::TModeleBoucle
 
 // The builder's match and feeder, or the sentence that refuses them: a line not in the catalogue
 // is named with the list.
-std::variant<Nec::TChoixAdaptation, QString> LireChoixAdaptation(const QCommandLineParser& p,
-                                                                 QChar ds) {
+std::variant<Etude::TChoixAdaptation, QString> LireChoixAdaptation(const QCommandLineParser& p,
+                                                                   QChar ds) {
   const auto ligne = [&p](const QString& nom) -> std::variant<Ligne::TLigne, QString> {
     if (const Ligne::TLigne* l = Ligne::TrouverLigne(nom)) {
       return *l;
     }
     // The builder's own, made at F once the analysis knows it.
-    if (nom == Nec::NOM_LIGNE_PERSONNELLE && p.isSet(u"ligne-personnelle"_s)) {
-      return Nec::LigneAFaire();
+    if (nom == Etude::NOM_LIGNE_PERSONNELLE && p.isSet(u"ligne-personnelle"_s)) {
+      return Etude::LigneAFaire();
     }
     QStringList noms;
     for (const Ligne::TLigne& l : Ligne::Catalogue()) {
@@ -293,14 +294,14 @@ std::variant<Nec::TChoixAdaptation, QString> LireChoixAdaptation(const QCommandL
     }
     return u"Ligne inconnue : « %1 ». Le catalogue : %2."_s.arg(nom, noms.join(u", "_s));
   };
-  Nec::TChoixAdaptation choix;
+  Etude::TChoixAdaptation choix;
   choix.choix = p.value(u"choix"_s);
   if (p.isSet(u"ligne-personnelle"_s)) {
     const auto personnelle = LireLignePersonnelle(p.value(u"ligne-personnelle"_s), ds);
     if (const auto* refus = std::get_if<QString>(&personnelle)) {
       return *refus;
     }
-    choix.personnelle = std::get<Nec::TLignePersonnelle>(personnelle);
+    choix.personnelle = std::get<Etude::TLignePersonnelle>(personnelle);
   }
   for (const QString& nom : p.values(u"ligne-adaptation"_s)) {
     const auto lue = ligne(nom);
@@ -336,7 +337,7 @@ std::variant<Nec::TChoixAdaptation, QString> LireChoixAdaptation(const QCommandL
 
 // A match picked with --choix that this loop does not have, a code mistyped or a series section
 // that cannot match it: every figure would describe another match. The sentence lists the codes.
-std::optional<QString> RefusChoix(const Nec::TAdaptationAnalyse& a, const QString& code) {
+std::optional<QString> RefusChoix(const Etude::TAdaptationAnalyse& a, const QString& code) {
   QStringList codes;
   for (const Ligne::TOptionAdaptation& o : a.options) {
     if (o.code == code) {

@@ -36,11 +36,11 @@ QStringList Avertissements(const QCommandLineParser& p, const Nec::TModeleBoucle
 
 // The builder's match and feeder, or the sentence that refuses them: a line not in the catalogue
 // is named with the list.
-std::variant<Nec::TChoixAdaptation, QString> LireChoixAdaptation(const QCommandLineParser& p,
-                                                                 QChar ds);
+std::variant<Etude::TChoixAdaptation, QString> LireChoixAdaptation(const QCommandLineParser& p,
+                                                                   QChar ds);
 
 // A match picked with --choix that this loop does not have, a code mistyped or a series section
 // that cannot match it: every figure would describe another match. The sentence lists the codes.
-std::optional<QString> RefusChoix(const Nec::TAdaptationAnalyse& a, const QString& code);
+std::optional<QString> RefusChoix(const Etude::TAdaptationAnalyse& a, const QString& code);
 
 }  // namespace Commande

@@ -4,7 +4,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace Nec {
+namespace Etude {
 
 Ligne::TLigne LigneAFaire() {
   Ligne::TLigne ligne;
@@ -20,9 +20,9 @@ std::vector<Ligne::TPointZ> PointsZ(const TResultatAnalyse& resultat) {
   return points;
 }
 
-std::vector<Ligne::TPointZ> PointsZ(const std::vector<TPointImpedance>& impedances) {
+std::vector<Ligne::TPointZ> PointsZ(const std::vector<Nec::TPointImpedance>& impedances) {
   std::vector<Ligne::TPointZ> points;
-  for (const TPointImpedance& p : impedances) {
+  for (const Nec::TPointImpedance& p : impedances) {
     points.push_back({p.frequenceMHz, p.z});
   }
   return points;
@@ -143,4 +143,4 @@ TAdaptationAnalyse Adapter(const TResultatAnalyse& r, const QString& cable, doub
   return a;
 }
 
-}  // namespace Nec
+}  // namespace Etude

@@ -9,11 +9,11 @@
 #include "etude/SyntheseAnalyse.h"
 #include "ligne/Descente.h"
 
-namespace Nec {
+namespace Etude {
 
 // The solver's sweep as the line library takes it.
 std::vector<Ligne::TPointZ> PointsZ(const TResultatAnalyse& resultat);
-std::vector<Ligne::TPointZ> PointsZ(const std::vector<TPointImpedance>& points);
+std::vector<Ligne::TPointZ> PointsZ(const std::vector<Nec::TPointImpedance>& points);
 
 // The loop the builder cuts, on the sweep's frequencies: its impedance at F is the solver's (the
 // trim's last run); around F, the analysed loop's sweep scaled by the perimeters' ratio (a loop k
@@ -93,4 +93,4 @@ TAdaptationAnalyse Adapter(const TResultatAnalyse& resultat, const QString& cabl
                            const TChoixAdaptation& choix,
                            const std::optional<TImpedancesBandes>& bandes);
 
-}  // namespace Nec
+}  // namespace Etude

@@ -4,7 +4,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace Nec {
+namespace Etude {
 
 namespace {
 
@@ -14,13 +14,14 @@ constexpr double PENTE_X_OHM = 3000;
 
 }  // namespace
 
-TAnalyseVisee::TAnalyseVisee(TLanceurNec& lanceur, QObject* parent)
+TAnalyseVisee::TAnalyseVisee(Nec::TLanceurNec& lanceur, QObject* parent)
     : QObject(parent), FOrdonnanceur(lanceur) {
   FOrdonnanceur.DefinirParallelisme(1);
-  connect(&FOrdonnanceur, &TOrdonnanceurNec::Echoue, this, [this](const TErreurNec& erreur) {
-    FAjustage.reset();
-    emit Echouee(erreur);
-  });
+  connect(&FOrdonnanceur, &Nec::TOrdonnanceurNec::Echoue, this,
+          [this](const Nec::TErreurNec& erreur) {
+            FAjustage.reset();
+            emit Echouee(erreur);
+          });
 }
 
 void TAnalyseVisee::Annuler() {
@@ -28,13 +29,13 @@ void TAnalyseVisee::Annuler() {
   FAjustage.reset();
 }
 
-void TAnalyseVisee::Lancer(const TModeleBoucle& modele, const TVisee& visee) {
+void TAnalyseVisee::Lancer(const Nec::TModeleBoucle& modele, const TVisee& visee) {
   Annuler();
   FModele = modele;
   FVisee = visee;
-  const TSegmentation segmentation = Segmenter(modele);
-  if (const auto* refus = std::get_if<TRefusModele>(&segmentation)) {
-    FOrdonnanceur.Refuser({TErreurNec::HorsLimites, refus->message, refus->resume});
+  const Nec::TSegmentation segmentation = Nec::Segmenter(modele);
+  if (const auto* refus = std::get_if<Nec::TRefusModele>(&segmentation)) {
+    FOrdonnanceur.Refuser({Nec::TErreurNec::HorsLimites, refus->message, refus->resume});
     return;
   }
   FSegments = std::get<int>(segmentation);
@@ -42,17 +43,18 @@ void TAnalyseVisee::Lancer(const TModeleBoucle& modele, const TVisee& visee) {
 }
 
 void TAnalyseVisee::Essayer(double perimetreM) {
-  TModeleBoucle m = FModele;
+  Nec::TModeleBoucle m = FModele;
   m.perimetreM = perimetreM;
-  const std::vector<TCalculNec> calculs = {{{m.frequenceMHz, 0, 1}, {GrilleVisee(FVisee)}}};
-  FOrdonnanceur.Executer(EcrireDeck(m, FSegments, calculs),
-                         [this](const TSortieNec& s) { Recevoir(s); });
+  const std::vector<Nec::TCalculNec> calculs = {{{m.frequenceMHz, 0, 1}, {GrilleVisee(FVisee)}}};
+  FOrdonnanceur.Executer(Nec::EcrireDeck(m, FSegments, calculs),
+                         [this](const Nec::TSortieNec& s) { Recevoir(s); });
 }
 
-void TAnalyseVisee::Recevoir(const TSortieNec& s) {
+void TAnalyseVisee::Recevoir(const Nec::TSortieNec& s) {
   if (s.impedances.size() != 1 || s.diagramme.size() != 1) {
     Annuler();
-    emit Echouee({TErreurNec::Echec, u"le calcul de nec2c est incomplet"_s, u"nec2c a échoué"_s});
+    emit Echouee(
+        {Nec::TErreurNec::Echec, u"le calcul de nec2c est incomplet"_s, u"nec2c a échoué"_s});
     return;
   }
   const std::complex<double> z = s.impedances.front().z;
@@ -74,10 +76,10 @@ void TAnalyseVisee::Recevoir(const TSortieNec& s) {
     return;
   }
   if (const auto refus = RefusFormeAjustee(FModele, ajustage)) {
-    emit Echouee({TErreurNec::HorsLimites, *refus, u"Forme impossible une fois ajustée"_s});
+    emit Echouee({Nec::TErreurNec::HorsLimites, *refus, u"Forme impossible une fois ajustée"_s});
     return;
   }
   emit Terminee({ajustage->perimetreM, ajustage->z, FGainDernierDbi});
 }
 
-}  // namespace Nec
+}  // namespace Etude

@@ -9,7 +9,7 @@
 #include "etude/RechercheAjustage.h"
 #include "nec/OrdonnanceurNec.h"
 
-namespace Nec {
+namespace Etude {
 
 // What a site search weighs a loop by: its trimmed length and its gain toward the goal there.
 struct TAjustageVise {
@@ -25,27 +25,27 @@ class TAnalyseVisee : public QObject {
   Q_OBJECT
 
  public:
-  explicit TAnalyseVisee(TLanceurNec& lanceur, QObject* parent = nullptr);
+  explicit TAnalyseVisee(Nec::TLanceurNec& lanceur, QObject* parent = nullptr);
 
-  void Lancer(const TModeleBoucle& modele, const TVisee& visee);
+  void Lancer(const Nec::TModeleBoucle& modele, const TVisee& visee);
   void Annuler();
 
  signals:
-  void Terminee(const Nec::TAjustageVise& resultat);
+  void Terminee(const Etude::TAjustageVise& resultat);
   void Echouee(const Nec::TErreurNec& erreur);
 
  private:
   void Essayer(double perimetreM);
-  void Recevoir(const TSortieNec& sortie);
+  void Recevoir(const Nec::TSortieNec& sortie);
 
-  TOrdonnanceurNec FOrdonnanceur;
-  TModeleBoucle FModele;
+  Nec::TOrdonnanceurNec FOrdonnanceur;
+  Nec::TModeleBoucle FModele;
   TVisee FVisee{};
   int FSegments = 0;
   std::optional<TRechercheAjustage> FAjustage;
-  double FGainDernierDbi = GAIN_NUL_DBI;
+  double FGainDernierDbi = Nec::GAIN_NUL_DBI;
 };
 
-}  // namespace Nec
+}  // namespace Etude
 
-Q_DECLARE_METATYPE(Nec::TAjustageVise)
+Q_DECLARE_METATYPE(Etude::TAjustageVise)

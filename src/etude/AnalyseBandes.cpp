@@ -7,14 +7,15 @@
 
 using namespace Qt::StringLiterals;
 
-namespace Nec {
+namespace Etude {
 
-TAnalyseBandes::TAnalyseBandes(TLanceurNec& lanceur, QObject* parent)
+TAnalyseBandes::TAnalyseBandes(Nec::TLanceurNec& lanceur, QObject* parent)
     : QObject(parent), FOrdonnanceur(lanceur) {
-  connect(&FOrdonnanceur, &TOrdonnanceurNec::Echoue, this, [this](const TErreurNec& erreur) {
-    FAttendus = 0;
-    emit Echouee(erreur);
-  });
+  connect(&FOrdonnanceur, &Nec::TOrdonnanceurNec::Echoue, this,
+          [this](const Nec::TErreurNec& erreur) {
+            FAttendus = 0;
+            emit Echouee(erreur);
+          });
 }
 
 void TAnalyseBandes::Annuler() {
@@ -31,13 +32,13 @@ double LongueursOnde(double perimetreM, double frequenceMHz) {
 
 }  // namespace
 
-void TAnalyseBandes::Lancer(const TModeleBoucle& boucle,
+void TAnalyseBandes::Lancer(const Nec::TModeleBoucle& boucle,
                             const std::vector<Noyau::TBandeIaru>& bandes) {
   Annuler();
   FResultat = {boucle.perimetreM, {}};
   if (bandes.empty()) {
     FOrdonnanceur.Refuser(
-        {TErreurNec::HorsLimites, u"Aucune bande de F à 54 MHz."_s, u"Aucune autre bande"_s});
+        {Nec::TErreurNec::HorsLimites, u"Aucune bande de F à 54 MHz."_s, u"Aucune autre bande"_s});
     return;
   }
   std::vector<Noyau::TBandeIaru> calculees;
@@ -59,11 +60,11 @@ void TAnalyseBandes::Lancer(const TModeleBoucle& boucle,
     return;
   }
   // Segments of λ/20 at the highest frequency asked, where the analysis cut them at F + 5 %.
-  TModeleBoucle pourSegments = boucle;
-  pourSegments.frequenceMHz = calculees.back().hautMHz / (1 + DEMI_LARGEUR_BALAYAGE);
-  const TSegmentation segmentation = Segmenter(pourSegments);
-  if (const auto* refus = std::get_if<TRefusModele>(&segmentation)) {
-    FOrdonnanceur.Refuser({TErreurNec::HorsLimites, refus->message, refus->resume});
+  Nec::TModeleBoucle pourSegments = boucle;
+  pourSegments.frequenceMHz = calculees.back().hautMHz / (1 + Nec::DEMI_LARGEUR_BALAYAGE);
+  const Nec::TSegmentation segmentation = Nec::Segmenter(pourSegments);
+  if (const auto* refus = std::get_if<Nec::TRefusModele>(&segmentation)) {
+    FOrdonnanceur.Refuser({Nec::TErreurNec::HorsLimites, refus->message, refus->resume});
     return;
   }
   const int segments = std::get<int>(segmentation);
@@ -74,19 +75,19 @@ void TAnalyseBandes::Lancer(const TModeleBoucle& boucle,
       continue;
     }
     const Noyau::TBandeIaru& b = bandes[indice];
-    std::vector<TCalculNec> calculs;
+    std::vector<Nec::TCalculNec> calculs;
     for (const double f : {b.basMHz, b.CentreMHz(), b.hautMHz}) {
       calculs.push_back({{f, 0, 1}, {}});
     }
     // A jacket's loads follow the frequency: they are taken at the band's centre.
-    TModeleBoucle dansLaBande = boucle;
+    Nec::TModeleBoucle dansLaBande = boucle;
     dansLaBande.frequenceMHz = b.CentreMHz();
     FOrdonnanceur.Executer(
-        EcrireDeck(dansLaBande, segments, calculs),
-        [this, indice](const TSortieNec& s) {
+        Nec::EcrireDeck(dansLaBande, segments, calculs),
+        [this, indice](const Nec::TSortieNec& s) {
           if (s.impedances.size() != 3) {
             Annuler();
-            emit Echouee({TErreurNec::Echec,
+            emit Echouee({Nec::TErreurNec::Echec,
                           u"le calcul des autres bandes par nec2c est incomplet"_s,
                           u"nec2c a échoué"_s});
             return;
@@ -97,7 +98,7 @@ void TAnalyseBandes::Lancer(const TModeleBoucle& boucle,
   }
 }
 
-void TAnalyseBandes::Recevoir(size_t indice, std::vector<TPointImpedance> points,
+void TAnalyseBandes::Recevoir(size_t indice, std::vector<Nec::TPointImpedance> points,
                               const QString& nonFiable) {
   TImpedancesBande& bande = FResultat.bandes[indice];
   bande.points = std::move(points);
@@ -107,4 +108,4 @@ void TAnalyseBandes::Recevoir(size_t indice, std::vector<TPointImpedance> points
   }
 }
 
-}  // namespace Nec
+}  // namespace Etude

@@ -8,13 +8,13 @@
 #include "calc/Bandes.h"
 #include "etude/AnalyseNec.h"
 
-namespace Nec {
+namespace Etude {
 
 // The loop's impedance at the edges and the centre of a band; none, and why, where the band is
 // beyond the model or the solver's answer is no loop's.
 struct TImpedancesBande {
   QString bande;
-  std::vector<TPointImpedance> points;
+  std::vector<Nec::TPointImpedance> points;
   std::optional<double> horsModele;  // the loop's size there, in wavelengths, beyond the model's
   QString nonFiable;                 // why the solver's answer is no loop's
 };
@@ -39,24 +39,24 @@ class TAnalyseBandes : public QObject {
   Q_OBJECT
 
  public:
-  explicit TAnalyseBandes(TLanceurNec& lanceur, QObject* parent = nullptr);
+  explicit TAnalyseBandes(Nec::TLanceurNec& lanceur, QObject* parent = nullptr);
 
-  void Lancer(const TModeleBoucle& boucle, const std::vector<Noyau::TBandeIaru>& bandes);
+  void Lancer(const Nec::TModeleBoucle& boucle, const std::vector<Noyau::TBandeIaru>& bandes);
   void Annuler();
 
  signals:
-  void Terminee(const Nec::TImpedancesBandes& impedances);
+  void Terminee(const Etude::TImpedancesBandes& impedances);
   void Echouee(const Nec::TErreurNec& erreur);
 
  private:
-  void Recevoir(size_t indice, std::vector<TPointImpedance> points, const QString& nonFiable);
+  void Recevoir(size_t indice, std::vector<Nec::TPointImpedance> points, const QString& nonFiable);
 
-  TOrdonnanceurNec FOrdonnanceur;
+  Nec::TOrdonnanceurNec FOrdonnanceur;
   TImpedancesBandes FResultat;
   int FAttendus = 0;
   int FGeneration = 0;  // an answer given from the event loop for cancelled work is dropped
 };
 
-}  // namespace Nec
+}  // namespace Etude
 
-Q_DECLARE_METATYPE(Nec::TImpedancesBandes)
+Q_DECLARE_METATYPE(Etude::TImpedancesBandes)

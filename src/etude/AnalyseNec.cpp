@@ -6,7 +6,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace Nec {
+namespace Etude {
 
 namespace {
 
@@ -26,38 +26,39 @@ std::vector<std::vector<int>> Partager(const std::vector<int>& items, int parts)
   return parties;
 }
 
-constexpr int INDICE_CENTRE = POINTS_BALAYAGE / 2;
+constexpr int INDICE_CENTRE = Nec::POINTS_BALAYAGE / 2;
 
-TCalculNec A(double frequenceMHz, std::vector<TGrilleDiagramme> diagrammes = {}) {
+Nec::TCalculNec A(double frequenceMHz, std::vector<Nec::TGrilleDiagramme> diagrammes = {}) {
   return {{frequenceMHz, 0, 1}, std::move(diagrammes)};
 }
 
 }  // namespace
 
-TFrequences FrequencesBalayage(double frequenceMHz, double demiLargeur) {
-  const double pas = 2 * demiLargeur * frequenceMHz / (POINTS_BALAYAGE - 1);
-  return {frequenceMHz * (1 - demiLargeur), pas, POINTS_BALAYAGE};
+Nec::TFrequences FrequencesBalayage(double frequenceMHz, double demiLargeur) {
+  const double pas = 2 * demiLargeur * frequenceMHz / (Nec::POINTS_BALAYAGE - 1);
+  return {frequenceMHz * (1 - demiLargeur), pas, Nec::POINTS_BALAYAGE};
 }
 
-std::vector<TCalculNec> CalculsAnalyse(const TModeleBoucle& modele) {
+std::vector<Nec::TCalculNec> CalculsAnalyse(const Nec::TModeleBoucle& modele) {
   // Over a ground only the upper half-space radiates.
-  const double thetaFin = modele.sol == TSol::Libre ? 180 : 90;
+  const double thetaFin = modele.sol == Nec::TSol::Libre ? 180 : 90;
   const int nombrePhi = int(180 / PAS_DIAGRAMME_DECK) + 1;
-  const TGrilleDiagramme grille{0,
-                                int(thetaFin / PAS_DIAGRAMME_DECK) + 1,
-                                PAS_DIAGRAMME_DECK,
-                                0,
-                                nombrePhi,
-                                PAS_DIAGRAMME_DECK};
+  const Nec::TGrilleDiagramme grille{0,
+                                     int(thetaFin / PAS_DIAGRAMME_DECK) + 1,
+                                     PAS_DIAGRAMME_DECK,
+                                     0,
+                                     nombrePhi,
+                                     PAS_DIAGRAMME_DECK};
   return {{FrequencesBalayage(modele.frequenceMHz), {}}, A(modele.frequenceMHz, {grille})};
 }
 
-TAnalyseNec::TAnalyseNec(TLanceurNec& lanceur, QObject* parent)
+TAnalyseNec::TAnalyseNec(Nec::TLanceurNec& lanceur, QObject* parent)
     : QObject(parent), FOrdonnanceur(lanceur) {
-  connect(&FOrdonnanceur, &TOrdonnanceurNec::Echoue, this, [this](const TErreurNec& erreur) {
-    FTravail.reset();
-    emit Echouee(erreur);
-  });
+  connect(&FOrdonnanceur, &Nec::TOrdonnanceurNec::Echoue, this,
+          [this](const Nec::TErreurNec& erreur) {
+            FTravail.reset();
+            emit Echouee(erreur);
+          });
 }
 
 void TAnalyseNec::Annuler() {
@@ -65,12 +66,12 @@ void TAnalyseNec::Annuler() {
   FTravail.reset();
 }
 
-void TAnalyseNec::Lancer(const TModeleBoucle& modele, std::optional<TVisee> visee) {
+void TAnalyseNec::Lancer(const Nec::TModeleBoucle& modele, std::optional<TVisee> visee) {
   Annuler();
-  const TSegmentation segmentation = Segmenter(modele);
-  if (const auto* refus = std::get_if<TRefusModele>(&segmentation)) {
+  const Nec::TSegmentation segmentation = Nec::Segmenter(modele);
+  if (const auto* refus = std::get_if<Nec::TRefusModele>(&segmentation)) {
     FTravail.emplace(TTravail{modele, 0, visee, TBalayageInterpole(FrequencesBalayage(1))});
-    FOrdonnanceur.Refuser({TErreurNec::HorsLimites, refus->message, refus->resume});
+    FOrdonnanceur.Refuser({Nec::TErreurNec::HorsLimites, refus->message, refus->resume});
     return;
   }
   FTravail.emplace(TTravail{modele, std::get<int>(segmentation), visee,
@@ -82,9 +83,9 @@ void TAnalyseNec::Lancer(const TModeleBoucle& modele, std::optional<TVisee> vise
   DemanderBalayage(FTravail->balayage.Demandes());
 }
 
-QString TAnalyseNec::Deck(const TModeleBoucle& modele,
-                          const std::vector<TCalculNec>& calculs) const {
-  return EcrireDeck(modele, FTravail->segments, calculs);
+QString TAnalyseNec::Deck(const Nec::TModeleBoucle& modele,
+                          const std::vector<Nec::TCalculNec>& calculs) const {
+  return Nec::EcrireDeck(modele, FTravail->segments, calculs);
 }
 
 void TAnalyseNec::DemanderBalayage(const std::vector<int>& indices) {
@@ -98,25 +99,26 @@ void TAnalyseNec::DemanderBalayage(const std::vector<int>& indices) {
     DemanderCentre();
   }
   for (const std::vector<int>& partie : Partager(aCalculer, DECKS_BALAYAGE)) {
-    std::vector<TCalculNec> calculs;
+    std::vector<Nec::TCalculNec> calculs;
     for (const int i : partie) {
       calculs.push_back(A(FTravail->balayage.Frequence(i)));
     }
-    FOrdonnanceur.Executer(Deck(FTravail->modele, calculs), [this, partie](const TSortieNec& s) {
-      if (s.impedances.size() != partie.size()) {
-        Echouer(u"le balayage de nec2c est incomplet"_s);
-        return;
-      }
-      for (size_t k = 0; k < partie.size() && FTravail; ++k) {
-        RecevoirPoint(partie[k], s.impedances[k].z);
-      }
-    });
+    FOrdonnanceur.Executer(Deck(FTravail->modele, calculs),
+                           [this, partie](const Nec::TSortieNec& s) {
+                             if (s.impedances.size() != partie.size()) {
+                               Echouer(u"le balayage de nec2c est incomplet"_s);
+                               return;
+                             }
+                             for (size_t k = 0; k < partie.size() && FTravail; ++k) {
+                               RecevoirPoint(partie[k], s.impedances[k].z);
+                             }
+                           });
   }
 }
 
 void TAnalyseNec::DemanderCentre() {
-  const TModeleBoucle& m = FTravail->modele;
-  FOrdonnanceur.Executer(Deck(m, {A(m.frequenceMHz)}), [this](const TSortieNec& s) {
+  const Nec::TModeleBoucle& m = FTravail->modele;
+  FOrdonnanceur.Executer(Deck(m, {A(m.frequenceMHz)}), [this](const Nec::TSortieNec& s) {
     if (s.impedances.size() != 1) {
       Echouer(u"le calcul de nec2c est incomplet"_s);
       return;
@@ -139,7 +141,7 @@ void TAnalyseNec::RecevoirPoint(int indice, std::complex<double> z) {
   FTravail->mesures.balayage = b.Balayage();
   FTravail->mesures.balayageComplet = b.Complet();
   const std::complex<double> zF = FTravail->mesures.balayage[INDICE_CENTRE].z;
-  const auto resonance = Resonance(FTravail->mesures.balayage, FTravail->modele.frequenceMHz);
+  const auto resonance = Nec::Resonance(FTravail->mesures.balayage, FTravail->modele.frequenceMHz);
   FTravail->ajustage.emplace(FTravail->modele, zF,
                              resonance ? std::optional(resonance->frequenceMHz) : std::nullopt);
   EssayerPerimetre();
@@ -151,7 +153,7 @@ void TAnalyseNec::EssayerPerimetre() {
     FTravail->mesures.ajustage = FTravail->ajustage->Resultat();
     if (const auto refus = RefusFormeAjustee(FTravail->modele, FTravail->mesures.ajustage)) {
       Annuler();
-      emit Echouee({TErreurNec::HorsLimites, *refus, u"Forme impossible une fois ajustée"_s});
+      emit Echouee({Nec::TErreurNec::HorsLimites, *refus, u"Forme impossible une fois ajustée"_s});
       return;
     }
     if (FTravail->visee) {
@@ -161,9 +163,9 @@ void TAnalyseNec::EssayerPerimetre() {
     TerminerSiFini();
     return;
   }
-  TModeleBoucle modele = FTravail->modele;
+  Nec::TModeleBoucle modele = FTravail->modele;
   modele.perimetreM = *essai;
-  FOrdonnanceur.Executer(Deck(modele, {A(modele.frequenceMHz)}), [this](const TSortieNec& s) {
+  FOrdonnanceur.Executer(Deck(modele, {A(modele.frequenceMHz)}), [this](const Nec::TSortieNec& s) {
     if (s.impedances.size() != 1) {
       Echouer(u"le calcul de nec2c est incomplet"_s);
       return;
@@ -180,24 +182,24 @@ void TAnalyseNec::DemanderDiagrammeAjuste() {
     emit Echouee(ErreurSansResonance(FTravail->modele.frequenceMHz));
     return;
   }
-  TModeleBoucle ajuste = FTravail->modele;
+  Nec::TModeleBoucle ajuste = FTravail->modele;
   ajuste.perimetreM = ajustage->perimetreM;
   DemanderDiagramme(ajuste);
 }
 
-void TAnalyseNec::DemanderDiagramme(const TModeleBoucle& m) {
-  std::vector<TGrilleDiagramme> grilles = {GrilleGrossiere(m)};
+void TAnalyseNec::DemanderDiagramme(const Nec::TModeleBoucle& m) {
+  std::vector<Nec::TGrilleDiagramme> grilles = {GrilleGrossiere(m)};
   if (const auto& visee = FTravail->visee) {
     grilles.push_back(GrilleTravers());
     grilles.push_back(GrilleVisee(*visee));
   }
   size_t points = 0;
-  for (const TGrilleDiagramme& g : grilles) {
+  for (const Nec::TGrilleDiagramme& g : grilles) {
     points += size_t(g.nombreTheta) * size_t(g.nombrePhi);
   }
   const size_t grossiere = size_t(grilles[0].nombreTheta) * size_t(grilles[0].nombrePhi);
   FOrdonnanceur.Executer(Deck(m, {A(m.frequenceMHz, grilles)}),
-                         [this, m, points, grossiere](const TSortieNec& s) {
+                         [this, m, points, grossiere](const Nec::TSortieNec& s) {
                            if (s.impedances.size() != 1 || s.diagramme.size() != points) {
                              Echouer(u"le diagramme de nec2c est incomplet"_s);
                              return;
@@ -215,36 +217,37 @@ void TAnalyseNec::DemanderDiagramme(const TModeleBoucle& m) {
                          });
 }
 
-void TAnalyseNec::DemanderGrillesFines(const TModeleBoucle& m) {
-  const std::vector<TGrilleDiagramme> fines = GrillesFines(m, FTravail->mesures.grilles);
+void TAnalyseNec::DemanderGrillesFines(const Nec::TModeleBoucle& m) {
+  const std::vector<Nec::TGrilleDiagramme> fines = GrillesFines(m, FTravail->mesures.grilles);
   size_t points = 0;
-  for (const TGrilleDiagramme& g : fines) {
+  for (const Nec::TGrilleDiagramme& g : fines) {
     points += size_t(g.nombreTheta) * size_t(g.nombrePhi);
   }
-  FOrdonnanceur.Executer(Deck(m, {A(m.frequenceMHz, fines)}), [this, points](const TSortieNec& s) {
-    if (s.diagramme.size() != points) {
-      Echouer(u"le diagramme de nec2c est incomplet"_s);
-      return;
-    }
-    auto& grilles = FTravail->mesures.grilles;
-    grilles.insert(grilles.end(), s.diagramme.begin(), s.diagramme.end());
-    // A goal needs the maximum, not the cuts the charts draw.
-    if (FTravail->visee) {
-      FTravail->diagrammeFini = true;
-      TerminerSiFini();
-      return;
-    }
-    DemanderCoupes();
-  });
+  FOrdonnanceur.Executer(Deck(m, {A(m.frequenceMHz, fines)}),
+                         [this, points](const Nec::TSortieNec& s) {
+                           if (s.diagramme.size() != points) {
+                             Echouer(u"le diagramme de nec2c est incomplet"_s);
+                             return;
+                           }
+                           auto& grilles = FTravail->mesures.grilles;
+                           grilles.insert(grilles.end(), s.diagramme.begin(), s.diagramme.end());
+                           // A goal needs the maximum, not the cuts the charts draw.
+                           if (FTravail->visee) {
+                             FTravail->diagrammeFini = true;
+                             TerminerSiFini();
+                             return;
+                           }
+                           DemanderCoupes();
+                         });
 }
 
 void TAnalyseNec::DemanderCoupes() {
-  const TModeleBoucle& m = FTravail->modele;
+  const Nec::TModeleBoucle& m = FTravail->modele;
   const TGrillesCoupes coupes = GrillesCoupes(m, Maximum(FTravail->mesures.grilles));
   const size_t horizontale = size_t(coupes.horizontale.nombreTheta * coupes.horizontale.nombrePhi);
   const size_t verticale = size_t(coupes.verticale.nombreTheta * coupes.verticale.nombrePhi);
   FOrdonnanceur.Executer(Deck(m, {A(m.frequenceMHz, {coupes.horizontale, coupes.verticale})}),
-                         [this, horizontale, verticale](const TSortieNec& s) {
+                         [this, horizontale, verticale](const Nec::TSortieNec& s) {
                            if (s.diagramme.size() != horizontale + verticale) {
                              Echouer(u"le diagramme de nec2c est incomplet"_s);
                              return;
@@ -259,7 +262,7 @@ void TAnalyseNec::DemanderCoupes() {
 
 void TAnalyseNec::Echouer(const QString& message) {
   Annuler();
-  emit Echouee({TErreurNec::Echec, message, u"nec2c a échoué"_s});
+  emit Echouee({Nec::TErreurNec::Echec, message, u"nec2c a échoué"_s});
 }
 
 void TAnalyseNec::TerminerSiFini() {
@@ -273,4 +276,4 @@ void TAnalyseNec::TerminerSiFini() {
   emit Terminee(resultat);
 }
 
-}  // namespace Nec
+}  // namespace Etude

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace Nec {
+namespace Etude {
 
 namespace {
 
@@ -68,7 +68,7 @@ int Degre(size_t points) {
 }  // namespace
 
 std::optional<TFonctionRationnelle> TFonctionRationnelle::Ajuster(
-    const std::vector<TPointImpedance>& points, const TFrequences& grille, int degre) {
+    const std::vector<Nec::TPointImpedance>& points, const Nec::TFrequences& grille, int degre) {
   const size_t inconnues = size_t(2 * degre + 1);
   if (degre < 1 || points.size() < inconnues) {
     return std::nullopt;
@@ -80,7 +80,7 @@ std::optional<TFonctionRationnelle> TFonctionRationnelle::Ajuster(
   // equations of that linear least-squares problem.
   std::vector<std::vector<Complexe>> normale(inconnues, std::vector<Complexe>(inconnues));
   std::vector<Complexe> second(inconnues);
-  for (const TPointImpedance& p : points) {
+  for (const Nec::TPointImpedance& p : points) {
     const double s = (p.frequenceMHz - f.FCentre) / f.FDemiLargeur;
     const double poids = 1 / std::abs(p.z);
     std::vector<Complexe> ligne(inconnues);
@@ -128,7 +128,7 @@ Complexe TFonctionRationnelle::operator()(double frequenceMHz) const {
   return Polynome(FNumerateur, s) / Polynome(FDenominateur, s);
 }
 
-TBalayageInterpole::TBalayageInterpole(const TFrequences& grille) : FGrille(grille) {
+TBalayageInterpole::TBalayageInterpole(const Nec::TFrequences& grille) : FGrille(grille) {
   const int dernier = grille.nombre - 1;
   // Five points evenly over the sweep, F among them, and two held out between them.
   for (int k = 0; k <= 4; ++k) {
@@ -148,8 +148,8 @@ void TBalayageInterpole::Recevoir(int indice, Complexe z) {
   FCalcules[indice] = z;
 }
 
-std::vector<TPointImpedance> TBalayageInterpole::Points(bool avecTemoins) const {
-  std::vector<TPointImpedance> points;
+std::vector<Nec::TPointImpedance> TBalayageInterpole::Points(bool avecTemoins) const {
+  std::vector<Nec::TPointImpedance> points;
   for (const auto& [indice, z] : FCalcules) {
     if (avecTemoins || std::find(FTemoins.begin(), FTemoins.end(), indice) == FTemoins.end()) {
       points.push_back({Frequence(indice), z});
@@ -227,8 +227,8 @@ void TBalayageInterpole::Avancer() {
   FDemandes = FTemoins;
 }
 
-std::vector<TPointImpedance> TBalayageInterpole::Balayage() const {
-  std::vector<TPointImpedance> balayage;
+std::vector<Nec::TPointImpedance> TBalayageInterpole::Balayage() const {
+  std::vector<Nec::TPointImpedance> balayage;
   for (int i = 0; i < FGrille.nombre; ++i) {
     const double f = Frequence(i);
     const auto calcule = FCalcules.find(i);
@@ -237,4 +237,4 @@ std::vector<TPointImpedance> TBalayageInterpole::Balayage() const {
   return balayage;
 }
 
-}  // namespace Nec
+}  // namespace Etude

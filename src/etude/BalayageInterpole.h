@@ -8,7 +8,7 @@
 #include "nec/DeckNec.h"
 #include "nec/LectureNec.h"
 
-namespace Nec {
+namespace Etude {
 
 // Z(f) of a loop around its first resonance as a ratio of two polynomials of degree `degre` in
 // the normalised frequency, fitted to solver points.
@@ -16,8 +16,8 @@ class TFonctionRationnelle {
  public:
   // Least squares on the relative error (interpolation where there are exactly 2·degre + 1
   // points); absent where the points do not pin it down or a pole falls inside the sweep.
-  static std::optional<TFonctionRationnelle> Ajuster(const std::vector<TPointImpedance>& points,
-                                                     const TFrequences& grille, int degre);
+  static std::optional<TFonctionRationnelle> Ajuster(
+      const std::vector<Nec::TPointImpedance>& points, const Nec::TFrequences& grille, int degre);
   std::complex<double> operator()(double frequenceMHz) const;
 
  private:
@@ -30,7 +30,7 @@ class TFonctionRationnelle {
 // after a few rounds every point is computed. The frequencies are those of the deck's sweep.
 class TBalayageInterpole {
  public:
-  explicit TBalayageInterpole(const TFrequences& grille);
+  explicit TBalayageInterpole(const Nec::TFrequences& grille);
 
   // The grid indices to compute next; empty once the sweep is known.
   const std::vector<int>& Demandes() const { return FDemandes; }
@@ -42,14 +42,14 @@ class TBalayageInterpole {
   // Every point computed by the solver: the fit did not converge.
   bool Complet() const { return !FFonction; }
   int CalculsSolveur() const { return int(FCalcules.size()); }
-  std::vector<TPointImpedance> Balayage() const;
+  std::vector<Nec::TPointImpedance> Balayage() const;
   double Frequence(int indice) const;
 
  private:
-  std::vector<TPointImpedance> Points(bool avecTemoins) const;
+  std::vector<Nec::TPointImpedance> Points(bool avecTemoins) const;
   void DemanderTout();
 
-  TFrequences FGrille;
+  Nec::TFrequences FGrille;
   std::map<int, std::complex<double>> FCalcules;
   std::vector<int> FTemoins;  // computed, held out of the fit that is being checked
   std::vector<int> FDemandes;
@@ -57,4 +57,4 @@ class TBalayageInterpole {
   int FTours = 0;
 };
 
-}  // namespace Nec
+}  // namespace Etude

@@ -7,7 +7,7 @@
 
 #include "calc/Constantes.h"
 
-namespace Nec {
+namespace Etude {
 
 namespace {
 
@@ -24,18 +24,18 @@ constexpr double ECART_LOBES_DB = 3;  // lobes lower than the best by more are n
 constexpr double PAS_COUPE = 1;
 constexpr double PHI_TRAVERS = 90;
 
-double ThetaFin(const TModeleBoucle& modele) {
-  return modele.sol == TSol::Libre ? 180 : 90;
+double ThetaFin(const Nec::TModeleBoucle& modele) {
+  return modele.sol == Nec::TSol::Libre ? 180 : 90;
 }
 
 // Over a ground, lobes stand about λ / (2 h) radians apart in elevation, h the highest point: four
 // steps a lobe.
-double PasTheta(const TModeleBoucle& modele) {
-  if (modele.sol == TSol::Libre) {
+double PasTheta(const Nec::TModeleBoucle& modele) {
+  if (modele.sol == Nec::TSol::Libre) {
     return PAS_THETA_MAX;
   }
   const double lambda = Noyau::C_LUMIERE / modele.frequenceMHz;
-  const double sommet = TriangleModele(modele, modele.perimetreM).hauteurHauteM;
+  const double sommet = Nec::TriangleModele(modele, modele.perimetreM).hauteurHauteM;
   const double pas = lambda / (8 * sommet) * 180 / std::numbers::pi;
   return std::clamp(pas, PAS_THETA_MIN, PAS_THETA_MAX);
 }
@@ -47,9 +47,9 @@ void Etendue(double debut, double fin, double pas, double& depart, int& nombre, 
   pasReel = nombre > 1 ? (fin - debut) / (nombre - 1) : 0;
 }
 
-TGrilleDiagramme Grille(double theta0, double theta1, double pasTheta, double phi0, double phi1,
-                        double pasPhi) {
-  TGrilleDiagramme g;
+Nec::TGrilleDiagramme Grille(double theta0, double theta1, double pasTheta, double phi0,
+                             double phi1, double pasPhi) {
+  Nec::TGrilleDiagramme g;
   Etendue(theta0, theta1, pasTheta, g.thetaDebut, g.nombreTheta, g.pasTheta);
   Etendue(phi0, phi1, pasPhi, g.phiDebut, g.nombrePhi, g.pasPhi);
   return g;
@@ -61,27 +61,27 @@ bool Egal(double a, double b) {
 
 }  // namespace
 
-TGrilleDiagramme GrilleGrossiere(const TModeleBoucle& modele) {
+Nec::TGrilleDiagramme GrilleGrossiere(const Nec::TModeleBoucle& modele) {
   const double pasTheta = PasTheta(modele);
   return Grille(0, ThetaFin(modele), pasTheta, 0, 180,
                 pasTheta < PAS_THETA_SERRE ? PAS_PHI_SERRE : PAS_PHI);
 }
 
-std::vector<TGrilleDiagramme> GrillesFines(const TModeleBoucle& modele,
-                                           std::span<const TPointDiagramme> grossier) {
-  const TGrilleDiagramme g = GrilleGrossiere(modele);
+std::vector<Nec::TGrilleDiagramme> GrillesFines(const Nec::TModeleBoucle& modele,
+                                                std::span<const Nec::TPointDiagramme> grossier) {
+  const Nec::TGrilleDiagramme g = GrilleGrossiere(modele);
   // The coarse points that no neighbour on the grid outdoes: the tops of the lobes. The grid is
   // looked up by its indices, so that a fine coarse grid costs no more than its size.
   const auto indice = [&](double angle, double debut, double pas) {
     return pas > 0 ? int(std::lround((angle - debut) / pas)) : 0;
   };
   std::map<std::pair<int, int>, double> gains;
-  for (const TPointDiagramme& p : grossier) {
+  for (const Nec::TPointDiagramme& p : grossier) {
     gains[{indice(p.theta, g.thetaDebut, g.pasTheta), indice(p.phi, g.phiDebut, g.pasPhi)}] =
         p.gainDbi;
   }
-  std::vector<TPointDiagramme> sommets;
-  for (const TPointDiagramme& p : grossier) {
+  std::vector<Nec::TPointDiagramme> sommets;
+  for (const Nec::TPointDiagramme& p : grossier) {
     const int i = indice(p.theta, g.thetaDebut, g.pasTheta);
     const int j = indice(p.phi, g.phiDebut, g.pasPhi);
     bool sommet = true;
@@ -97,9 +97,9 @@ std::vector<TGrilleDiagramme> GrillesFines(const TModeleBoucle& modele,
   }
   std::sort(sommets.begin(), sommets.end(),
             [](const auto& a, const auto& b) { return a.gainDbi > b.gainDbi; });
-  std::vector<TGrilleDiagramme> fines;
-  for (const TPointDiagramme& s : sommets) {
-    const bool deja = std::any_of(fines.begin(), fines.end(), [&](const TGrilleDiagramme& f) {
+  std::vector<Nec::TGrilleDiagramme> fines;
+  for (const Nec::TPointDiagramme& s : sommets) {
+    const bool deja = std::any_of(fines.begin(), fines.end(), [&](const Nec::TGrilleDiagramme& f) {
       return s.theta >= f.thetaDebut - 1e-6 &&
              s.theta <= f.thetaDebut + (f.nombreTheta - 1) * f.pasTheta + 1e-6 &&
              s.phi >= f.phiDebut - 1e-6 &&
@@ -117,14 +117,14 @@ std::vector<TGrilleDiagramme> GrillesFines(const TModeleBoucle& modele,
   return fines;
 }
 
-TPointDiagramme Maximum(std::span<const TPointDiagramme> points) {
+Nec::TPointDiagramme Maximum(std::span<const Nec::TPointDiagramme> points) {
   const double gainMax =
       std::max_element(points.begin(), points.end(), [](const auto& a, const auto& b) {
         return a.gainDbi < b.gainDbi;
       })->gainDbi;
   double thetaMoyen = 0, phiMoyen = 0;
   int egaux = 0;
-  for (const TPointDiagramme& p : points) {
+  for (const Nec::TPointDiagramme& p : points) {
     if (p.gainDbi == gainMax) {
       thetaMoyen += p.theta;
       phiMoyen += p.phi;
@@ -133,14 +133,15 @@ TPointDiagramme Maximum(std::span<const TPointDiagramme> points) {
   }
   thetaMoyen /= egaux;
   phiMoyen /= egaux;
-  const auto distance = [&](const TPointDiagramme& p) {
+  const auto distance = [&](const Nec::TPointDiagramme& p) {
     return p.gainDbi != gainMax ? INFINITY : std::hypot(p.theta - thetaMoyen, p.phi - phiMoyen);
   };
   return *std::min_element(points.begin(), points.end(),
                            [&](const auto& a, const auto& b) { return distance(a) < distance(b); });
 }
 
-TGrillesCoupes GrillesCoupes(const TModeleBoucle& modele, const TPointDiagramme& maximum) {
+TGrillesCoupes GrillesCoupes(const Nec::TModeleBoucle& modele,
+                             const Nec::TPointDiagramme& maximum) {
   const double pas = std::min(PAS_COUPE, PasTheta(modele) / 4);
   TGrillesCoupes coupes{Grille(maximum.theta, maximum.theta, 1, 0, 360 - PAS_COUPE, PAS_COUPE),
                         Grille(0, ThetaFin(modele), pas, maximum.phi, maximum.phi, 1)};
@@ -149,38 +150,38 @@ TGrillesCoupes GrillesCoupes(const TModeleBoucle& modele, const TPointDiagramme&
   return coupes;
 }
 
-TGrilleDiagramme GrilleVisee(const TVisee& visee) {
+Nec::TGrilleDiagramme GrilleVisee(const TVisee& visee) {
   return {90 - visee.elevationDeg, 1, 0, PHI_TRAVERS, 1, 0};
 }
 
-TGrilleDiagramme GrilleTravers() {
+Nec::TGrilleDiagramme GrilleTravers() {
   return {0, int(90 / PAS_COUPE) + 1, PAS_COUPE, PHI_TRAVERS, 1, 0};
 }
 
-TSyntheseDiagramme SyntheseDiagramme(const TModeleBoucle& modele,
-                                     std::span<const TPointDiagramme> grilles,
-                                     std::span<const TPointDiagramme> horizontale,
-                                     std::span<const TPointDiagramme> verticale) {
+TSyntheseDiagramme SyntheseDiagramme(const Nec::TModeleBoucle& modele,
+                                     std::span<const Nec::TPointDiagramme> grilles,
+                                     std::span<const Nec::TPointDiagramme> horizontale,
+                                     std::span<const Nec::TPointDiagramme> verticale) {
   TSyntheseDiagramme s;
   s.maximum = Maximum(grilles);
-  for (const TPointDiagramme& p : horizontale) {
+  for (const Nec::TPointDiagramme& p : horizontale) {
     s.coupeHorizontale.push_back({p.phi, p.gainDbi});
   }
-  for (const TPointDiagramme& p : verticale) {
+  for (const Nec::TPointDiagramme& p : verticale) {
     if (Egal(p.phi, s.maximum.phi)) {
       s.coupeVerticale.push_back({p.theta, p.gainDbi});
     } else if (p.theta > 0 && !Egal(p.theta, 180)) {
       s.coupeVerticale.push_back({-p.theta, p.gainDbi});
     }
   }
-  const auto parAngle = [](const TPointCoupe& a, const TPointCoupe& b) {
+  const auto parAngle = [](const Nec::TPointCoupe& a, const Nec::TPointCoupe& b) {
     return a.angle < b.angle;
   };
   std::sort(s.coupeHorizontale.begin(), s.coupeHorizontale.end(), parAngle);
   std::sort(s.coupeVerticale.begin(), s.coupeVerticale.end(), parAngle);
-  s.ouvertureH = Ouverture(s.coupeHorizontale, s.maximum.phi, true);
-  s.ouvertureV = Ouverture(s.coupeVerticale, s.maximum.theta, modele.sol == TSol::Libre);
+  s.ouvertureH = Nec::Ouverture(s.coupeHorizontale, s.maximum.phi, true);
+  s.ouvertureV = Nec::Ouverture(s.coupeVerticale, s.maximum.theta, modele.sol == Nec::TSol::Libre);
   return s;
 }
 
-}  // namespace Nec
+}  // namespace Etude

@@ -4,7 +4,7 @@
 
 #include "ligne/Descente.h"
 
-namespace Nec {
+namespace Etude {
 
 namespace {
 
@@ -37,4 +37,4 @@ TEtudeCandidat EtudeCandidat(const TResultatAnalyse& r, const TChoixAdaptation& 
   return etude;
 }
 
-}  // namespace Nec
+}  // namespace Etude

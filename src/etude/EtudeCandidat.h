@@ -8,7 +8,7 @@
 #include "etude/SyntheseAnalyse.h"
 #include "ligne/Adaptation.h"
 
-namespace Nec {
+namespace Etude {
 
 // One loop of a site search as its analysis with a goal found it, trimmed to resonate at F with
 // its two heights kept: what a ranked row shows.
@@ -19,13 +19,13 @@ struct TEtudeCandidat {
   double gainMaxDbi;
   double angleDepartDeg;  // elevation of the maximum
   double gainVerticalDbi, gainHorizontalDbi;
-  std::vector<TPointCoupe> coupeTravers;  // elevation above the horizon, broadside
-  Ligne::TOptionAdaptation adaptation;    // the best of the lines allowed
-  std::optional<double> tosPoste;         // through the feeder, when there is one
+  std::vector<Nec::TPointCoupe> coupeTravers;  // elevation above the horizon, broadside
+  Ligne::TOptionAdaptation adaptation;         // the best of the lines allowed
+  std::optional<double> tosPoste;              // through the feeder, when there is one
 };
 
 // From an analysis run with a goal and trimmed. The calculator's own section is not among the
 // matches: the builder's lines are.
 TEtudeCandidat EtudeCandidat(const TResultatAnalyse& resultat, const TChoixAdaptation& choix);
 
-}  // namespace Nec
+}  // namespace Etude

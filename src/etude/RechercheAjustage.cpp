@@ -7,9 +7,10 @@
 
 using namespace Qt::StringLiterals;
 
-namespace Nec {
+namespace Etude {
 
-TRechercheAjustage::TRechercheAjustage(const TModeleBoucle& modele, std::complex<double> zCible,
+TRechercheAjustage::TRechercheAjustage(const Nec::TModeleBoucle& modele,
+                                       std::complex<double> zCible,
                                        std::optional<double> resonanceMHz,
                                        std::optional<double> frequenceCibleMHz, double toleranceX)
     : FModele(modele),
@@ -35,21 +36,21 @@ void TRechercheAjustage::Recevoir(std::complex<double> zF) {
   }
   if (std::abs(zF.imag()) <= FToleranceX * zF.real()) {
     const double f0 = FFrequenceMHz;
-    FResultat =
-        TAjustage{p1, CoteUnique(FModele, p1), zF, TOS(ZATraversLigne(zF, Z_LIGNE_STUB, f0, f0))};
+    FResultat = TAjustage{p1, Nec::CoteUnique(FModele, p1), zF,
+                          Ligne::TOS(Ligne::ZATraversLigne(zF, Ligne::Z_LIGNE_STUB, f0, f0))};
     return;
   }
   if (int(FEssais.size()) > ESSAIS_MAX) {
     return;
   }
   const auto& [p0, z0] = FEssais[FEssais.size() - 2];
-  const double suivant = p1 + PasSecante(p0, z0.imag(), p1, zF.imag());
+  const double suivant = p1 + Nec::PasSecante(p0, z0.imag(), p1, zF.imag());
   if (std::isfinite(suivant) && suivant > 0) {
     FEssai = suivant;
   }
 }
 
-std::optional<QString> RefusFormeAjustee(const TModeleBoucle& modele,
+std::optional<QString> RefusFormeAjustee(const Nec::TModeleBoucle& modele,
                                          const std::optional<TAjustage>& ajustage) {
   if (!ajustage) {
     return std::nullopt;
@@ -64,12 +65,12 @@ std::optional<QString> RefusFormeAjustee(const TModeleBoucle& modele,
          *refus;
 }
 
-TErreurNec ErreurSansResonance(double frequenceMHz) {
-  return {TErreurNec::NonFiable,
+Nec::TErreurNec ErreurSansResonance(double frequenceMHz) {
+  return {Nec::TErreurNec::NonFiable,
           u"La boucle ne résonne pas à %1 MHz en %2 essais de longueur."_s.arg(
               Noyau::TFormateur{u'.'}(frequenceMHz, 3),
               QString::number(TRechercheAjustage::ESSAIS_MAX)),
           u"Pas de résonance à F"_s};
 }
 
-}  // namespace Nec
+}  // namespace Etude

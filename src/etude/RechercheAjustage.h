@@ -9,7 +9,7 @@
 #include "nec/ExecuteurNec.h"
 #include "nec/ModeleNec.h"
 
-namespace Nec {
+namespace Etude {
 
 // The trimmed loop: the perimeter tried last, with its own figures at F.
 struct TAjustage {
@@ -30,7 +30,7 @@ class TRechercheAjustage {
   // Starts from the loop of the model and its impedance at the target frequency (F, unless
   // another is given); a resonance known from a sweep scales the first guess (a loop resonates
   // about where its perimeter is one wavelength).
-  TRechercheAjustage(const TModeleBoucle& modele, std::complex<double> zCible,
+  TRechercheAjustage(const Nec::TModeleBoucle& modele, std::complex<double> zCible,
                      std::optional<double> resonanceMHz,
                      std::optional<double> frequenceCibleMHz = std::nullopt,
                      double toleranceX = TOLERANCE_X);
@@ -47,7 +47,7 @@ class TRechercheAjustage {
   static constexpr int ESSAIS_MAX = 8;
 
  private:
-  TModeleBoucle FModele;
+  Nec::TModeleBoucle FModele;
   double FFrequenceMHz;
   double FToleranceX;
   std::vector<std::pair<double, std::complex<double>>> FEssais;  // perimeter, Z at F
@@ -59,10 +59,10 @@ class TRechercheAjustage {
 // builder hangs it on the supports they named: a trimmed loop that would hang there outside the
 // angles the model answers for is refused with the heights that fit, the other bands' own
 // sentence, rather than moved off the mast or given a length the other bands then refuse.
-std::optional<QString> RefusFormeAjustee(const TModeleBoucle& modele,
+std::optional<QString> RefusFormeAjustee(const Nec::TModeleBoucle& modele,
                                          const std::optional<TAjustage>& ajustage);
 
 // The trim gave up: no length tried resonates at F.
-TErreurNec ErreurSansResonance(double frequenceMHz);
+Nec::TErreurNec ErreurSansResonance(double frequenceMHz);
 
-}  // namespace Nec
+}  // namespace Etude

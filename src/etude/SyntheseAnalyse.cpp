@@ -4,26 +4,26 @@
 
 #include "nec/FilsBoucle.h"
 
-namespace Nec {
+namespace Etude {
 
-TResultatAnalyse SyntheseAnalyse(const TModeleBoucle& modele, int segmentsParCote,
+TResultatAnalyse SyntheseAnalyse(const Nec::TModeleBoucle& modele, int segmentsParCote,
                                  const TMesuresNec& mesures) {
   TResultatAnalyse r;
   r.modele = modele;
   r.segmentsParCote = segmentsParCote;
-  r.segments = NombreSegments(FilsBoucle(modele, segmentsParCote));
+  r.segments = Nec::NombreSegments(Nec::FilsBoucle(modele, segmentsParCote));
   r.balayageComplet = mesures.balayageComplet;
   const double f0 = modele.frequenceMHz;
   std::vector<double> frequences, tos;
-  for (const TPointImpedance& p : mesures.balayage) {
-    const auto zStub = ZATraversLigne(p.z, Z_LIGNE_STUB, p.frequenceMHz, f0);
-    r.balayage.push_back({p.frequenceMHz, p.z, zStub, TOS(zStub), TOS(p.z)});
+  for (const Nec::TPointImpedance& p : mesures.balayage) {
+    const auto zStub = Ligne::ZATraversLigne(p.z, Ligne::Z_LIGNE_STUB, p.frequenceMHz, f0);
+    r.balayage.push_back({p.frequenceMHz, p.z, zStub, Ligne::TOS(zStub), Ligne::TOS(p.z)});
     frequences.push_back(p.frequenceMHz);
     tos.push_back(r.balayage.back().tos);
   }
   r.auCentre = r.balayage[r.balayage.size() / 2];
-  r.resonance = Resonance(mesures.balayage, f0);
-  r.bandeTos2 = BandeSousSeuil(frequences, tos, 2);
+  r.resonance = Nec::Resonance(mesures.balayage, f0);
+  r.bandeTos2 = Ligne::BandeSousSeuil(frequences, tos, 2);
 
   const TSyntheseDiagramme d =
       SyntheseDiagramme(modele, mesures.grilles, mesures.horizontale, mesures.verticale);
@@ -39,13 +39,14 @@ TResultatAnalyse SyntheseAnalyse(const TModeleBoucle& modele, int segmentsParCot
   r.ajustage = mesures.ajustage;
   if (mesures.visee) {
     r.gainViseeDbi = mesures.visee->gainDbi;
-    for (const TPointDiagramme& p : mesures.travers) {
+    for (const Nec::TPointDiagramme& p : mesures.travers) {
       r.coupeTravers.push_back({90 - p.theta, p.gainDbi});
     }
-    std::sort(r.coupeTravers.begin(), r.coupeTravers.end(),
-              [](const TPointCoupe& a, const TPointCoupe& b) { return a.angle < b.angle; });
+    std::sort(
+        r.coupeTravers.begin(), r.coupeTravers.end(),
+        [](const Nec::TPointCoupe& a, const Nec::TPointCoupe& b) { return a.angle < b.angle; });
   }
   return r;
 }
 
-}  // namespace Nec
+}  // namespace Etude

@@ -9,7 +9,7 @@
 #include "nec/CalculsNec.h"
 #include "nec/ModeleNec.h"
 
-namespace Nec {
+namespace Etude {
 
 struct TPointBalayage {
   double frequenceMHz;
@@ -20,43 +20,43 @@ struct TPointBalayage {
 };
 
 struct TResultatAnalyse {
-  TModeleBoucle modele;
+  Nec::TModeleBoucle modele;
   int segmentsParCote = 0;
   int segments = 0;  // all of the model's: more near a fed corner or a sharp one
   std::vector<TPointBalayage> balayage;
   // Every point of the sweep computed by the solver: the interpolation did not converge.
   bool balayageComplet = false;
   TPointBalayage auCentre{};  // at F
-  std::optional<TResonance> resonance;
-  std::optional<TBande> bandeTos2;
+  std::optional<Nec::TResonance> resonance;
+  std::optional<Ligne::TBande> bandeTos2;
   double gainMaxDbi = 0;
   // Its vertical and horizontal components: whether the loop radiates the polarisation meant.
-  double gainVerticalDbi = GAIN_NUL_DBI, gainHorizontalDbi = GAIN_NUL_DBI;
-  double thetaMax = 0, phiMax = 0;            // direction of the maximum, degrees
-  std::vector<TPointCoupe> coupeHorizontale;  // φ at the elevation of the maximum
-  std::vector<TPointCoupe> coupeVerticale;    // along the great circle through the maximum
+  double gainVerticalDbi = Nec::GAIN_NUL_DBI, gainHorizontalDbi = Nec::GAIN_NUL_DBI;
+  double thetaMax = 0, phiMax = 0;                 // direction of the maximum, degrees
+  std::vector<Nec::TPointCoupe> coupeHorizontale;  // φ at the elevation of the maximum
+  std::vector<Nec::TPointCoupe> coupeVerticale;    // along the great circle through the maximum
   std::optional<double> ouvertureH, ouvertureV;
   std::optional<TAjustage> ajustage;
   // With a goal: the trimmed loop's pattern gives the gains above, the gain toward the goal and the
   // elevation cut broadside (elevation above the horizon, from 0° to 90°).
   std::optional<double> gainViseeDbi;
-  std::vector<TPointCoupe> coupeTravers;
+  std::vector<Nec::TPointCoupe> coupeTravers;
 };
 
 // Everything the solver gave for one loop.
 struct TMesuresNec {
-  std::vector<TPointImpedance> balayage;  // on the sweep's frequencies, F in the middle
+  std::vector<Nec::TPointImpedance> balayage;  // on the sweep's frequencies, F in the middle
   bool balayageComplet = false;
-  std::vector<TPointDiagramme> grilles;      // where the maximum is looked for
-  std::vector<TPointDiagramme> horizontale;  // the two cuts through it
-  std::vector<TPointDiagramme> verticale;
+  std::vector<Nec::TPointDiagramme> grilles;      // where the maximum is looked for
+  std::vector<Nec::TPointDiagramme> horizontale;  // the two cuts through it
+  std::vector<Nec::TPointDiagramme> verticale;
   std::optional<TAjustage> ajustage;
-  std::vector<TPointDiagramme> travers;  // broadside, from the zenith down, with a goal
-  std::optional<TPointDiagramme> visee;
+  std::vector<Nec::TPointDiagramme> travers;  // broadside, from the zenith down, with a goal
+  std::optional<Nec::TPointDiagramme> visee;
 };
 
 // The figures of the analysis, from the solver's figures alone.
-TResultatAnalyse SyntheseAnalyse(const TModeleBoucle& modele, int segmentsParCote,
+TResultatAnalyse SyntheseAnalyse(const Nec::TModeleBoucle& modele, int segmentsParCote,
                                  const TMesuresNec& mesures);
 
-}  // namespace Nec
+}  // namespace Etude

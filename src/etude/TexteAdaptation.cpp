@@ -12,7 +12,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace Nec {
+namespace Etude {
 
 namespace {
 
@@ -107,7 +107,7 @@ QString SansBilan(const TBandeAdaptee& b, QChar ds) {
   if (b.horsModele) {
     return u"hors du modèle (%1 λ)"_s.arg(Noyau::FormaterFixe(*b.horsModele, 1, ds));
   }
-  return NON_FIABLE;
+  return Nec::NON_FIABLE;
 }
 
 QString RaisonSansBilan(const TBandeAdaptee& b, QChar ds) {
@@ -257,4 +257,4 @@ QByteArray JsonAdaptation(const TAdaptationAnalyse& a, double frequenceMHz) {
   return QJsonDocument(objet).toJson(QJsonDocument::Indented);
 }
 
-}  // namespace Nec
+}  // namespace Etude

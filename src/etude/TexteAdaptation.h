@@ -7,7 +7,7 @@
 
 #include "etude/Adaptations.h"
 
-namespace Nec {
+namespace Etude {
 
 // « 90,0° : 6,967 m » or « 138,6° + 31,1° : 9,25 m de RG-213, 2,41 m de RG-11 »; « — » for a
 // transformer.
@@ -51,4 +51,4 @@ QStringList LignesAdaptation(const TAdaptationAnalyse& adaptation, QChar ds);
 // The same as one JSON object, for programs.
 QByteArray JsonAdaptation(const TAdaptationAnalyse& adaptation, double frequenceMHz);
 
-}  // namespace Nec
+}  // namespace Etude

@@ -12,7 +12,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace Nec {
+namespace Etude {
 
 namespace {
 
@@ -37,7 +37,7 @@ QString TexteOuverture(const std::optional<double>& ouverture, QChar ds) {
                    : u"aucune, le gain ne baisse pas de 3 dB"_s;
 }
 
-QString TexteBande(const std::optional<TBande>& bande, double frequenceMHz, QChar ds) {
+QString TexteBande(const std::optional<Ligne::TBande>& bande, double frequenceMHz, QChar ds) {
   if (!bande) {
     return u"aucune dans F ± 5 %"_s;
   }
@@ -46,8 +46,8 @@ QString TexteBande(const std::optional<TBande>& bande, double frequenceMHz, QCha
   const QString haut =
       bande->hautMHz ? f(*bande->hautMHz, 3) + u" MHz"_s : u"au-delà du balayage"_s;
   // Where an edge lies past the sweep, the width is at least what the sweep holds.
-  const double debut = bande->basMHz.value_or(frequenceMHz * (1 - DEMI_LARGEUR_BALAYAGE));
-  const double fin = bande->hautMHz.value_or(frequenceMHz * (1 + DEMI_LARGEUR_BALAYAGE));
+  const double debut = bande->basMHz.value_or(frequenceMHz * (1 - Nec::DEMI_LARGEUR_BALAYAGE));
+  const double fin = bande->hautMHz.value_or(frequenceMHz * (1 + Nec::DEMI_LARGEUR_BALAYAGE));
   const bool entiere = bande->basMHz && bande->hautMHz;
   return bas + u" – "_s + haut + u" ("_s + (entiere ? QString() : u"> "_s) +
          f((fin - debut) * 1000, 0) + u" kHz)"_s;
@@ -55,44 +55,45 @@ QString TexteBande(const std::optional<TBande>& bande, double frequenceMHz, QCha
 
 namespace {
 
-QString TexteIsolant(const TModeleBoucle& m, QChar ds) {
+QString TexteIsolant(const Nec::TModeleBoucle& m, QChar ds) {
   const Noyau::TFormateur f{ds};
-  return DescriptionIsolant(m.fil.isolant).nom.toString() + u" Ø "_s +
-         f(DiametreIsolantMm(m.fil, m.diametreMm), 1) + u" mm (εr "_s + f(Permittivite(m.fil), 1) +
-         u")"_s;
+  return Nec::DescriptionIsolant(m.fil.isolant).nom.toString() + u" Ø "_s +
+         f(Nec::DiametreIsolantMm(m.fil, m.diametreMm), 1) + u" mm (εr "_s +
+         f(Nec::Permittivite(m.fil), 1) + u")"_s;
 }
 
 }  // namespace
 
-QString TexteFil(const TModeleBoucle& m, QChar ds) {
-  QString texte = DescriptionConducteur(m.fil.conducteur).nom.toString() + u" Ø "_s +
+QString TexteFil(const Nec::TModeleBoucle& m, QChar ds) {
+  QString texte = Nec::DescriptionConducteur(m.fil.conducteur).nom.toString() + u" Ø "_s +
                   Noyau::FormaterFixe(m.diametreMm, 1, ds) + u" mm"_s;
-  if (EstIsole(m.fil)) {
+  if (Nec::EstIsole(m.fil)) {
     texte += u", "_s + TexteIsolant(m, ds);
   }
   return texte;
 }
 
-QString TexteCotes(const TModeleBoucle& m, double perimetreM, QChar ds) {
+QString TexteCotes(const Nec::TModeleBoucle& m, double perimetreM, QChar ds) {
   const Noyau::TFormateur f{ds};
   if (Forme::ParDefaut(m.forme)) {
     return u"côté "_s + f(perimetreM / 3, 3) + u" m"_s;
   }
-  const Forme::TTriangle t = TriangleModele(m, perimetreM);
+  const Forme::TTriangle t = Nec::TriangleModele(m, perimetreM);
   return u"côté horizontal %1 m, côtés obliques %2 m"_s.arg(f(t.coteHorizontalM, 3),
                                                             f(t.coteObliqueM, 3));
 }
 
-QString TexteForme(const TModeleBoucle& m, QChar ds) {
-  const Forme::TTriangle t = TriangleModele(m, m.perimetreM);
+QString TexteForme(const Nec::TModeleBoucle& m, QChar ds) {
+  const Forme::TTriangle t = Nec::TriangleModele(m, m.perimetreM);
   return u"sommet en %1, angle au sommet %2°"_s.arg(
       t.sommet == Forme::TSommet::Haut ? u"haut"_s : u"bas"_s,
       Noyau::FormaterFixe(t.angleSommetDeg, 1, ds));
 }
 
-QString TexteAlimentation(const TModeleBoucle& m, double perimetreM, QChar ds) {
-  const Forme::TAlimentation a = AlimentationModele(m);
-  const double depuisCoin = Forme::PointAlimentation(TriangleModele(m, perimetreM), a).depuisCoinM;
+QString TexteAlimentation(const Nec::TModeleBoucle& m, double perimetreM, QChar ds) {
+  const Forme::TAlimentation a = Nec::AlimentationModele(m);
+  const double depuisCoin =
+      Forme::PointAlimentation(Nec::TriangleModele(m, perimetreM), a).depuisCoinM;
   QString texte = Forme::DescriptionAlimentation(a).nom.toString();
   if (depuisCoin > 0) {
     texte += u", à "_s + Noyau::FormaterFixe(depuisCoin, 3, ds) + u" m du coin"_s;
@@ -101,9 +102,9 @@ QString TexteAlimentation(const TModeleBoucle& m, double perimetreM, QChar ds) {
 }
 
 QString TextePolarisation(const TResultatAnalyse& r) {
-  const TModeleBoucle& m = r.modele;
+  const Nec::TModeleBoucle& m = r.modele;
   if (Forme::ParDefaut(m.forme)) {
-    return Noyau::PolarisationNoms[IndexPolarisation(m.polarisation)].toString();
+    return Noyau::PolarisationNoms[Nec::IndexPolarisation(m.polarisation)].toString();
   }
   constexpr double ECART_DOMINANT_DB = 3;
   const QString dominante =
@@ -165,7 +166,7 @@ QString PhraseAjustageTOS(const TResultatAnalyse& resultat, QChar ds) {
 
 QString TexteAnalyse(const TResultatAnalyse& r, QChar ds) {
   const Noyau::TFormateur f{ds};
-  const TModeleBoucle& m = r.modele;
+  const Nec::TModeleBoucle& m = r.modele;
   const auto ligne = [](const QString& libelle, const QString& valeur) {
     return u"  "_s + libelle.leftJustified(30) + u": "_s + valeur;
   };
@@ -175,24 +176,24 @@ QString TexteAnalyse(const TResultatAnalyse& r, QChar ds) {
     << u"═══════════════════════════════════════════════"_s << QString() << u"MODÈLE"_s
     << ligne(u"Périmètre (formule)"_s,
              f(m.perimetreM, 3) + u" m  ("_s + TexteCotes(m, m.perimetreM, ds) + u")"_s)
-    << ligne(u"Fil"_s, DescriptionConducteur(m.fil.conducteur).nom.toString() + u", Ø "_s +
+    << ligne(u"Fil"_s, Nec::DescriptionConducteur(m.fil.conducteur).nom.toString() + u", Ø "_s +
                            f(m.diametreMm, 1) + u" mm, "_s +
-                           (EstIsole(m.fil) ? TexteIsolant(m, ds) + u", "_s : QString()) +
+                           (Nec::EstIsole(m.fil) ? TexteIsolant(m, ds) + u", "_s : QString()) +
                            QString::number(r.segments) + u" segments ("_s +
                            QString::number(r.segmentsParCote) + u" par côté)"_s)
     << ligne(u"Polarisation"_s, TextePolarisation(r))
-    << ligne(u"Sol"_s, DescriptionSol(m.sol).nom.toString());
+    << ligne(u"Sol"_s, Nec::DescriptionSol(m.sol).nom.toString());
   const bool parDefaut = Forme::ParDefaut(m.forme);
   if (!parDefaut) {
     S << ligne(u"Forme"_s, TexteForme(m, ds))
       << ligne(u"Alimentation"_s, TexteAlimentation(m, m.perimetreM, ds));
   }
-  if (m.sol != TSol::Libre && parDefaut) {
+  if (m.sol != Nec::TSol::Libre && parDefaut) {
     S << ligne(u"Hauteur de la base"_s, f(m.hauteurM, 1) + u" m"_s);
-  } else if (m.sol != TSol::Libre) {
-    S << ligne(u"Points bas et haut"_s, f(m.hauteurM, 1) + u" m et "_s +
-                                            f(TriangleModele(m, m.perimetreM).hauteurHauteM, 1) +
-                                            u" m"_s);
+  } else if (m.sol != Nec::TSol::Libre) {
+    S << ligne(u"Points bas et haut"_s,
+               f(m.hauteurM, 1) + u" m et "_s +
+                   f(Nec::TriangleModele(m, m.perimetreM).hauteurHauteM, 1) + u" m"_s);
   }
   if (r.balayageComplet) {
     S << u"  "_s + TEXTE_BALAYAGE_COMPLET;
@@ -233,10 +234,10 @@ QString TexteAnalyse(const TResultatAnalyse& r, QChar ds) {
   return S.join(CRLF) + CRLF;
 }
 
-QJsonObject JsonForme(const TModeleBoucle& m, double perimetreM) {
-  const Forme::TTriangle t = TriangleModele(m, perimetreM);
-  const Forme::TAlimentation a = AlimentationModele(m);
-  const bool sol = m.sol != TSol::Libre;
+QJsonObject JsonForme(const Nec::TModeleBoucle& m, double perimetreM) {
+  const Forme::TTriangle t = Nec::TriangleModele(m, perimetreM);
+  const Forme::TAlimentation a = Nec::AlimentationModele(m);
+  const bool sol = m.sol != Nec::TSol::Libre;
   return {
       {u"sommet"_s, t.sommet == Forme::TSommet::Haut ? u"haut"_s : u"bas"_s},
       {u"angle_sommet_deg"_s, Json(t.angleSommetDeg)},
@@ -252,13 +253,13 @@ QJsonObject JsonForme(const TModeleBoucle& m, double perimetreM) {
 namespace {
 
 QJsonValue JsonGain(double dbi) {
-  return dbi <= GAIN_NUL_DBI ? QJsonValue(QJsonValue::Null) : QJsonValue(dbi);
+  return dbi <= Nec::GAIN_NUL_DBI ? QJsonValue(QJsonValue::Null) : QJsonValue(dbi);
 }
 
 }  // namespace
 
 QByteArray JsonAnalyse(const TResultatAnalyse& r) {
-  const TModeleBoucle& m = r.modele;
+  const Nec::TModeleBoucle& m = r.modele;
   QJsonArray balayage;
   for (const TPointBalayage& p : r.balayage) {
     balayage.append(QJsonObject{{u"f_mhz"_s, p.frequenceMHz},
@@ -274,16 +275,17 @@ QByteArray JsonAnalyse(const TResultatAnalyse& r) {
   QJsonObject objet{
       {u"frequence_mhz"_s, m.frequenceMHz},
       {u"polarisation"_s,
-       m.polarisation == TPolarisation::Horizontale ? u"horizontale"_s : u"verticale"_s},
-      {u"sol"_s, DescriptionSol(m.sol).option.toString()},
-      {u"hauteur_m"_s, m.sol == TSol::Libre ? QJsonValue(QJsonValue::Null) : Json(m.hauteurM)},
+       m.polarisation == Nec::TPolarisation::Horizontale ? u"horizontale"_s : u"verticale"_s},
+      {u"sol"_s, Nec::DescriptionSol(m.sol).option.toString()},
+      {u"hauteur_m"_s, m.sol == Nec::TSol::Libre ? QJsonValue(QJsonValue::Null) : Json(m.hauteurM)},
       {u"diametre_mm"_s, m.diametreMm},
-      {u"conducteur"_s, DescriptionConducteur(m.fil.conducteur).option.toString()},
-      {u"isolant"_s, DescriptionIsolant(m.fil.isolant).option.toString()},
-      {u"diametre_isolant_mm"_s, EstIsole(m.fil) ? Json(DiametreIsolantMm(m.fil, m.diametreMm))
-                                                 : QJsonValue(QJsonValue::Null)},
+      {u"conducteur"_s, Nec::DescriptionConducteur(m.fil.conducteur).option.toString()},
+      {u"isolant"_s, Nec::DescriptionIsolant(m.fil.isolant).option.toString()},
+      {u"diametre_isolant_mm"_s, Nec::EstIsole(m.fil)
+                                     ? Json(Nec::DiametreIsolantMm(m.fil, m.diametreMm))
+                                     : QJsonValue(QJsonValue::Null)},
       {u"permittivite"_s,
-       EstIsole(m.fil) ? Json(Permittivite(m.fil)) : QJsonValue(QJsonValue::Null)},
+       Nec::EstIsole(m.fil) ? Json(Nec::Permittivite(m.fil)) : QJsonValue(QJsonValue::Null)},
       {u"perimetre_m"_s, m.perimetreM},
       {u"segments"_s, r.segments},
       {u"impedance_f0_ohm"_s,
@@ -316,4 +318,4 @@ QByteArray JsonAnalyse(const TResultatAnalyse& r) {
   return QJsonDocument(objet).toJson(QJsonDocument::Indented);
 }
 
-}  // namespace Nec
+}  // namespace Etude

@@ -7,7 +7,7 @@
 
 #include "etude/AnalyseNec.h"
 
-namespace Nec {
+namespace Etude {
 
 // Said wherever the sweep had to be computed point by point.
 inline const QString TEXTE_BALAYAGE_COMPLET =
@@ -20,27 +20,27 @@ QString PhraseAjustage(const TResultatAnalyse& resultat, QChar ds);
 QString PhraseAjustageTOS(const TResultatAnalyse& resultat, QChar ds);
 
 // "14,039 MHz – au-delà du balayage (> 844 kHz)": the 2:1 band's edges and width.
-QString TexteBande(const std::optional<TBande>& bande, double frequenceMHz, QChar ds);
+QString TexteBande(const std::optional<Ligne::TBande>& bande, double frequenceMHz, QChar ds);
 
 // "85°", or what is said where the gain never falls by 3 dB.
 QString TexteOuverture(const std::optional<double>& ouverture, QChar ds);
 
 // "cuivre Ø 2,0 mm, PVC Ø 3,0 mm (εr 3,5)", or "cuivre Ø 2,0 mm" for a bare wire.
-QString TexteFil(const TModeleBoucle& modele, QChar ds);
+QString TexteFil(const Nec::TModeleBoucle& modele, QChar ds);
 
 // "côté 7,494 m" for the calculator's equilateral loop, else "côté horizontal 9,781 m, côtés
 // obliques 6,893 m".
-QString TexteCotes(const TModeleBoucle& modele, double perimetreM, QChar ds);
+QString TexteCotes(const Nec::TModeleBoucle& modele, double perimetreM, QChar ds);
 
 // "sommet en haut, angle au sommet 90,0°": the shape, where it is not the calculator's own.
-QString TexteForme(const TModeleBoucle& modele, QChar ds);
+QString TexteForme(const Nec::TModeleBoucle& modele, QChar ds);
 
 // The polarisation: the calculator's name with its own feeds; with a feed point chosen, the one
 // the solver finds, « Verticale selon NEC-2 », or « Mixte » where neither leads by 3 dB.
 QString TextePolarisation(const TResultatAnalyse& resultat);
 
 // "coin du côté horizontal", with how far along the wire from the nearest corner.
-QString TexteAlimentation(const TModeleBoucle& modele, double perimetreM, QChar ds);
+QString TexteAlimentation(const Nec::TModeleBoucle& modele, double perimetreM, QChar ds);
 
 // "vertical 1,23 dBi, horizontal −5,40 dBi": the gain at the maximum by polarisation.
 QString TexteGainsPolarisation(const TResultatAnalyse& resultat, QChar ds);
@@ -59,9 +59,9 @@ QString TexteResonance(const TResultatAnalyse& resultat, QChar ds);
 QString TexteAnalyse(const TResultatAnalyse& resultat, QChar ds);
 
 // The triangle of `perimetreM` as it hangs and its feed point, as JSON.
-QJsonObject JsonForme(const TModeleBoucle& modele, double perimetreM);
+QJsonObject JsonForme(const Nec::TModeleBoucle& modele, double perimetreM);
 
 // The analysis as one JSON object, for programs.
 QByteArray JsonAnalyse(const TResultatAnalyse& resultat);
 
-}  // namespace Nec
+}  // namespace Etude

@@ -61,12 +61,12 @@ Nec::TModeleBoucle ModeleBoucle(const Nec::TModeleBoucle& modele, const Concepti
   return m;
 }
 
-const Nec::TEtudeCandidat& Etude(const Conception::TCandidat& candidat) {
-  return std::any_cast<const Nec::TEtudeCandidat&>(candidat.mesure.donnees);
+const Etude::TEtudeCandidat& EtudeDuCandidat(const Conception::TCandidat& candidat) {
+  return std::any_cast<const Etude::TEtudeCandidat&>(candidat.mesure.donnees);
 }
 
 Forme::TTriangle TriangleCandidat(const Conception::TCandidat& candidat) {
-  return Conception::TriangleBoucle(candidat.boucle, Etude(candidat).perimetreM);
+  return Conception::TriangleBoucle(candidat.boucle, EtudeDuCandidat(candidat).perimetreM);
 }
 
 TImplantationNec::TImplantationNec(Nec::TLanceurNec& lanceur, QObject* parent)
@@ -79,8 +79,8 @@ void TImplantationNec::DefinirParallelisme(int analyses) {
   FPostes.clear();
   for (int i = 0; i < std::max(1, analyses); ++i) {
     auto poste = std::make_unique<TPoste>();
-    poste->visee = std::make_unique<Nec::TAnalyseVisee>(FLanceur);
-    poste->complete = std::make_unique<Nec::TAnalyseNec>(FLanceur);
+    poste->visee = std::make_unique<Etude::TAnalyseVisee>(FLanceur);
+    poste->complete = std::make_unique<Etude::TAnalyseNec>(FLanceur);
     poste->complete->DefinirParallelisme(1);
     TPoste* p = poste.get();
     // A model refused or an answer no loop gives is that loop's; anything else is the solver's.
@@ -93,15 +93,15 @@ void TImplantationNec::DefinirParallelisme(int analyses) {
       Annuler();
       emit Echouee(erreur);
     };
-    connect(p->visee.get(), &Nec::TAnalyseVisee::Terminee, this,
-            [this, p](const Nec::TAjustageVise& a) { RecevoirVisee(*p, a); });
-    connect(p->visee.get(), &Nec::TAnalyseVisee::Echouee, this,
+    connect(p->visee.get(), &Etude::TAnalyseVisee::Terminee, this,
+            [this, p](const Etude::TAjustageVise& a) { RecevoirVisee(*p, a); });
+    connect(p->visee.get(), &Etude::TAnalyseVisee::Echouee, this,
             [this, p, echec](const Nec::TErreurNec& erreur) {
               echec(erreur, [this, p](const QString& raison) { RecevoirVisee(*p, raison); });
             });
-    connect(p->complete.get(), &Nec::TAnalyseNec::Terminee, this,
-            [this, p](const Nec::TResultatAnalyse& r) { RecevoirComplete(*p, r); });
-    connect(p->complete.get(), &Nec::TAnalyseNec::Echouee, this,
+    connect(p->complete.get(), &Etude::TAnalyseNec::Terminee, this,
+            [this, p](const Etude::TResultatAnalyse& r) { RecevoirComplete(*p, r); });
+    connect(p->complete.get(), &Etude::TAnalyseNec::Echouee, this,
             [this, p, echec](const Nec::TErreurNec& erreur) {
               echec(erreur, [this, p](const QString& raison) { RecevoirComplete(*p, raison); });
             });
@@ -213,11 +213,11 @@ void TImplantationNec::Distribuer() {
     const double perimetreSite = std::get<Forme::TPlageSite>(tache->paire->plage).perimetreM;
     if (tache->complete) {
       poste->complete->Lancer(ModeleAnalyse(FDemande->modele, tache->boucle, perimetreSite),
-                              Nec::TVisee{FDemande->objectif.ElevationDeg()});
+                              Etude::TVisee{FDemande->objectif.ElevationDeg()});
     } else {
       Nec::TModeleBoucle modele = ModeleBoucle(FDemande->modele, tache->boucle);
       modele.perimetreM = perimetreSite;
-      poste->visee->Lancer(modele, Nec::TVisee{FDemande->objectif.ElevationDeg()});
+      poste->visee->Lancer(modele, Etude::TVisee{FDemande->objectif.ElevationDeg()});
     }
   }
   if (std::none_of(FPostes.begin(), FPostes.end(),
@@ -267,13 +267,13 @@ std::optional<TImplantationNec::TTache> TImplantationNec::Reprendre(TPoste& post
 }
 
 void TImplantationNec::RecevoirVisee(TPoste& poste,
-                                     const std::variant<Nec::TAjustageVise, QString>& resultat) {
+                                     const std::variant<Etude::TAjustageVise, QString>& resultat) {
   const std::optional<TTache> tache = Reprendre(poste);
   if (!tache) {
     return;
   }
   TPaire& paire = *tache->paire;
-  const auto* ajustage = std::get_if<Nec::TAjustageVise>(&resultat);
+  const auto* ajustage = std::get_if<Etude::TAjustageVise>(&resultat);
   if (!paire.reconnue) {
     Reconnaitre(paire, ajustage);
   } else if (!ajustage) {
@@ -289,7 +289,7 @@ void TImplantationNec::RecevoirVisee(TPoste& poste,
 }
 
 void TImplantationNec::RecevoirComplete(
-    TPoste& poste, const std::variant<Nec::TResultatAnalyse, QString>& resultat) {
+    TPoste& poste, const std::variant<Etude::TResultatAnalyse, QString>& resultat) {
   const std::optional<TTache> tache = Reprendre(poste);
   if (!tache) {
     return;
@@ -298,8 +298,8 @@ void TImplantationNec::RecevoirComplete(
   ++paire.analysees;
   std::optional<QString> raison;
   bool touche = false;
-  if (const auto* r = std::get_if<Nec::TResultatAnalyse>(&resultat)) {
-    const Nec::TEtudeCandidat etude = Nec::EtudeCandidat(*r, FDemande->choix);
+  if (const auto* r = std::get_if<Etude::TResultatAnalyse>(&resultat)) {
+    const Etude::TEtudeCandidat etude = Etude::EtudeCandidat(*r, FDemande->choix);
     raison = HorsSite(etude.perimetreM, tache->boucle);
     if (!raison) {
       // The limits of the loop as it is cut, not of the length the site was walked for.
@@ -333,7 +333,7 @@ void TImplantationNec::RecevoirComplete(
 // first length, whose widest loop on the goal's first line, trimmed in turn, gives the length the
 // search walks the site for. Its widest loops then fit once trimmed, however the trim varies from
 // the middle of the site to its edge.
-void TImplantationNec::Reconnaitre(TPaire& paire, const Nec::TAjustageVise* ajustage) {
+void TImplantationNec::Reconnaitre(TPaire& paire, const Etude::TAjustageVise* ajustage) {
   const double essai = std::get<Forme::TPlageSite>(paire.plage).perimetreM;
   const bool derniere = paire.reconnaissances == RECONNAISSANCES;
   double perimetre = essai * (1 + (derniere ? MARGE_SANS_AJUSTAGE : MARGE_AJUSTAGE));

@@ -25,7 +25,7 @@ struct TDemandeImplantation {
   Conception::TObjectif objectif;
   std::vector<Forme::TSommet> sommets = {Forme::TSommet::Haut, Forme::TSommet::Bas};
   std::vector<Forme::TAlimentation> alimentations = Conception::ToutesLesAlimentations();
-  Nec::TChoixAdaptation choix;  // the lines allowed and the feeder
+  Etude::TChoixAdaptation choix;  // the lines allowed and the feeder
 };
 
 // The loops of the formulas' perimeter that hang in the site; or the sentence that says why none
@@ -37,7 +37,7 @@ std::variant<Forme::TPlageSite, QString> PlageDemande(const TDemandeImplantation
 Nec::TModeleBoucle ModeleBoucle(const Nec::TModeleBoucle& modele, const Conception::TBoucle& b);
 
 // The figures of a candidate the search run here found.
-const Nec::TEtudeCandidat& Etude(const Conception::TCandidat& candidat);
+const Etude::TEtudeCandidat& EtudeDuCandidat(const Conception::TCandidat& candidat);
 
 // The candidate's triangle as it is cut and hangs in the site, whatever the ground: its two
 // heights and the width its trimmed perimeter gives.
@@ -100,18 +100,18 @@ class TImplantationNec : public QObject {
     std::optional<double> perimetreVise;  // the length a step to the width was built for
   };
   struct TPoste {
-    std::unique_ptr<Nec::TAnalyseVisee> visee;
-    std::unique_ptr<Nec::TAnalyseNec> complete;
+    std::unique_ptr<Etude::TAnalyseVisee> visee;
+    std::unique_ptr<Etude::TAnalyseNec> complete;
     std::optional<TTache> tache;
   };
 
   std::optional<TTache> Prochaine();
   void Distribuer();
-  void RecevoirVisee(TPoste& poste, const std::variant<Nec::TAjustageVise, QString>& resultat);
+  void RecevoirVisee(TPoste& poste, const std::variant<Etude::TAjustageVise, QString>& resultat);
   void RecevoirComplete(TPoste& poste,
-                        const std::variant<Nec::TResultatAnalyse, QString>& resultat);
+                        const std::variant<Etude::TResultatAnalyse, QString>& resultat);
   std::optional<TTache> Reprendre(TPoste& poste);
-  void Reconnaitre(TPaire& paire, const Nec::TAjustageVise* ajustage);
+  void Reconnaitre(TPaire& paire, const Etude::TAjustageVise* ajustage);
   bool ContreLaLargeur(const Conception::TBoucle& boucle, double perimetreM) const;
   std::optional<std::pair<Conception::TBoucle, std::optional<double>>> Elargie(
       const TPaire& paire) const;

@@ -45,7 +45,7 @@ QString TexteGain(double dbi, QChar ds) {
 Nec::TModeleBoucle ModeleCandidat(const Nec::TModeleBoucle& modele,
                                   const Conception::TCandidat& candidat) {
   Nec::TModeleBoucle m = ModeleBoucle(modele, candidat.boucle);
-  m.perimetreM = Etude(candidat).perimetreM;
+  m.perimetreM = EtudeDuCandidat(candidat).perimetreM;
   return m;
 }
 
@@ -66,7 +66,7 @@ QString TexteSite(const Forme::TSite& site, QChar ds) {
 QStringList LignesCandidat(const Nec::TModeleBoucle& modele, const Conception::TCandidat& c,
                            int rang, QChar ds) {
   const Noyau::TFormateur f{ds};
-  const Nec::TEtudeCandidat& e = Etude(c);
+  const Etude::TEtudeCandidat& e = EtudeDuCandidat(c);
   const Nec::TModeleBoucle m = ModeleCandidat(modele, c);
   const Forme::TTriangle t = TriangleCandidat(c);
   QString titre = u"%1. Sommet en %2, alimentation : %3"_s.arg(
@@ -80,16 +80,16 @@ QStringList LignesCandidat(const Nec::TModeleBoucle& modele, const Conception::T
       f(t.angleSommetDeg, 1), f(t.hauteurBasseM, 3), f(t.hauteurHauteM, 3),
       f(t.coteHorizontalM, 3));
   lignes << u"   Périmètre à couper %1 m : %2 ; alimentation %3"_s.arg(
-      f(e.perimetreM, 3), Nec::TexteCotes(m, e.perimetreM, ds),
-      Nec::TexteAlimentation(m, e.perimetreM, ds));
-  lignes << u"   Z à F : %1"_s.arg(Nec::TexteImpedance(e.z, ds));
+      f(e.perimetreM, 3), Etude::TexteCotes(m, e.perimetreM, ds),
+      Etude::TexteAlimentation(m, e.perimetreM, ds));
+  lignes << u"   Z à F : %1"_s.arg(Etude::TexteImpedance(e.z, ds));
   lignes << u"   Gain visé %1 ; maximum %2 à %3° (vertical %4, horizontal %5)"_s.arg(
       TexteGain(e.gainViseeDbi, ds), TexteGain(e.gainMaxDbi, ds), f(e.angleDepartDeg, 1),
       TexteGain(e.gainVerticalDbi, ds), TexteGain(e.gainHorizontalDbi, ds));
   QString adaptation = u"   Adaptation : %1, SWR %2 à F, bande 2:1 %3 kHz"_s.arg(
-      e.adaptation.nom, Nec::TexteTOS(e.adaptation.tosF, ds), f(e.adaptation.largeurTos2KHz, 0));
+      e.adaptation.nom, Etude::TexteTOS(e.adaptation.tosF, ds), f(e.adaptation.largeurTos2KHz, 0));
   if (e.tosPoste) {
-    adaptation += u" ; au poste %1"_s.arg(Nec::TexteTOS(*e.tosPoste, ds));
+    adaptation += u" ; au poste %1"_s.arg(Etude::TexteTOS(*e.tosPoste, ds));
   }
   lignes << adaptation;
   return lignes;
@@ -101,7 +101,7 @@ QString TexteImplantation(const TDemandeImplantation& d, const Conception::TConc
   QStringList lignes;
   lignes << u"Boucles pour %1 MHz, %2, fil %3"_s.arg(
       f(d.modele.frequenceMHz, 3), Nec::DescriptionSol(d.modele.sol).nom.toString().toLower(),
-      Nec::TexteFil(d.modele, ds));
+      Etude::TexteFil(d.modele, ds));
   lignes << u"Site : "_s + TexteSite(d.site, ds);
   lignes << u"Objectif "_s + TexteObjectif(d.objectif, ds);
   lignes
@@ -137,10 +137,10 @@ QByteArray JsonImplantation(const TDemandeImplantation& d, const Conception::TCo
   };
   QJsonArray candidats;
   for (const Conception::TCandidat& candidat : c.candidats) {
-    const Nec::TEtudeCandidat& e = Etude(candidat);
+    const Etude::TEtudeCandidat& e = EtudeDuCandidat(candidat);
     const Nec::TModeleBoucle m = ModeleCandidat(d.modele, candidat);
     const Forme::TTriangle t = TriangleCandidat(candidat);
-    QJsonObject o = Nec::JsonForme(m, e.perimetreM);
+    QJsonObject o = Etude::JsonForme(m, e.perimetreM);
     o[u"hauteur_basse_m"_s] = t.hauteurBasseM;
     o[u"hauteur_haute_m"_s] = t.hauteurHauteM;
     o[u"largeur_m"_s] = t.coteHorizontalM;

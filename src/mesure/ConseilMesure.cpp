@@ -14,7 +14,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace Nec {
+namespace Mesure {
 
 namespace {
 
@@ -37,7 +37,7 @@ QString NomCourt(const QString& nom) {
 
 // A measured resonance whose R is far from the model's is not the loop's: the advice would scale a
 // frequency that says nothing of its length.
-std::optional<QString> RefusResistance(const TMesure& mesure, const TResonance& modele) {
+std::optional<QString> RefusResistance(const TMesure& mesure, const Nec::TResonance& modele) {
   if (!mesure.resistanceOhm) {
     return std::nullopt;
   }
@@ -57,12 +57,13 @@ std::optional<QString> RefusResistance(const TMesure& mesure, const TResonance& 
 
 }  // namespace
 
-TCalculConseil::TCalculConseil(TLanceurNec& lanceur, QObject* parent)
+TCalculConseil::TCalculConseil(Nec::TLanceurNec& lanceur, QObject* parent)
     : QObject(parent), FOrdonnanceur(lanceur) {
-  connect(&FOrdonnanceur, &TOrdonnanceurNec::Echoue, this, [this](const TErreurNec& erreur) {
-    FTravail.reset();
-    emit Echoue(erreur);
-  });
+  connect(&FOrdonnanceur, &Nec::TOrdonnanceurNec::Echoue, this,
+          [this](const Nec::TErreurNec& erreur) {
+            FTravail.reset();
+            emit Echoue(erreur);
+          });
 }
 
 void TCalculConseil::Annuler() {
@@ -70,16 +71,16 @@ void TCalculConseil::Annuler() {
   FTravail.reset();
 }
 
-void TCalculConseil::Lancer(const TModeleBoucle& modele, double perimetreConstruitM,
+void TCalculConseil::Lancer(const Nec::TModeleBoucle& modele, double perimetreConstruitM,
                             const TMesure& mesure) {
   Annuler();
-  const TSegmentation segmentation = Segmenter(modele);
-  if (const auto* refus = std::get_if<TRefusModele>(&segmentation)) {
+  const Nec::TSegmentation segmentation = Nec::Segmenter(modele);
+  if (const auto* refus = std::get_if<Nec::TRefusModele>(&segmentation)) {
     FTravail.emplace(TTravail{modele, 0, mesure});
-    FOrdonnanceur.Refuser({TErreurNec::HorsLimites, refus->message, refus->resume});
+    FOrdonnanceur.Refuser({Nec::TErreurNec::HorsLimites, refus->message, refus->resume});
     return;
   }
-  TModeleBoucle construit = modele;
+  Nec::TModeleBoucle construit = modele;
   construit.perimetreM = perimetreConstruitM;
   FTravail.emplace(TTravail{construit, std::get<int>(segmentation), mesure});
   // The formulas' loop resonates a little above F, the one built about in proportion to its
@@ -94,11 +95,11 @@ void TCalculConseil::Lancer(const TModeleBoucle& modele, double perimetreConstru
 // One run: the impedance at the feed of the loop of `perimetreM` at `frequenceMHz`.
 void TCalculConseil::DemanderZ(double perimetreM, double frequenceMHz,
                                std::function<void(std::complex<double>)> suite) {
-  TModeleBoucle modele = FTravail->modele;
+  Nec::TModeleBoucle modele = FTravail->modele;
   modele.perimetreM = perimetreM;
-  const TCalculNec calcul{{frequenceMHz, 0, 1}, {}};
-  FOrdonnanceur.Executer(EcrireDeck(modele, FTravail->segments, {&calcul, 1}),
-                         [this, suite = std::move(suite)](const TSortieNec& s) {
+  const Nec::TCalculNec calcul{{frequenceMHz, 0, 1}, {}};
+  FOrdonnanceur.Executer(Nec::EcrireDeck(modele, FTravail->segments, {&calcul, 1}),
+                         [this, suite = std::move(suite)](const Nec::TSortieNec& s) {
                            if (s.impedances.size() != 1) {
                              Echouer(u"le calcul de nec2c est incomplet"_s);
                              return;
@@ -127,7 +128,7 @@ void TCalculConseil::ChercherResonance() {
 }
 
 void TCalculConseil::Balayer() {
-  FTravail->balayage.emplace(FrequencesBalayage(FTravail->centreMHz, FTravail->demiLargeur));
+  FTravail->balayage.emplace(Etude::FrequencesBalayage(FTravail->centreMHz, FTravail->demiLargeur));
   DemanderBalayage();
 }
 
@@ -152,12 +153,13 @@ void TCalculConseil::DemanderBalayage() {
 }
 
 // The model's SWR minimum through a section that is a quarter wave at `quartOndeMHz`.
-std::optional<double> TCalculConseil::TosMinimalModele(const std::vector<TPointImpedance>& balayage,
-                                                       double quartOndeMHz) const {
+std::optional<double> TCalculConseil::TosMinimalModele(
+    const std::vector<Nec::TPointImpedance>& balayage, double quartOndeMHz) const {
   TReleve releve{{}, true};
-  for (const TPointImpedance& p : balayage) {
-    const auto zStub = ZATraversLigne(p.z, Z_LIGNE_STUB, p.frequenceMHz, quartOndeMHz);
-    releve.points.push_back({p.frequenceMHz, TOS(zStub), p.z});
+  for (const Nec::TPointImpedance& p : balayage) {
+    const auto zStub =
+        Ligne::ZATraversLigne(p.z, Ligne::Z_LIGNE_STUB, p.frequenceMHz, quartOndeMHz);
+    releve.points.push_back({p.frequenceMHz, Ligne::TOS(zStub), p.z});
   }
   const auto minimum = TosMinimal(releve, FTravail->centreMHz);
   return std::holds_alternative<double>(minimum) ? std::optional(std::get<double>(minimum))
@@ -169,8 +171,8 @@ std::optional<double> TCalculConseil::TosMinimalModele(const std::vector<TPointI
 void TCalculConseil::FinirBalayage() {
   TTravail& t = *FTravail;
   const double f0 = t.modele.frequenceMHz;
-  const std::vector<TPointImpedance> balayage = t.balayage->Balayage();
-  t.resonanceModele = Resonance(balayage, t.centreMHz);
+  const std::vector<Nec::TPointImpedance> balayage = t.balayage->Balayage();
+  t.resonanceModele = Nec::Resonance(balayage, t.centreMHz);
   const QString ecart = QString::number(t.demiLargeur * 100);
   const QString centre = Noyau::FormaterFixe(t.centreMHz, 3, u'.');
   if (t.mesure.grandeur == TMesure::TGrandeur::Resonance) {
@@ -225,7 +227,7 @@ void TCalculConseil::FinirBalayage() {
 }
 
 void TCalculConseil::Essayer() {
-  TRechercheAjustage& r = *FTravail->recherche;
+  Etude::TRechercheAjustage& r = *FTravail->recherche;
   const std::optional<double> essai = r.Essai();
   if (!essai) {
     if (!r.Resultat()) {
@@ -252,14 +254,14 @@ void TCalculConseil::Essayer() {
 
 void TCalculConseil::Refuser(const QString& message) {
   Annuler();
-  emit Echoue({TErreurNec::HorsLimites, u"Conseil impossible : "_s + message + u'.',
+  emit Echoue({Nec::TErreurNec::HorsLimites, u"Conseil impossible : "_s + message + u'.',
                u"Conseil impossible"_s});
 }
 
 void TCalculConseil::Echouer(const QString& message) {
   Annuler();
-  emit Echoue(
-      {TErreurNec::Echec, u"Conseil impossible : "_s + message + u'.', u"Conseil impossible"_s});
+  emit Echoue({Nec::TErreurNec::Echec, u"Conseil impossible : "_s + message + u'.',
+               u"Conseil impossible"_s});
 }
 
 std::variant<TMesure, QString> MesureDuReleve(const TReleve& releve, double frequenceMHz,
@@ -326,7 +328,8 @@ QString PhraseConseil(const TConseilMesure& c, QChar ds) {
     return difference + u'.' + PhraseSection(c, ds);
   }
   return difference + u" : périmètre "_s + Noyau::FormaterFixe(c.perimetreConseilleM, 3, ds) +
-         u" m, "_s + TexteCotes(c.modele, c.perimetreConseilleM, ds) + u'.' + PhraseSection(c, ds);
+         u" m, "_s + Etude::TexteCotes(c.modele, c.perimetreConseilleM, ds) + u'.' +
+         PhraseSection(c, ds);
 }
 
 int DecimalesFrequenceMesuree(double frequenceMHz) {
@@ -346,9 +349,9 @@ QString PhraseMesure(const TConseilMesure& c, QChar ds) {
 
 QByteArray JsonConseil(const TConseilMesure& c) {
   const double difference = (c.perimetreConseilleM - c.perimetreConstruitM) * 100;
-  const double coteConseille = CoteUnique(c.modele, c.perimetreConseilleM);
-  const bool troisCotesEgaux =
-      std::isfinite(coteConseille) && std::isfinite(CoteUnique(c.modele, c.perimetreConstruitM));
+  const double coteConseille = Nec::CoteUnique(c.modele, c.perimetreConseilleM);
+  const bool troisCotesEgaux = std::isfinite(coteConseille) &&
+                               std::isfinite(Nec::CoteUnique(c.modele, c.perimetreConstruitM));
   const auto nombre = [&](double valeur) {
     return troisCotesEgaux ? QJsonValue(valeur) : QJsonValue(QJsonValue::Null);
   };
@@ -369,8 +372,8 @@ QByteArray JsonConseil(const TConseilMesure& c) {
   // Other shapes share the change unevenly: a mast keeps its heights, so the horizontal side takes
   // more than its share.
   if (!troisCotesEgaux) {
-    const Forme::TTriangle avant = TriangleModele(c.modele, c.perimetreConstruitM);
-    const Forme::TTriangle apres = TriangleModele(c.modele, c.perimetreConseilleM);
+    const Forme::TTriangle avant = Nec::TriangleModele(c.modele, c.perimetreConstruitM);
+    const Forme::TTriangle apres = Nec::TriangleModele(c.modele, c.perimetreConseilleM);
     objet.insert(u"difference_cote_horizontal_cm"_s,
                  (apres.coteHorizontalM - avant.coteHorizontalM) * 100);
     objet.insert(u"difference_cote_oblique_cm"_s, (apres.coteObliqueM - avant.coteObliqueM) * 100);
@@ -378,8 +381,8 @@ QByteArray JsonConseil(const TConseilMesure& c) {
   if (c.deplacementSectionM) {
     objet.insert(u"deplacement_section_3pct_cm"_s, *c.deplacementSectionM * 100);
   }
-  objet.insert(u"forme_conseillee"_s, JsonForme(c.modele, c.perimetreConseilleM));
+  objet.insert(u"forme_conseillee"_s, Etude::JsonForme(c.modele, c.perimetreConseilleM));
   return QJsonDocument(objet).toJson(QJsonDocument::Indented);
 }
 
-}  // namespace Nec
+}  // namespace Mesure

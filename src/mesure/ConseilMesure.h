@@ -13,7 +13,7 @@
 #include "nec/CalculsNec.h"
 #include "nec/OrdonnanceurNec.h"
 
-namespace Nec {
+namespace Mesure {
 
 // What the analyser showed on the loop as built.
 struct TMesure {
@@ -57,7 +57,7 @@ struct TConseilMesure {
   // From an SWR minimum, which takes the section for exactly a quarter wave at F: how far the
   // advice moves for a section 3 % longer or shorter (a usual spread of velocity factor).
   std::optional<double> deplacementSectionM{};
-  TModeleBoucle modele{};  // of the loop built: its shape, which the advice keeps
+  Nec::TModeleBoucle modele{};  // of the loop built: its shape, which the advice keeps
 };
 
 // The spread of the section's electrical length that the SWR-minimum advice is checked against,
@@ -69,31 +69,31 @@ class TCalculConseil : public QObject {
   Q_OBJECT
 
  public:
-  explicit TCalculConseil(TLanceurNec& lanceur, QObject* parent = nullptr);
+  explicit TCalculConseil(Nec::TLanceurNec& lanceur, QObject* parent = nullptr);
 
   // `modele`: the loop of the formulas at F, with its ground and wire, whose segments every run
   // keeps.
-  void Lancer(const TModeleBoucle& modele, double perimetreConstruitM, const TMesure& mesure);
+  void Lancer(const Nec::TModeleBoucle& modele, double perimetreConstruitM, const TMesure& mesure);
   void Annuler();
 
  signals:
-  void Termine(const Nec::TConseilMesure& conseil);
+  void Termine(const Mesure::TConseilMesure& conseil);
   void Echoue(const Nec::TErreurNec& erreur);
 
  private:
   struct TTravail {
-    TModeleBoucle modele;  // at the perimeter built
+    Nec::TModeleBoucle modele;  // at the perimeter built
     int segments;
     TMesure mesure;
     std::optional<TRechercheResonance> resonance{};
     double centreMHz = 0;  // of the model's sweep: where the model of the loop built resonates
-    double demiLargeur = DEMI_LARGEUR_BALAYAGE;
-    std::optional<TBalayageInterpole> balayage{};
+    double demiLargeur = Nec::DEMI_LARGEUR_BALAYAGE;
+    std::optional<Etude::TBalayageInterpole> balayage{};
     int pointsAttendus = 0;
     double frequenceModeleMHz = 0;
-    std::optional<TResonance> resonanceModele{};
+    std::optional<Nec::TResonance> resonanceModele{};
     std::optional<double> rapportSection{};  // P advised × this − P: the section's move
-    std::optional<TRechercheAjustage> recherche{};
+    std::optional<Etude::TRechercheAjustage> recherche{};
   };
 
   void DemanderZ(double perimetreM, double frequenceMHz,
@@ -102,14 +102,14 @@ class TCalculConseil : public QObject {
   void Balayer();
   void DemanderBalayage();
   void FinirBalayage();
-  std::optional<double> TosMinimalModele(const std::vector<TPointImpedance>& balayage,
+  std::optional<double> TosMinimalModele(const std::vector<Nec::TPointImpedance>& balayage,
                                          double quartOndeMHz) const;
   void Essayer();
   // The model cannot say: a sentence for the user, not a failure of the solver.
   void Refuser(const QString& message);
   void Echouer(const QString& message);
 
-  TOrdonnanceurNec FOrdonnanceur;
+  Nec::TOrdonnanceurNec FOrdonnanceur;
   std::optional<TTravail> FTravail;
 };
 
@@ -130,6 +130,6 @@ QString PhraseDifference(const TConseilMesure& conseil, QChar ds);
 QString PhraseMesure(const TConseilMesure& conseil, QChar ds);
 QByteArray JsonConseil(const TConseilMesure& conseil);
 
-}  // namespace Nec
+}  // namespace Mesure
 
-Q_DECLARE_METATYPE(Nec::TConseilMesure)
+Q_DECLARE_METATYPE(Mesure::TConseilMesure)

@@ -4,7 +4,7 @@
 
 #include "nec/CalculsNec.h"
 
-namespace Nec {
+namespace Mesure {
 
 TRechercheResonance::TRechercheResonance(double frequenceMHz, std::complex<double> z)
     : FDepart(frequenceMHz) {
@@ -40,7 +40,7 @@ void TRechercheResonance::Suivant() {
     const auto& [f0, z0] = FEssais[FEssais.size() - 2];
     const double pente = (z1.imag() - z0.imag()) / (f1 - f0);
     if (pente > 0) {
-      suivant = f1 + PasSecante(f0, z0.imag(), f1, z1.imag());
+      suivant = f1 + Nec::PasSecante(f0, z0.imag(), f1, z1.imag());
     }
   }
   if (std::isfinite(suivant) && std::abs(suivant / FDepart - 1) <= ECART_MAX) {
@@ -48,4 +48,4 @@ void TRechercheResonance::Suivant() {
   }
 }
 
-}  // namespace Nec
+}  // namespace Mesure

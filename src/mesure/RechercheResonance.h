@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-namespace Nec {
+namespace Mesure {
 
 // The frequency where X at the feed crosses zero going up, by secant steps on X from a first
 // guess: where a loop of another length resonates is only known once its model has run (its
@@ -34,4 +34,4 @@ class TRechercheResonance {
   std::optional<double> FResultat;
 };
 
-}  // namespace Nec
+}  // namespace Mesure

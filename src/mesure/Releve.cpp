@@ -13,7 +13,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace Nec {
+namespace Mesure {
 
 namespace {
 
@@ -47,7 +47,7 @@ std::optional<double> Nombre(QString texte, bool virguleDecimale) {
 
 // The SWR that a 50 Ω line sees on this load; infinite where nothing is absorbed.
 double Tos50(Complexe z) {
-  return TOS(z, Z_EMETTEUR);
+  return Ligne::TOS(z, Ligne::Z_EMETTEUR);
 }
 
 // The lines of a text file one at a time, numbered from 1 and trimmed: only the line read is
@@ -493,4 +493,4 @@ std::optional<double> TosReleve(const TReleve& releve, double frequenceMHz) {
   return tos && std::isfinite(*tos) ? tos : std::nullopt;
 }
 
-}  // namespace Nec
+}  // namespace Mesure

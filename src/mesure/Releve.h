@@ -8,7 +8,7 @@
 #include <QByteArrayView>
 #include <QString>
 
-namespace Nec {
+namespace Mesure {
 
 // One frequency of an antenna analyser's sweep: the SWR at 50 Ω, and the impedance where the
 // file gives it.
@@ -55,4 +55,4 @@ std::optional<double> ResistanceReleve(const TReleve& releve, double frequenceMH
 // nothing.
 std::optional<double> TosReleve(const TReleve& releve, double frequenceMHz);
 
-}  // namespace Nec
+}  // namespace Mesure

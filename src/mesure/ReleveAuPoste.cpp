@@ -4,7 +4,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace Nec {
+namespace Mesure {
 
 std::variant<TReleve, QString> ReleveAuPointAlimentation(const TReleve& auPoste,
                                                          const Ligne::TChaine& chaine) {
@@ -27,4 +27,4 @@ std::variant<TReleve, QString> ReleveAuPointAlimentation(const TReleve& auPoste,
   return auPoint;
 }
 
-}  // namespace Nec
+}  // namespace Mesure

@@ -1,7 +1,7 @@
 #include "verification/EtatVerification.h"
 
-Nec::TAdaptationAnalyse TEtatVerification::Adaptation() const {
-  return Nec::Adapter(*resultat, cable, calcul->FVelocite, reglage.adaptation, bandes);
+Etude::TAdaptationAnalyse TEtatVerification::Adaptation() const {
+  return Etude::Adapter(*resultat, cable, calcul->FVelocite, reglage.adaptation, bandes);
 }
 
 TEtatVerification::TMesureTracee TEtatVerification::MesureTracee() const {
@@ -19,13 +19,13 @@ TEtatVerification::TMesureTracee TEtatVerification::MesureTracee() const {
     trace.releve = &*demande.releve;
     trace.auPoint = demande.AuPointAlimentation();
   }
-  const Nec::TMesure* lue =
+  const Mesure::TMesure* lue =
       depuisLePoste ? (mesure->mesureAuPoint ? &*mesure->mesureAuPoint : nullptr) : &demande.mesure;
   if (lue) {
-    trace.point =
-        TPointMesure{lue->grandeur, lue->frequenceMHz,
-                     trace.releve ? Nec::TosReleve(*trace.releve, lue->frequenceMHz) : std::nullopt,
-                     lue->resistanceOhm};
+    trace.point = TPointMesure{
+        lue->grandeur, lue->frequenceMHz,
+        trace.releve ? Mesure::TosReleve(*trace.releve, lue->frequenceMHz) : std::nullopt,
+        lue->resistanceOhm};
   }
   return trace;
 }
@@ -41,7 +41,7 @@ TReglageAnalyse ReglageApplique(const TReglageAnalyse& reglage, const Conception
   TReglageAnalyse r = reglage;
   r.hauteurM = b.hauteurBasseM;
   r.forme = {b.sommet, b.angleSommetDeg, b.hauteurHauteM, b.alimentation};
-  r.adaptation.choix = Implantation::Etude(c).adaptation.code;
+  r.adaptation.choix = Implantation::EtudeDuCandidat(c).adaptation.code;
   return r;
 }
 

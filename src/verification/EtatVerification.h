@@ -20,22 +20,22 @@ struct TReglageAnalyse {
   Nec::TFil fil;
   Forme::TForme forme;
   // The match picked and the feeder: they change no run of the solver.
-  Nec::TChoixAdaptation adaptation;
+  Etude::TChoixAdaptation adaptation;
   bool operator==(const TReglageAnalyse&) const = default;
 };
 
 // What the builder's analyser showed on the loop they hung.
 struct TDemandeMesure {
   double perimetreConstruitM = 0;
-  Nec::TMesure mesure;
+  Mesure::TMesure mesure;
   // The sweep imported, drawn beside the model's.
-  std::optional<Nec::TReleve> releve;
+  std::optional<Mesure::TReleve> releve;
   // Taken in the shack through the match and the feeder picked: carried back to the feed point.
   bool auPoste = false;
   // An imported sweep gives a resonance only when it was taken at the feed point; its R and X
   // mean nothing elsewhere.
   bool AuPointAlimentation() const {
-    return releve && mesure.grandeur == Nec::TMesure::TGrandeur::Resonance && !auPoste;
+    return releve && mesure.grandeur == Mesure::TMesure::TGrandeur::Resonance && !auPoste;
   }
   bool operator==(const TDemandeMesure&) const = default;
 };
@@ -43,18 +43,18 @@ struct TDemandeMesure {
 // The cut a measurement gives: none while it is worked out or when it failed.
 struct TEtatMesure {
   TDemandeMesure demande;
-  std::optional<Nec::TConseilMesure> conseil;
+  std::optional<Mesure::TConseilMesure> conseil;
   std::optional<Nec::TErreurNec> erreur;
   // A sweep taken in the shack, as it reads at the feed point through the match and the feeder,
   // and the resonance it gives there.
-  std::optional<Nec::TReleve> releveAuPoint{};
-  std::optional<Nec::TMesure> mesureAuPoint{};
+  std::optional<Mesure::TReleve> releveAuPoint{};
+  std::optional<Mesure::TMesure> mesureAuPoint{};
 };
 
 // What the analyser measured, as the charts mark it: the frequency, with the SWR a sweep shows
 // there, and R at a resonance where a sweep gives R and X.
 struct TPointMesure {
-  Nec::TMesure::TGrandeur grandeur;
+  Mesure::TMesure::TGrandeur grandeur;
   double frequenceMHz;
   std::optional<double> tos;
   std::optional<double> resistanceOhm;
@@ -106,11 +106,11 @@ struct TEtatVerification {
   Nec::TPolarisation polarisation = Nec::TPolarisation::Horizontale;
   QString cable;
   TReglageAnalyse reglage;
-  std::optional<Nec::TResultatAnalyse> resultat;
+  std::optional<Etude::TResultatAnalyse> resultat;
   std::optional<Nec::TErreurNec> erreur;
   std::optional<TEtatMesure> mesure;
   // The trimmed loop on the other bands, after the analysis.
-  std::optional<Nec::TImpedancesBandes> bandes;
+  std::optional<Etude::TImpedancesBandes> bandes;
   std::optional<Nec::TErreurNec> erreurBandes;
   TEtatConception conception;
 
@@ -123,12 +123,12 @@ struct TEtatVerification {
   std::optional<TCandidatApplique> CandidatApplique() const;
 
   // The match, the feeder and the bands worked out; needs a result.
-  Nec::TAdaptationAnalyse Adaptation() const;
+  Etude::TAdaptationAnalyse Adaptation() const;
 
   // The measurement as the charts draw it: the imported sweep, whether it reads at the feed point
   // (one from the shack once carried back there), and the point the cut is worked from.
   struct TMesureTracee {
-    const Nec::TReleve* releve = nullptr;
+    const Mesure::TReleve* releve = nullptr;
     bool auPoint = false;
     std::optional<TPointMesure> point;
   };

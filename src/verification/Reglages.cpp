@@ -118,22 +118,22 @@ TReglageAnalyse LireReglage() {
       r.adaptation.lignes.push_back(ligne->nom);
     }
   }
-  const auto plage = [&](const QString& cle, Nec::TPlage p) {
+  const auto plage = [&](const QString& cle, Etude::TPlage p) {
     return Nombre(*s, cle, p.min, p.max);
   };
-  const auto z0 = plage(CLE_PERSONNELLE_Z0, Nec::PLAGE_Z0_PERSONNELLE);
-  const auto velocite = plage(CLE_PERSONNELLE_VELOCITE, Nec::PLAGE_VELOCITE_PERSONNELLE);
-  const auto perte = plage(CLE_PERSONNELLE_PERTE, Nec::PLAGE_PERTE_PERSONNELLE);
+  const auto z0 = plage(CLE_PERSONNELLE_Z0, Etude::PLAGE_Z0_PERSONNELLE);
+  const auto velocite = plage(CLE_PERSONNELLE_VELOCITE, Etude::PLAGE_VELOCITE_PERSONNELLE);
+  const auto perte = plage(CLE_PERSONNELLE_PERTE, Etude::PLAGE_PERTE_PERSONNELLE);
   if (z0 && velocite && perte) {
-    r.adaptation.personnelle = Nec::TLignePersonnelle{*z0, *velocite, *perte};
+    r.adaptation.personnelle = Etude::TLignePersonnelle{*z0, *velocite, *perte};
   }
   const QString nomDescente = s->value(CLE_DESCENTE).toString();
   const Ligne::TLigne* descente = Ligne::TrouverLigne(nomDescente);
   const auto longueur = Nombre(*s, CLE_LONGUEUR_DESCENTE, 0.1, LONGUEUR_DESCENTE_MAX_M);
   if (descente && longueur) {
     r.adaptation.descente = Ligne::TDescente{*descente, *longueur};
-  } else if (nomDescente == Nec::NOM_LIGNE_PERSONNELLE && r.adaptation.personnelle && longueur) {
-    r.adaptation.descente = Ligne::TDescente{Nec::LigneAFaire(), *longueur};
+  } else if (nomDescente == Etude::NOM_LIGNE_PERSONNELLE && r.adaptation.personnelle && longueur) {
+    r.adaptation.descente = Ligne::TDescente{Etude::LigneAFaire(), *longueur};
   }
   return r;
 }

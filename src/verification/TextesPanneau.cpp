@@ -43,9 +43,9 @@ TTextesPanneau TextesPanneau(const TEtatVerification& etat, QChar ds) {
       t.detail = Noyau::LocaliserNombres(etat.erreur->message, ds);
       break;
     case TPhaseVerification::Resultat: {
-      const Nec::TResultatAnalyse& r = *etat.resultat;
-      t.resonance = Nec::TexteResonance(r, ds);
-      t.tos = Nec::TexteTOS(r.auCentre.tos, ds);
+      const Etude::TResultatAnalyse& r = *etat.resultat;
+      t.resonance = Etude::TexteResonance(r, ds);
+      t.tos = Etude::TexteTOS(r.auCentre.tos, ds);
       t.perimetre = r.ajustage ? f(r.ajustage->perimetreM, 3) + u" m"_s : u"non trouvé"_s;
       t.etat = u"✓ Analyse NEC-2 terminée (F6 : détails)"_s;
       break;

@@ -26,7 +26,7 @@ TVerificationNec::TVerificationNec(Nec::TLanceurNec& lanceur, QObject* parent)
       FImplantation(lanceur) {
   FEtat.reglage = LireReglage();
   FEtat.conception.demande = LireConception();
-  connect(&FAnalyse, &Nec::TAnalyseNec::Terminee, this, [this](const Nec::TResultatAnalyse& r) {
+  connect(&FAnalyse, &Etude::TAnalyseNec::Terminee, this, [this](const Etude::TResultatAnalyse& r) {
     FEtat.phase = TPhaseVerification::Resultat;
     FEtat.resultat = r;
     // The other bands on the loop as it will be cut, once the panel is filled.
@@ -35,22 +35,23 @@ TVerificationNec::TVerificationNec(Nec::TLanceurNec& lanceur, QObject* parent)
       ajustee.perimetreM = r.ajustage->perimetreM;
     }
     FBandes.Lancer(ajustee,
-                   Noyau::BandesDepuis(ajustee.frequenceMHz, Nec::FREQUENCE_BANDES_MAX_MHZ));
+                   Noyau::BandesDepuis(ajustee.frequenceMHz, Etude::FREQUENCE_BANDES_MAX_MHZ));
     // A sweep from the shack goes back through the match, which the analysis gives.
     if (FEtat.mesure && FEtat.mesure->demande.auPoste) {
       Conseiller();
     }
     emit Change();
   });
-  connect(&FBandes, &Nec::TAnalyseBandes::Terminee, this, [this](const Nec::TImpedancesBandes& b) {
-    FEtat.bandes = b;
-    emit Change();
-  });
-  connect(&FBandes, &Nec::TAnalyseBandes::Echouee, this, [this](const Nec::TErreurNec& erreur) {
+  connect(&FBandes, &Etude::TAnalyseBandes::Terminee, this,
+          [this](const Etude::TImpedancesBandes& b) {
+            FEtat.bandes = b;
+            emit Change();
+          });
+  connect(&FBandes, &Etude::TAnalyseBandes::Echouee, this, [this](const Nec::TErreurNec& erreur) {
     FEtat.erreurBandes = erreur;
     emit Change();
   });
-  connect(&FAnalyse, &Nec::TAnalyseNec::Echouee, this, [this](const Nec::TErreurNec& erreur) {
+  connect(&FAnalyse, &Etude::TAnalyseNec::Echouee, this, [this](const Nec::TErreurNec& erreur) {
     FEtat.phase = TPhaseVerification::Echec;
     FEtat.erreur = erreur;
     emit Change();
@@ -79,11 +80,12 @@ TVerificationNec::TVerificationNec(Nec::TLanceurNec& lanceur, QObject* parent)
             c.essai.reset();
             emit Change();
           });
-  connect(&FConseil, &Nec::TCalculConseil::Termine, this, [this](const Nec::TConseilMesure& c) {
-    FEtat.mesure->conseil = c;
-    emit Change();
-  });
-  connect(&FConseil, &Nec::TCalculConseil::Echoue, this, [this](const Nec::TErreurNec& erreur) {
+  connect(&FConseil, &Mesure::TCalculConseil::Termine, this,
+          [this](const Mesure::TConseilMesure& c) {
+            FEtat.mesure->conseil = c;
+            emit Change();
+          });
+  connect(&FConseil, &Mesure::TCalculConseil::Echoue, this, [this](const Nec::TErreurNec& erreur) {
     FEtat.mesure->erreur = erreur;
     emit Change();
   });
@@ -246,24 +248,24 @@ void TVerificationNec::Conseiller() {
   m.releveAuPoint.reset();
   m.mesureAuPoint.reset();
   FConseil.Annuler();
-  Nec::TMesure mesure = m.demande.mesure;
+  Mesure::TMesure mesure = m.demande.mesure;
   if (m.demande.auPoste && m.demande.releve) {
     if (!FEtat.resultat) {
       return;  // the match comes with the analysis
     }
-    const Nec::TAdaptationAnalyse a = FEtat.Adaptation();
-    const auto auPoint = Nec::ReleveAuPointAlimentation(
+    const Etude::TAdaptationAnalyse a = FEtat.Adaptation();
+    const auto auPoint = Mesure::ReleveAuPointAlimentation(
         *m.demande.releve, Ligne::ChaineJusquAuPoste(a.Choisie(), a.descente));
-    const auto lue = std::holds_alternative<Nec::TReleve>(auPoint)
-                         ? Nec::MesureDuReleve(std::get<Nec::TReleve>(auPoint),
-                                               FEtat.calcul->FFrequence, true, mesure.source)
-                         : std::variant<Nec::TMesure, QString>(std::get<QString>(auPoint));
+    const auto lue = std::holds_alternative<Mesure::TReleve>(auPoint)
+                         ? Mesure::MesureDuReleve(std::get<Mesure::TReleve>(auPoint),
+                                                  FEtat.calcul->FFrequence, true, mesure.source)
+                         : std::variant<Mesure::TMesure, QString>(std::get<QString>(auPoint));
     if (const auto* raison = std::get_if<QString>(&lue)) {
       m.erreur = Nec::TErreurNec{Nec::TErreurNec::HorsLimites, *raison, u"Relevé refusé"_s};
       return;
     }
-    m.releveAuPoint = std::get<Nec::TReleve>(auPoint);
-    mesure = std::get<Nec::TMesure>(lue);
+    m.releveAuPoint = std::get<Mesure::TReleve>(auPoint);
+    mesure = std::get<Mesure::TMesure>(lue);
     m.mesureAuPoint = mesure;
   }
   FConseil.Lancer(Modele(), m.demande.perimetreConstruitM, mesure);

@@ -39,9 +39,9 @@ class TVerificationNec : public QObject, public ISourceAnalyse {
   Nec::TModeleBoucle ModeleConception() const;
   void OublierConceptionPerimee();
 
-  Nec::TAnalyseNec FAnalyse;
-  Nec::TCalculConseil FConseil;
-  Nec::TAnalyseBandes FBandes;
+  Etude::TAnalyseNec FAnalyse;
+  Mesure::TCalculConseil FConseil;
+  Etude::TAnalyseBandes FBandes;
   Implantation::TImplantationNec FImplantation;
   TEtatVerification FEtat;
 };

@@ -16,6 +16,8 @@
 
 using namespace Qt::StringLiterals;
 using namespace Nec;
+using namespace Etude;
+using namespace Mesure;
 
 namespace {
 

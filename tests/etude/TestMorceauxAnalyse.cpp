@@ -18,6 +18,7 @@
 
 using namespace Qt::StringLiterals;
 using namespace Nec;
+using namespace Etude;
 
 namespace {
 

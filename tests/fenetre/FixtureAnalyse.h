@@ -76,7 +76,7 @@ struct AccesFenetreAnalyse {
   }
   QComboBox* Grandeur() const { return f.PartieMesure->ComboBoxGrandeur; }
   // As the user picks a quantity in the list.
-  void ChoisirGrandeur(Nec::TMesure::TGrandeur grandeur) const {
+  void ChoisirGrandeur(Mesure::TMesure::TGrandeur grandeur) const {
     Grandeur()->setCurrentIndex(int(grandeur));
     emit Grandeur()->activated(int(grandeur));
   }
@@ -139,7 +139,7 @@ class FixtureAnalyse : public FixtureFenetre {
     return AccesFenetreAnalyse(a.FenetreAnalyse());
   }
   const TEtatVerification& Etat() const { return fenetre.findChild<TVerificationNec*>()->Etat(); }
-  const Nec::TResultatAnalyse& Resultat() const {
+  const Etude::TResultatAnalyse& Resultat() const {
     return *static_cast<const TVerificationNec*>(fenetre.findChild<TVerificationNec*>())
                 ->Etat()
                 .resultat;

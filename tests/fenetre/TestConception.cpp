@@ -81,7 +81,7 @@ TEST_F(OngletConception, AppliquerDonneLaBoucleChoisieALAnalyse) {
   EXPECT_EQ(modele.forme,
             (Forme::TForme{b.sommet, b.angleSommetDeg, b.hauteurHauteM, b.alimentation}));
   ASSERT_TRUE(Resultat().ajustage);
-  const Nec::TEtudeCandidat& etude = Implantation::Etude(candidat);
+  const Etude::TEtudeCandidat& etude = Implantation::EtudeDuCandidat(candidat);
   EXPECT_NEAR(Resultat().ajustage->perimetreM, etude.perimetreM, 1e-6);
   EXPECT_EQ(Etat().Adaptation().Choisie().code, etude.adaptation.code);
   ASSERT_TRUE(Etat().CandidatApplique());

@@ -104,15 +104,15 @@ TEST_F(Analyse, LeTableauSousLaVirgule) {
   EXPECT_EQ(lignes[3].formules, u"1417,5 kHz"_s);
   EXPECT_EQ(lignes[4].nec, u"2,80 dBi"_s);
   EXPECT_EQ(
-      Nec::PhraseAjustage(Resultat(), u','),
+      Etude::PhraseAjustage(Resultat(), u','),
       u"Pour résonner à 14,175 MHz : périmètre 22,48 m, côté 7,493 m (+2,0 %), en cuivre Ø 2,0 mm"_s);
 }
 
 // The analysis, then what the sheet carries: the match picked and the other bands.
 TEST_F(Analyse, CopierEtCtrlCDonnentLeTexteDeLAnalyse) {
   const AccesFenetreAnalyse f = Ouvrir();
-  const QString attendu = Nec::TexteAnalyse(Resultat(), u'.') + u"\r\n"_s +
-                          Nec::LignesAdaptation(Etat().Adaptation(), u'.').join(u"\r\n"_s) +
+  const QString attendu = Etude::TexteAnalyse(Resultat(), u'.') + u"\r\n"_s +
+                          Etude::LignesAdaptation(Etat().Adaptation(), u'.').join(u"\r\n"_s) +
                           u"\r\n"_s;
   QGuiApplication::clipboard()->setText(u"avant"_s);
   f.Copier()->click();
@@ -261,7 +261,7 @@ TEST_F(Analyse, LaLignePersonnelleSeCocheSeModifieEtSeRetire) {
   const auto personnelles = [&] {
     int n = 0;
     for (int rang = 0; rang < f.Options()->rowCount(); ++rang) {
-      n += f.Options()->item(rang, 0)->text().contains(Nec::NOM_LIGNE_PERSONNELLE);
+      n += f.Options()->item(rang, 0)->text().contains(Etude::NOM_LIGNE_PERSONNELLE);
     }
     return n;
   };
@@ -359,7 +359,7 @@ TEST_F(Analyse, LAdaptationEtLaDescenteSuiventLesGraphiquesEtLesBandes) {
   EXPECT_TRUE(f.PhraseDescente()->text().contains(u"RG-58, 40.0 m : SWR "_s))
       << f.PhraseDescente()->text().toStdString();
   // 40 m of RG-58 hides the mismatch in the shack, and heats.
-  const Nec::TAdaptationAnalyse a = Etat().Adaptation();
+  const Etude::TAdaptationAnalyse a = Etat().Adaptation();
   EXPECT_LT(a.bilan.tosPoste, a.bilan.tosAntenne);
   EXPECT_GT(a.bilan.perteDb, 1);
   EXPECT_EQ(f.Bandes()->item(0, 6)->text(),
@@ -394,7 +394,7 @@ TEST_F(Analyse, LAdaptationChoisieSeDitSousLeTitreEtSurLaVue) {
   const double tos = Ligne::BilanPoste(Resultat().ajustage->z, choisie, std::nullopt,
                                        Resultat().modele.frequenceMHz)
                          .tosAntenne;
-  EXPECT_TRUE(f.ConseilTOS()->text().contains(u"SWR de "_s + Nec::TexteTOS(tos, u'.')));
+  EXPECT_TRUE(f.ConseilTOS()->text().contains(u"SWR de "_s + Etude::TexteTOS(tos, u'.')));
   // The options are worked out for that loop: the table's SWR at F is the sentence's.
   EXPECT_NEAR(choisie.tosF, tos, 1e-9);
   const QString piece50 = std::get<Ligne::TTroncon>(choisie.chaine[0]).ligne.nom;
@@ -489,7 +489,7 @@ TEST_F(Analyse, UneBandeNonFiableNAQueSaRaison) {
   EXPECT_EQ(f.Bandes()->item(0, 0)->text(), u"20 m"_s);
   EXPECT_NE(f.Bandes()->item(0, 6), nullptr);
   bool quinzeSurLaFiche = false;
-  for (const Nec::TLigneBande& b : Nec::TableauBandes(Etat().Adaptation(), u'.')) {
+  for (const Etude::TLigneBande& b : Etude::TableauBandes(Etat().Adaptation(), u'.')) {
     if (b.bande == u"15 m"_s) {
       quinzeSurLaFiche = true;
       EXPECT_EQ(b.tos, u"calcul NEC-2 non fiable ici"_s);
@@ -557,7 +557,7 @@ TEST_F(Analyse, UnNouveauCalculRetireLAncienneAnalyse) {
 
 TEST_F(Analyse, LesExportsEcriventLeurOctets) {
   const AccesFenetreAnalyse f = Ouvrir();
-  const Nec::TResultatAnalyse& r = Resultat();
+  const Etude::TResultatAnalyse& r = Resultat();
 
   dialogues.reponseSauvegarde = dossier.filePath(u"boucle.nec"_s);
   f.f.ExporterDeck();
@@ -636,13 +636,13 @@ TEST_F(Analyse, LaFicheEstUnePageA4QuePdftotextLit) {
   EXPECT_EQ(texte.count(u"Pour résonner"_s), 0);
   // The other bands two a row, each with its figures as the tab's columns (pdftotext may close
   // up a space: they are compared without).
-  const std::vector<Nec::TLigneBande> bandes = Nec::TableauBandes(Etat().Adaptation(), u'.');
+  const std::vector<Etude::TLigneBande> bandes = Etude::TableauBandes(Etat().Adaptation(), u'.');
   ASSERT_GE(bandes.size(), 2u);
   const auto sansEspaces = [](QString t) { return t.remove(QRegularExpression(u"\\s"_s)); };
   const QStringList lignes = texte.split(u'\n');
   for (size_t i = 0; i + 1 < bandes.size(); i += 2) {
     QString paire;
-    for (const Nec::TLigneBande& b : {bandes[i], bandes[i + 1]}) {
+    for (const Etude::TLigneBande& b : {bandes[i], bandes[i + 1]}) {
       paire += b.bande + b.tos + b.pertes + b.verdict;
     }
     EXPECT_TRUE(std::any_of(lignes.begin(), lignes.end(),
@@ -703,7 +703,7 @@ TEST_F(Mesure, UnReleveImporteDonneLaCoupeEtSeTraceSurLeSWR) {
 
   const TEtatMesure& m = *Etat().mesure;
   ASSERT_TRUE(m.conseil) << (m.erreur ? m.erreur->message.toStdString() : "");
-  EXPECT_EQ(m.demande.mesure.grandeur, Nec::TMesure::TGrandeur::TosMinimal);
+  EXPECT_EQ(m.demande.mesure.grandeur, ::Mesure::TMesure::TGrandeur::TosMinimal);
   EXPECT_NEAR(m.demande.mesure.frequenceMHz, 14.2130, 0.001);
   EXPECT_EQ(m.demande.mesure.source, u"releve_ri_hz.s1p"_s);
   EXPECT_NEAR(m.conseil->perimetreConstruitM, f.PerimetreConstruit()->value(), 1e-9);
@@ -711,8 +711,8 @@ TEST_F(Mesure, UnReleveImporteDonneLaCoupeEtSeTraceSurLeSWR) {
   EXPECT_GT(m.conseil->facteur, 1);
   EXPECT_GT(m.conseil->perimetreConseilleM, m.conseil->perimetreConstruitM);
   EXPECT_TRUE(f.Coupe()->text().startsWith(u"Allonger de "_s)) << f.Coupe()->text().toStdString();
-  EXPECT_EQ(f.Coupe()->text(), Nec::PhraseConseil(*m.conseil, u'.'));
-  EXPECT_TRUE(f.PhraseMesure()->text().startsWith(Nec::PhraseMesure(*m.conseil, u'.')));
+  EXPECT_EQ(f.Coupe()->text(), ::Mesure::PhraseConseil(*m.conseil, u'.'));
+  EXPECT_TRUE(f.PhraseMesure()->text().startsWith(::Mesure::PhraseMesure(*m.conseil, u'.')));
   // To a millimetre of wire: 100 Hz at 14 MHz.
   EXPECT_EQ(f.FrequenceMesuree()->decimals(), 4);
   EXPECT_EQ(f.FrequenceMesuree()->value(), std::round(m.demande.mesure.frequenceMHz * 1e4) / 1e4);
@@ -728,7 +728,7 @@ TEST_F(Mesure, UnReleveImporteDonneLaCoupeEtSeTraceSurLeSWR) {
   for (const double frequence : x) {
     EXPECT_TRUE(
         std::any_of(m.demande.releve->points.begin(), m.demande.releve->points.end(),
-                    [&](const Nec::TPointReleve& p) { return p.frequenceMHz == frequence; }))
+                    [&](const ::Mesure::TPointReleve& p) { return p.frequenceMHz == frequence; }))
         << frequence;
   }
   EXPECT_EQ(f.Serie(false, u"R mesure"_s), nullptr);
@@ -745,7 +745,7 @@ TEST_F(Mesure, AuPointDAlimentationLaResonanceEtRXSeTracent) {
   f.Lieu()->setCurrentIndex(1);
   Importer(f, u"releve_rx.csv"_s);
   ASSERT_TRUE(Etat().mesure && Etat().mesure->conseil);
-  EXPECT_EQ(Etat().mesure->demande.mesure.grandeur, Nec::TMesure::TGrandeur::Resonance);
+  EXPECT_EQ(Etat().mesure->demande.mesure.grandeur, ::Mesure::TMesure::TGrandeur::Resonance);
   EXPECT_NEAR(Etat().mesure->demande.mesure.frequenceMHz, 14.2095, 0.001);
   ASSERT_NE(f.Serie(false, u"R mesure"_s), nullptr);
   ASSERT_NE(f.Serie(false, u"X mesure"_s), nullptr);
@@ -753,14 +753,15 @@ TEST_F(Mesure, AuPointDAlimentationLaResonanceEtRXSeTracent) {
   EXPECT_NE(f.Serie(true, u"mesure sans stub"_s), nullptr);
   // The resonance the cut is worked from: where X is zero, at its R, and on the SWR curve it was
   // read from.
-  const Nec::TMesure& lue = Etat().mesure->demande.mesure;
+  const ::Mesure::TMesure& lue = Etat().mesure->demande.mesure;
   ASSERT_TRUE(lue.resistanceOhm);
   EXPECT_EQ(f.Points(false, u"résonance mesurée"_s),
             QList<QPointF>({{lue.frequenceMHz, 0}, {lue.frequenceMHz, *lue.resistanceOhm}}));
   const QList<QPointF> surLeTos = f.Points(true, u"résonance mesurée"_s);
   ASSERT_EQ(surLeTos.size(), 1);
   EXPECT_EQ(surLeTos[0].x(), lue.frequenceMHz);
-  EXPECT_EQ(surLeTos[0].y(), *Nec::TosReleve(*Etat().mesure->demande.releve, lue.frequenceMHz));
+  EXPECT_EQ(surLeTos[0].y(),
+            *::Mesure::TosReleve(*Etat().mesure->demande.releve, lue.frequenceMHz));
   // X is zero there: the SWR is R's, to the line drawn between two points of the sweep.
   EXPECT_NEAR(surLeTos[0].y(), Nec::TOS(*lue.resistanceOhm), 0.005);
 
@@ -769,7 +770,7 @@ TEST_F(Mesure, AuPointDAlimentationLaResonanceEtRXSeTracent) {
   f.ChoisirLieu(0);
   nec.RepondreTout(avant);
   ASSERT_TRUE(Etat().mesure && Etat().mesure->conseil);
-  EXPECT_EQ(Etat().mesure->demande.mesure.grandeur, Nec::TMesure::TGrandeur::TosMinimal);
+  EXPECT_EQ(Etat().mesure->demande.mesure.grandeur, ::Mesure::TMesure::TGrandeur::TosMinimal);
   EXPECT_EQ(Etat().mesure->demande.mesure.source, u"releve_rx.csv"_s);
   EXPECT_EQ(f.Serie(false, u"R mesure"_s), nullptr);
   EXPECT_NE(f.Serie(true, u"mesure"_s), nullptr);
@@ -781,7 +782,7 @@ TEST_F(Mesure, AuPointDAlimentationLaResonanceEtRXSeTracent) {
       << f.PhraseMesure()->text().toStdString();
 
   // Asking for its resonance says it was taken at the feed point.
-  f.ChoisirGrandeur(Nec::TMesure::TGrandeur::Resonance);
+  f.ChoisirGrandeur(::Mesure::TMesure::TGrandeur::Resonance);
   nec.RepondreTout(avant);
   EXPECT_TRUE(Etat().mesure->demande.AuPointAlimentation());
   EXPECT_EQ(f.Lieu()->currentIndex(), 1);
@@ -803,7 +804,7 @@ TEST_F(Mesure, UnReleveAuPosteRevientATraversLaSectionSerieChoisie) {
   emit f.Descente()->activated(f.Descente()->currentIndex());
   f.LongueurDescente()->setValue(40);
   emit f.LongueurDescente()->editingFinished();
-  const Nec::TAdaptationAnalyse adaptation = Etat().Adaptation();
+  const Etude::TAdaptationAnalyse adaptation = Etat().Adaptation();
   const Ligne::TOptionAdaptation& o = adaptation.Choisie();
   ASSERT_EQ(o.code, serie->code);
   // From the loop: the feeder's own 50 Ω line, the section, then the feeder.
@@ -811,11 +812,11 @@ TEST_F(Mesure, UnReleveAuPosteRevientATraversLaSectionSerieChoisie) {
   const Ligne::TChaine coupee = {Ligne::TTroncon{rg58, o.longueursM[0]},
                                  Ligne::TTroncon{*o.ligne, o.longueursM[1]},
                                  Ligne::TTroncon{rg58, 40}};
-  const auto lu = Nec::LireFichierReleve(QStringLiteral(ORVANE_FIXTURES "/mesures/releve_rx.csv"),
-                                         Etat().calcul->FFrequence);
-  ASSERT_TRUE(std::holds_alternative<Nec::TReleve>(lu));
+  const auto lu = ::Mesure::LireFichierReleve(
+      QStringLiteral(ORVANE_FIXTURES "/mesures/releve_rx.csv"), Etat().calcul->FFrequence);
+  ASSERT_TRUE(std::holds_alternative<::Mesure::TReleve>(lu));
   QByteArray poste = "f_mhz,r,x\n";
-  for (const Nec::TPointReleve& p : std::get<Nec::TReleve>(lu).points) {
+  for (const ::Mesure::TPointReleve& p : std::get<::Mesure::TReleve>(lu).points) {
     const auto z = Ligne::ZEntree(*p.z, coupee, p.frequenceMHz);
     poste += QByteArray::number(p.frequenceMHz, 'g', 15) + ',' +
              QByteArray::number(z.real(), 'g', 15) + ',' + QByteArray::number(z.imag(), 'g', 15) +
@@ -832,11 +833,11 @@ TEST_F(Mesure, UnReleveAuPosteRevientATraversLaSectionSerieChoisie) {
   nec.RepondreTout(avant);
   ASSERT_TRUE(Etat().mesure && Etat().mesure->mesureAuPoint)
       << f.PhraseMesure()->text().toStdString();
-  const auto attendue = Nec::MesureDuReleve(std::get<Nec::TReleve>(lu), Etat().calcul->FFrequence,
-                                            true, u"releve_rx.csv"_s);
-  ASSERT_TRUE(std::holds_alternative<Nec::TMesure>(attendue));
-  const Nec::TMesure& e = std::get<Nec::TMesure>(attendue);
-  const Nec::TMesure& m = *Etat().mesure->mesureAuPoint;
+  const auto attendue = ::Mesure::MesureDuReleve(
+      std::get<::Mesure::TReleve>(lu), Etat().calcul->FFrequence, true, u"releve_rx.csv"_s);
+  ASSERT_TRUE(std::holds_alternative<::Mesure::TMesure>(attendue));
+  const ::Mesure::TMesure& e = std::get<::Mesure::TMesure>(attendue);
+  const ::Mesure::TMesure& m = *Etat().mesure->mesureAuPoint;
   EXPECT_NEAR(m.frequenceMHz, e.frequenceMHz, 1e-9);
   EXPECT_NEAR(*m.resistanceOhm, *e.resistanceOhm, 1e-9);
   const QList<QPointF> marque = f.Points(false, u"résonance mesurée"_s);
@@ -868,9 +869,9 @@ TEST_F(Mesure, UnReleveRefuseLeDitEtNeChangeRien) {
   f.ChoisirLieu(1);
   ASSERT_EQ(dialogues.messages.size(), 2u);
   EXPECT_NE(f.Lieu()->currentIndex(), 1);
-  f.ChoisirGrandeur(Nec::TMesure::TGrandeur::Resonance);
+  f.ChoisirGrandeur(::Mesure::TMesure::TGrandeur::Resonance);
   ASSERT_EQ(dialogues.messages.size(), 3u);
-  EXPECT_EQ(f.Grandeur()->currentIndex(), int(Nec::TMesure::TGrandeur::TosMinimal));
+  EXPECT_EQ(f.Grandeur()->currentIndex(), int(::Mesure::TMesure::TGrandeur::TosMinimal));
   EXPECT_EQ(Etat().mesure->demande, lue);
   EXPECT_TRUE(Etat().mesure->conseil);
 
@@ -907,7 +908,7 @@ TEST_F(Mesure, UneMesureTapeeSuitLeModele) {
   nec.RepondreTout(avant);
   ASSERT_TRUE(Etat().mesure->conseil);
   EXPECT_TRUE(f.Coupe()->text().startsWith(u"Raccourcir de "_s)) << f.Coupe()->text().toStdString();
-  const Nec::TConseilMesure conseil = *Etat().mesure->conseil;
+  const ::Mesure::TConseilMesure conseil = *Etat().mesure->conseil;
 
   // Nothing changed, nothing run.
   avant = nec.demandes.size();
@@ -947,9 +948,9 @@ TEST_F(Mesure, LaMesureTapeeSeMarqueSurLesGraphiques) {
   EXPECT_EQ(f.Serie<QScatterSeries>(true, u"SWR minimal mesuré"_s), nullptr);
 
   avant = nec.demandes.size();
-  f.ChoisirGrandeur(Nec::TMesure::TGrandeur::TosMinimal);
+  f.ChoisirGrandeur(::Mesure::TMesure::TGrandeur::TosMinimal);
   nec.RepondreTout(avant);
-  ASSERT_EQ(Etat().mesure->demande.mesure.grandeur, Nec::TMesure::TGrandeur::TosMinimal);
+  ASSERT_EQ(Etat().mesure->demande.mesure.grandeur, ::Mesure::TMesure::TGrandeur::TosMinimal);
   EXPECT_EQ(f.Points(true, u"SWR minimal mesuré"_s), QList<QPointF>({{14.21, 1}}));
   EXPECT_EQ(f.Serie<QScatterSeries>(false, u"résonance mesurée"_s), nullptr);
   EXPECT_EQ(f.Serie<QScatterSeries>(false, u"SWR minimal mesuré"_s), nullptr);
@@ -973,11 +974,11 @@ TEST_F(Mesure, LaFichePorteLaMesureEtLaCoupe) {
     GTEST_SKIP() << "pdftotext n'est pas installé (scripts/test.sh l'installe)";
   }
   const QString texte = TexteDuPdf(*dialogues.reponseSauvegarde).simplified();
-  const Nec::TConseilMesure& conseil = *Etat().mesure->conseil;
+  const ::Mesure::TConseilMesure& conseil = *Etat().mesure->conseil;
   for (const QString& attendu :
        {u"Boucle à couper, d'après la mesure"_s,
         u"Périmètre %1 m"_s.arg(conseil.perimetreConseilleM, 0, 'f', 3),
-        Nec::PhraseMesure(conseil, u'.'), Nec::PhraseDifference(conseil, u'.')}) {
+        ::Mesure::PhraseMesure(conseil, u'.'), ::Mesure::PhraseDifference(conseil, u'.')}) {
     EXPECT_TRUE(texte.contains(attendu.simplified())) << attendu.toStdString() << "\n"
                                                       << texte.toStdString();
   }
@@ -1019,7 +1020,7 @@ TEST_F(Mesure, UneFrequenceTapeeRemplaceLeReleve) {
   emit f.FrequenceMesuree()->editingFinished();
   nec.RepondreTout(avant);
   ASSERT_TRUE(Etat().mesure && Etat().mesure->conseil);
-  EXPECT_EQ(Etat().mesure->demande.mesure.grandeur, Nec::TMesure::TGrandeur::TosMinimal);
+  EXPECT_EQ(Etat().mesure->demande.mesure.grandeur, ::Mesure::TMesure::TGrandeur::TosMinimal);
   EXPECT_EQ(Etat().mesure->demande.mesure.frequenceMHz, 14.1);
   EXPECT_EQ(Etat().mesure->demande.mesure.source, u"saisie"_s);
   EXPECT_FALSE(Etat().mesure->demande.releve);

@@ -19,16 +19,16 @@ inline Conception::TCandidat CandidatFactice(int n, std::vector<Forme::TLimite> 
   const Forme::TSommet sommet = n % 2 ? Forme::TSommet::Bas : Forme::TSommet::Haut;
   const Forme::TAlimentation alimentation = Forme::ALIMENTATIONS[n % 5].alimentation;
   const double perimetre = 45.063 - 0.1 * n;
-  Nec::TEtudeCandidat etude{perimetre,
-                            {39.0 + n, 0.2},
-                            1.68 - 0.25 * n,
-                            2.03 - 0.25 * n,
-                            20.2 + n,
-                            1.98 - 0.25 * n,
-                            -25.68 - n,
-                            {{0, -30}, {15, 1.68 - 0.25 * n}, {20, 2.03 - 0.25 * n}, {90, -10}},
-                            {},
-                            1.02 + 0.01 * n};
+  Etude::TEtudeCandidat etude{perimetre,
+                              {39.0 + n, 0.2},
+                              1.68 - 0.25 * n,
+                              2.03 - 0.25 * n,
+                              20.2 + n,
+                              1.98 - 0.25 * n,
+                              -25.68 - n,
+                              {{0, -30}, {15, 1.68 - 0.25 * n}, {20, 2.03 - 0.25 * n}, {90, -10}},
+                              {},
+                              1.02 + 0.01 * n};
   etude.adaptation.type = Ligne::TTypeAdaptation::Serie;
   etude.adaptation.nom = QStringLiteral("série Ecoflex 10 à la boucle + Échelle 450");
   etude.adaptation.code = QStringLiteral("serie:Ecoflex 10");

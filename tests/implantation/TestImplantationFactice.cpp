@@ -125,15 +125,15 @@ TEST(ImplantationFactice, CeQuiEstProposeTientDansLeSiteUneFoisCoupe) {
 // A trim that takes a loop past 160° at its two heights leaves no figure for it.
 TEST(ImplantationFactice, UnAjustageAuDelaDe160DegresEstRefuse) {
   TLanceurEssai lanceur;
-  Nec::TAnalyseVisee visee(lanceur);
-  QSignalSpy terminee(&visee, &Nec::TAnalyseVisee::Terminee);
-  QSignalSpy echouee(&visee, &Nec::TAnalyseVisee::Echouee);
+  Etude::TAnalyseVisee visee(lanceur);
+  QSignalSpy terminee(&visee, &Etude::TAnalyseVisee::Terminee);
+  QSignalSpy echouee(&visee, &Etude::TAnalyseVisee::Echouee);
   // At 159.8°, the 2 % the stand-in lengthens the wire by flattens it past 160°.
   Nec::TModeleBoucle modele = Demande40m(std::nullopt).modele;
   const Forme::TTriangle t = Forme::Triangle({Forme::TSommet::Haut, 159.8}, modele.perimetreM, 5);
   modele.hauteurM = 5;
   modele.forme = {Forme::TSommet::Haut, 159.8, t.hauteurHauteM};
-  visee.Lancer(modele, Nec::TVisee{15});
+  visee.Lancer(modele, Etude::TVisee{15});
   ASSERT_TRUE(QTest::qWaitFor(
       [&] {
         lanceur.RepondreTout();

@@ -56,13 +56,13 @@ TEST_F(ImplantationReelle, LesGainsSontCeuxDeLaBoucleCoupee) {
   const auto conception = terminee.at(0).at(0).value<Conception::TConception>();
   ASSERT_EQ(conception.candidats.size(), 1u);
   const Conception::TCandidat& candidat = conception.candidats.front();
-  const Nec::TEtudeCandidat& etude = Etude(candidat);
+  const Etude::TEtudeCandidat& etude = EtudeDuCandidat(candidat);
 
   // The segments are those of the formulas' length, as the trim cuts every length it tries.
   const Nec::TModeleBoucle coupee = ModeleCandidat(demande.modele, candidat);
   const int segments = std::get<int>(Nec::Segmenter(ModeleBoucle(demande.modele, candidat.boucle)));
   const Nec::TGrilleDiagramme visee{90 - 15.0, 1, 0, 90, 1, 0};
-  const Nec::TGrilleDiagramme grille = Nec::GrilleGrossiere(coupee);
+  const Nec::TGrilleDiagramme grille = Etude::GrilleGrossiere(coupee);
   const std::vector<Nec::TCalculNec> calculs = {{{7.1, 0, 1}, {visee, grille}}};
   const Nec::TSortieNec sortie = Nec2c(Nec::EcrireDeck(coupee, segments, calculs));
   ASSERT_EQ(sortie.impedances.size(), 1u);
@@ -91,14 +91,14 @@ TEST_F(ImplantationReelle, LaLigneDUnCandidatEstSonAnalyse) {
   const Conception::TBoucle boucle =
       Conception::BouclePour(plage, Forme::TSommet::Haut, Forme::TAlimentation::CoinHorizontal,
                              Conception::PositionSur(plage, {Conception::TSens::Mat}, 0.5));
-  Nec::TAnalyseNec analyse(lanceur);
-  QSignalSpy terminee(&analyse, &Nec::TAnalyseNec::Terminee);
-  analyse.Lancer(ModeleBoucle(demande.modele, boucle), Nec::TVisee{15});
+  Etude::TAnalyseNec analyse(lanceur);
+  QSignalSpy terminee(&analyse, &Etude::TAnalyseNec::Terminee);
+  analyse.Lancer(ModeleBoucle(demande.modele, boucle), Etude::TVisee{15});
   ASSERT_TRUE(QTest::qWaitFor([&] { return terminee.count() > 0; }, 60000));
-  const auto r = terminee.at(0).at(0).value<Nec::TResultatAnalyse>();
-  Nec::TChoixAdaptation choix;
+  const auto r = terminee.at(0).at(0).value<Etude::TResultatAnalyse>();
+  Etude::TChoixAdaptation choix;
   choix.descente = Ligne::TDescente{*Ligne::TrouverLigne(u"RG-213"_s), 30};
-  const Nec::TEtudeCandidat e = Nec::EtudeCandidat(r, choix);
+  const Etude::TEtudeCandidat e = Etude::EtudeCandidat(r, choix);
   // The corner-fed loop radiates vertically: the two components tell each other apart.
   ASSERT_GT(r.gainVerticalDbi, r.gainHorizontalDbi + 10);
   EXPECT_EQ(e.gainVerticalDbi, r.gainVerticalDbi);
@@ -119,20 +119,20 @@ TEST_F(ImplantationReelle, UneBoucleEstPeseeCoupee) {
       Conception::BouclePour(plage, Forme::TSommet::Haut, Forme::TAlimentation::CoinHorizontal,
                              Conception::PositionSur(plage, {Conception::TSens::Mat}, 0.5));
   const Nec::TModeleBoucle modele = ModeleBoucle(demande.modele, boucle);
-  Nec::TAnalyseVisee visee(lanceur);
-  QSignalSpy terminee(&visee, &Nec::TAnalyseVisee::Terminee);
-  QSignalSpy echouee(&visee, &Nec::TAnalyseVisee::Echouee);
-  visee.Lancer(modele, Nec::TVisee{15});
+  Etude::TAnalyseVisee visee(lanceur);
+  QSignalSpy terminee(&visee, &Etude::TAnalyseVisee::Terminee);
+  QSignalSpy echouee(&visee, &Etude::TAnalyseVisee::Echouee);
+  visee.Lancer(modele, Etude::TVisee{15});
   ASSERT_TRUE(QTest::qWaitFor([&] { return terminee.count() + echouee.count() > 0; }, 60000));
   QTest::qWait(0);
   ASSERT_EQ(terminee.count(), 1);
   EXPECT_EQ(echouee.count(), 0);
-  const auto ajustage = terminee.at(0).at(0).value<Nec::TAjustageVise>();
+  const auto ajustage = terminee.at(0).at(0).value<Etude::TAjustageVise>();
   EXPECT_GT(std::abs(ajustage.perimetreM - modele.perimetreM), 0.1);
 
   Nec::TModeleBoucle coupee = modele;
   coupee.perimetreM = ajustage.perimetreM;
-  const std::vector<Nec::TCalculNec> calculs = {{{7.1, 0, 1}, {Nec::GrilleVisee({15})}}};
+  const std::vector<Nec::TCalculNec> calculs = {{{7.1, 0, 1}, {Etude::GrilleVisee({15})}}};
   const Nec::TSortieNec sortie =
       Nec2c(Nec::EcrireDeck(coupee, std::get<int>(Nec::Segmenter(modele)), calculs));
   ASSERT_EQ(sortie.impedances.size(), 1u);

@@ -14,6 +14,8 @@
 
 using namespace Qt::StringLiterals;
 using namespace Nec;
+using namespace Etude;
+using namespace Mesure;
 
 namespace {
 

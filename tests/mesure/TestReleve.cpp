@@ -20,7 +20,7 @@
 #include "mesure/Releve.h"
 
 using namespace Qt::StringLiterals;
-using namespace Nec;
+using namespace Mesure;
 
 namespace {
 

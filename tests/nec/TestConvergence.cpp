@@ -16,6 +16,7 @@
 
 using namespace Qt::StringLiterals;
 using namespace Nec;
+using namespace Etude;
 
 namespace {
 

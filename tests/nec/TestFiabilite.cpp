@@ -14,6 +14,7 @@
 
 using namespace Qt::StringLiterals;
 using namespace Nec;
+using namespace Etude;
 
 namespace {
 
