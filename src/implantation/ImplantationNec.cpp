@@ -318,6 +318,12 @@ void TImplantationNec::RecevoirComplete(
   }
   if (tache->perimetreVise && !touche) {
     paire.aAnalyser = Elargie(paire);
+    // Where the width cannot be reached (the flattest triangle is short of it), the same loop
+    // again: it would give the same figures.
+    if (paire.aAnalyser && paire.aAnalyser->first.hauteurBasseM == tache->boucle.hauteurBasseM &&
+        paire.aAnalyser->first.hauteurHauteM == tache->boucle.hauteurHauteM) {
+      paire.aAnalyser.reset();
+    }
   }
   // No step to the width fitted: the search's own best.
   if (!paire.aAnalyser && !paire.candidat && tache->boucle != paire.meilleure->boucle) {

@@ -3,7 +3,10 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -13,6 +16,7 @@
 #include "ImpressionQt.h"
 #include "analyse/PartieConception.h"
 #include "analyse/TexteConception.h"
+#include "analyse/VignetteBoucle.h"
 #include "calc/Formules.h"
 #include "implantation/CandidatsFactices.h"
 
@@ -82,6 +86,31 @@ TEST(PartieConception, LesRangsLesHauteursDuSiteEtTroisCoupes) {
   EXPECT_TRUE(p.Echecs()->isVisible());
   EXPECT_TRUE(p.Echecs()->toPlainText().startsWith(u"Sans boucle, sommet en bas, λ/4 du sommet"_s))
       << p.Echecs()->toPlainText().toStdString();
+}
+
+// Each row's side view is its loop as it hangs in the site, to the scale all rows share.
+TEST(PartieConception, LesVignettesMontrentLesBouclesOuEllesPendent) {
+  TSourceFactice source = SourceAvecReponse(3);
+  TPartieConception partie(source, u'.');
+  partie.Afficher();
+  const AccesPartieConception p{partie};
+  std::vector<Forme::TTriangle> triangles;
+  for (const Conception::TCandidat& c : source.etat.conception.resultat->candidats) {
+    triangles.push_back(Implantation::TriangleCandidat(c));
+  }
+  for (int rang = 0; rang < 3; ++rang) {
+    const QPixmap vue = p.Candidats()->item(rang, 1)->data(Qt::DecorationRole).value<QPixmap>();
+    ASSERT_FALSE(vue.isNull());
+    QImage attendue(vue.size(), vue.toImage().format());
+    attendue.fill(Qt::white);
+    QPainter peintre(&attendue);
+    DessinerVignette(peintre, QRectF(QPointF(), QSizeF(vue.size())), triangles[size_t(rang)],
+                     source.etat.conception.resultat->candidats[size_t(rang)].boucle.alimentation,
+                     SITE_FACTICE.hauteurMaxM,
+                     EchelleVignettes(triangles, SITE_FACTICE.hauteurMaxM, QSizeF(vue.size())));
+    peintre.end();
+    EXPECT_EQ(vue.toImage(), attendue) << rang;
+  }
 }
 
 TEST(PartieConception, SansEchecLaListeSeCache) {

@@ -17,14 +17,16 @@ using namespace Implantation;
 
 namespace {
 
-// The stand-in of the window's tests, answering every run once. With `pente`, its loops also gain
-// as they widen and come down, and its trim lengthens a loop the lower it hangs: 2 % at 0 m
-// against 8 m.
+// The stand-in of the window's tests, answering every run once. Its loops may also gain as they
+// widen, and come down (`Pente`, whose trim also lengthens a loop the lower it hangs: 2 % at 0 m
+// against 8 m).
+enum class TGeometrie { Aucune, Largeur, Pente };
+
 class TLanceurEssai : public TLanceurFactice {
  public:
-  explicit TLanceurEssai(bool pente = false) : pente_(pente) {}
+  explicit TLanceurEssai(TGeometrie geometrie = TGeometrie::Aucune) : geometrie_(geometrie) {}
   void Lancer(int numero, const QString& deck) override {
-    if (!pente_) {
+    if (geometrie_ == TGeometrie::Aucune) {
       sorties.push_back({numero, Sortie(deck)});
       return;
     }
@@ -42,11 +44,13 @@ class TLanceurEssai : public TLanceurFactice {
     static const QRegularExpression PERIMETRE(u"perimetre ([0-9.]+) m"_s);
     const double perimetre = PERIMETRE.match(deck).captured(1).toDouble();
     QString effectif = deck;
-    effectif.replace(PERIMETRE,
-                     u"perimetre %1 m"_s.arg(perimetre * (1 - 0.02 * (8 - zMin) / 8), 0, 'f', 8));
+    const bool pente = geometrie_ == TGeometrie::Pente;
+    effectif.replace(
+        PERIMETRE,
+        u"perimetre %1 m"_s.arg(perimetre * (pente ? 1 - 0.02 * (8 - zMin) / 8 : 1), 0, 'f', 8));
     Nec::TSortieNec sortie = Sortie(effectif);
     for (Nec::TPointDiagramme& p : sortie.diagramme) {
-      p.gainDbi += 0.2 * (xMax - xMin) - 0.1 * zMin;
+      p.gainDbi += 0.2 * (xMax - xMin) - (pente ? 0.1 * zMin : 0);
     }
     sorties.push_back({numero, sortie});
   }
@@ -60,7 +64,7 @@ class TLanceurEssai : public TLanceurFactice {
   std::vector<std::pair<int, Nec::TSortieNec>> sorties;
 
  private:
-  bool pente_;
+  TGeometrie geometrie_;
 };
 
 Conception::TConception Chercher(TLanceurEssai& lanceur, const TDemandeImplantation& demande,
@@ -107,7 +111,7 @@ TEST(ImplantationFactice, ElleCompteCeQuElleAnalyse) {
 TEST(ImplantationFactice, CeQuiEstProposeTientDansLeSiteUneFoisCoupe) {
   for (const double largeur : {20.0, 18.0}) {
     SCOPED_TRACE(largeur);
-    TLanceurEssai lanceur(true);
+    TLanceurEssai lanceur(TGeometrie::Pente);
     const Conception::TConception c = Chercher(lanceur, Demande40m(largeur));
     ASSERT_FALSE(c.candidats.empty());
     // The stand-in's loops gain as they widen: the best uses the whole width.
@@ -120,6 +124,30 @@ TEST(ImplantationFactice, CeQuiEstProposeTientDansLeSiteUneFoisCoupe) {
       EXPECT_EQ(candidat.limites, Forme::LimitesTouchees(Demande40m(largeur).site, t));
     }
   }
+}
+
+// A width the flattest loop cannot reach once cut, though it held back the length the site was
+// walked for: the loop proposed is the flattest, and is not said limited by the width.
+TEST(ImplantationFactice, UneLargeurHorsDAtteinteNeLimitePas) {
+  TDemandeImplantation demande = Demande40m(std::nullopt);
+  demande.sommets = {Forme::TSommet::Haut};
+  demande.alimentations = {Forme::TAlimentation::CoinHorizontal};
+  // The stand-in cuts every loop 2 % longer than the formulas' wire, the site is walked for a few
+  // parts in a thousand more: a width between the flattest loop's at both lengths.
+  const double coupe = 1.02 * demande.modele.perimetreM;
+  const auto largeurPlate = [](double perimetre) {
+    return Forme::Triangle({Forme::TSommet::Haut, Forme::ANGLE_SOMMET_MAX}, perimetre, 0)
+        .coteHorizontalM;
+  };
+  demande.site.largeurMaxM = largeurPlate(coupe) + 0.02;
+  ASSERT_LT(*demande.site.largeurMaxM, largeurPlate(coupe * 1.003));
+  TLanceurEssai lanceur(TGeometrie::Largeur);
+  const Conception::TConception c = Chercher(lanceur, demande);
+  ASSERT_EQ(c.candidats.size(), 1u);
+  const Conception::TCandidat& candidat = c.candidats.front();
+  EXPECT_NEAR(TriangleCandidat(candidat).angleSommetDeg, Forme::ANGLE_SOMMET_MAX, 0.05);
+  EXPECT_LT(TriangleCandidat(candidat).coteHorizontalM, *demande.site.largeurMaxM - 0.002);
+  EXPECT_EQ(std::ranges::count(candidat.limites, Forme::TLimite::Largeur), 0);
 }
 
 // A trim that takes a loop past 160° at its two heights leaves no figure for it.
