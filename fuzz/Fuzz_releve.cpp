@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "FenetreFuzz.h"
-#include "mesure/Releve.h"
+#include "mesure/ChiffresReleve.h"
 
 using namespace Mesure;
 

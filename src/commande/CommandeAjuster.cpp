@@ -8,8 +8,8 @@
 #include "commande/Commandes.h"
 #include "commande/Options.h"
 #include "commande/Sorties.h"
+#include "mesure/ChiffresReleve.h"
 #include "mesure/ConseilMesure.h"
-#include "mesure/Releve.h"
 #include "mesure/ReleveAuPoste.h"
 
 using namespace Qt::StringLiterals;

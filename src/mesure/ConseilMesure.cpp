@@ -10,7 +10,7 @@
 #include "calc/NombresRegionaux.h"
 #include "etude/AnalyseNec.h"
 #include "etude/TexteAnalyse.h"
-#include "mesure/Releve.h"
+#include "mesure/ChiffresReleve.h"
 
 using namespace Qt::StringLiterals;
 

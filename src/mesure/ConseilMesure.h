@@ -8,8 +8,8 @@
 
 #include "etude/BalayageInterpole.h"
 #include "etude/RechercheAjustage.h"
+#include "mesure/ChiffresReleve.h"
 #include "mesure/RechercheResonance.h"
-#include "mesure/Releve.h"
 #include "nec/CalculsNec.h"
 #include "nec/OrdonnanceurNec.h"
 

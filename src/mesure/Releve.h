@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <complex>
 #include <optional>
 #include <variant>
@@ -32,6 +33,10 @@ inline constexpr int POINTS_RELEVE_MIN = 5;
 inline constexpr int POINTS_RELEVE_MAX = 100000;
 inline constexpr double ECART_RELEVE_MAX = 0.2;  // of F: the sweep must come this close to it
 
+inline bool PresDeF(double frequenceMHz, double fMHz) {
+  return std::abs(frequenceMHz / fMHz - 1) <= ECART_RELEVE_MAX;
+}
+
 // Reads a file of the analyser. `nom` tells Touchstone (".s1p") from CSV; `frequenceMHz` (F)
 // settles a CSV frequency column whose unit the header does not give. Anything the file cannot
 // mean gives the French sentence that says why, naming the line.
@@ -40,19 +45,5 @@ std::variant<TReleve, QString> LireReleve(QByteArrayView contenu, const QString&
 
 // The same, from the file at `chemin`; or why it cannot be read.
 std::variant<TReleve, QString> LireFichierReleve(const QString& chemin, double frequenceMHz);
-
-// The lowest SWR within F ± 20 %, by a parabola through the lowest point and its neighbours; or
-// why there is none (the minimum on the edge of the sweep, no point near F).
-std::variant<double, QString> TosMinimal(const TReleve& releve, double frequenceMHz);
-
-// Where X crosses zero going up, nearest F, interpolated; or why there is none.
-std::variant<double, QString> ResonanceReleve(const TReleve& releve, double frequenceMHz);
-
-// R at a frequency within a sweep that gives R and X, interpolated; or nothing.
-std::optional<double> ResistanceReleve(const TReleve& releve, double frequenceMHz);
-
-// The SWR at a frequency within a sweep, on the line the chart draws between its points; or
-// nothing.
-std::optional<double> TosReleve(const TReleve& releve, double frequenceMHz);
 
 }  // namespace Mesure

@@ -17,7 +17,7 @@
 
 #include "ImpressionQt.h"
 
-#include "mesure/Releve.h"
+#include "mesure/ChiffresReleve.h"
 
 using namespace Qt::StringLiterals;
 using namespace Mesure;
