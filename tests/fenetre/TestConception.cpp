@@ -102,6 +102,28 @@ TEST_F(OngletConception, AppliquerDonneLaBoucleChoisieALAnalyse) {
   EXPECT_FALSE(Etat().CandidatApplique());
 }
 
+// The shape applied kept, the lowest point moved: the analysis is on another loop than the
+// search's, and the tab no longer says it is the search's.
+TEST_F(OngletConception, UnPointBasDeplaceNEstPlusLaBoucleDeLaRecherche) {
+  const AccesFenetreAnalyse f = OuvrirSur(13.97, 2.53, 22);
+  Chercher(f);
+  ASSERT_GE(f.Candidats()->rowCount(), 1);
+  f.Candidats()->selectRow(0);
+  const size_t avant = nec.demandes.size();
+  f.Appliquer()->click();
+  nec.RepondreTout(avant);
+  ASSERT_TRUE(Etat().CandidatApplique());
+  const Forme::TForme forme = Etat().reglage.forme;
+
+  f.Hauteur()->setValue(Candidats()[0].boucle.hauteurBasseM - 0.5);
+  emit f.Hauteur()->editingFinished();
+  nec.RepondreTout(avant);
+  ASSERT_EQ(Etat().reglage.forme, forme);
+  EXPECT_FALSE(Etat().CandidatApplique());
+  EXPECT_FALSE(f.PhraseConception()->text().contains(u"de la recherche"_s))
+      << f.PhraseConception()->text().toStdString();
+}
+
 // The sheet of the loop applied says where it hangs, what for and why this one, until its shape
 // changes.
 TEST_F(OngletConception, LaFicheDitLaRechercheDeLaBoucleAppliquee) {

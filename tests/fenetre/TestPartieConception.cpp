@@ -113,6 +113,17 @@ TEST(PartieConception, LesVignettesMontrentLesBouclesOuEllesPendent) {
   }
 }
 
+// The gain's column is headed by the goal the answer was searched for, not the one the tab opened
+// with.
+TEST(PartieConception, LEnteteDuGainEstLObjectifDeLaRecherche) {
+  TSourceFactice source = SourceAvecReponse(2);
+  source.etat.conception.lancee->objectif = {Conception::TBut::Proche};
+  TPartieConception partie(source, u'.');
+  partie.Afficher();
+  EXPECT_EQ(AccesPartieConception{partie}.Candidats()->horizontalHeaderItem(5)->text(),
+            u"Gain au zénith\nmaximum, départ"_s);
+}
+
 TEST(PartieConception, SansEchecLaListeSeCache) {
   TSourceFactice source = SourceAvecReponse(2);
   source.etat.conception.resultat->echecs.clear();
