@@ -281,7 +281,8 @@ void TImplantationNec::RecevoirVisee(TPoste& poste,
   } else if (const auto hors = HorsSite(ajustage->perimetreM, tache->boucle)) {
     paire.recherche->Recevoir(tache->boucle, *hors);
   } else {
-    // The match waits for the whole analysis of the best: it weighs only among the best.
+    // The match waits for the whole analysis of the best: it weighs only among the best. The
+    // length cut rides along, where a step to the width starts.
     paire.recherche->Recevoir(tache->boucle,
                               Conception::TMesure{ajustage->gainViseeDbi, 1, ajustage->perimetreM});
   }
