@@ -204,8 +204,8 @@ class TFormDeltaLoop : public QWidget {
   QGroupBox* GroupBoxNec = nullptr;
   QLabel* LabelNecSol = nullptr;
   QLineEdit* EditNecSol = nullptr;
-  QLabel* LabelNecResonance = nullptr;
-  QLineEdit* EditNecResonance = nullptr;
+  QLabel* LabelNecAdaptation = nullptr;
+  QLineEdit* EditNecAdaptation = nullptr;
   QLabel* LabelNecSWR = nullptr;
   QLineEdit* EditNecSWR = nullptr;
   QLabel* LabelNecPerimetre = nullptr;

@@ -276,12 +276,12 @@ void TFormDeltaLoop::CreerGroupeNec() {
                             u" Vérification NEC-2 "_s, clSarcelle);
   static const TLigneResultat lignes[] = {
       {&TFormDeltaLoop::LabelNecSol, &TFormDeltaLoop::EditNecSol, 20, u"Sol :", clDefault, false},
-      {&TFormDeltaLoop::LabelNecResonance, &TFormDeltaLoop::EditNecResonance, 46, u"Résonance :",
+      {&TFormDeltaLoop::LabelNecAdaptation, &TFormDeltaLoop::EditNecAdaptation, 46, u"Adaptation :",
        clDefault, false},
-      {&TFormDeltaLoop::LabelNecSWR, &TFormDeltaLoop::EditNecSWR, 72, u"SWR à F (stub) :",
-       clDefault, false},
-      {&TFormDeltaLoop::LabelNecPerimetre, &TFormDeltaLoop::EditNecPerimetre, 98,
-       u"Périmètre pour F :", CL_FOND_IMPORTANT, true},
+      {&TFormDeltaLoop::LabelNecSWR, &TFormDeltaLoop::EditNecSWR, 72, u"SWR à F :", clDefault,
+       false},
+      {&TFormDeltaLoop::LabelNecPerimetre, &TFormDeltaLoop::EditNecPerimetre, 98, u"Fil à couper :",
+       CL_FOND_IMPORTANT, true},
   };
   CreerLignesResultats(GroupBoxNec, 130, 176, lignes);
   // The setup summary is the longest text of the panel: its field starts after its short label.

@@ -39,10 +39,13 @@ void TFormDeltaLoop::AfficherVerification() {
   const int placeSol = EditNecSol->contentsRect().width() - MARGE_TEXTE_CHAMP;
   EditNecSol->setText(EditNecSol->fontMetrics().elidedText(t.sol, Qt::ElideRight, placeSol));
   EditNecSol->setToolTip(t.sol);
-  EditNecResonance->setText(t.resonance);
+  const int placeAdaptation = EditNecAdaptation->contentsRect().width() - MARGE_TEXTE_CHAMP;
+  EditNecAdaptation->setText(
+      EditNecAdaptation->fontMetrics().elidedText(t.adaptation, Qt::ElideRight, placeAdaptation));
+  EditNecAdaptation->setToolTip(t.adaptation);
   EditNecSWR->setText(t.tos);
   EditNecPerimetre->setText(t.perimetre);
-  for (QLineEdit* champ : {EditNecSol, EditNecResonance, EditNecSWR, EditNecPerimetre}) {
+  for (QLineEdit* champ : {EditNecSol, EditNecAdaptation, EditNecSWR, EditNecPerimetre}) {
     champ->setCursorPosition(0);
   }
   LabelNecEtat->setText(

@@ -35,6 +35,7 @@
 #include "etude/TexteAdaptation.h"
 #include "etude/TexteAnalyse.h"
 #include "mesure/ConseilMesure.h"
+#include "projet/TexteProjet.h"
 #include "report/Export.h"
 #include "ui/DialoguesQt.h"
 #include "ui/Polices.h"
@@ -292,10 +293,11 @@ void TFenetreAnalyse::AfficherEtat() {
   LabelConseil->setText(Etude::PhraseAjustage(r, FSeparateurDecimal));
   const TEtatVerification::TMesureTracee trace = etat.MesureTracee();
   const Etude::TAdaptationAnalyse adaptation = etat.Adaptation();
-  VueBoucle->Montrer(::VueBoucle(etat, adaptation.Choisie(), FSeparateurDecimal));
   LabelConseilTOS->setText(Etude::PhraseAjustageAdaptee(r, adaptation, FSeparateurDecimal));
-  Montrer(VueTOS, GraphiqueTOS(r, trace, &adaptation));
-  Montrer(VueImpedance, GraphiqueImpedance(r, trace));
+  const Projet::TProjet projet = etat.ProjetCourant(adaptation);
+  VueBoucle->Montrer(::VueBoucle(projet, FSeparateurDecimal));
+  Montrer(VueTOS, GraphiqueTOS(r, projet, adaptation, trace));
+  Montrer(VueImpedance, GraphiqueImpedance(r, projet, trace));
   Montrer(VueDiagrammeH, GraphiqueDiagramme(r.coupeHorizontale, r.gainMaxDbi,
                                             u"Horizontal, élévation %1° : azimut en degrés"_s.arg(
                                                 f(90 - r.thetaMax, 1))));
@@ -309,17 +311,24 @@ QString TFenetreAnalyse::TexteACopier() const {
   if (!etat.resultat) {
     return {};
   }
-  // What the sheet carries: the measurement and its cut, the match picked, the other bands.
+  // The analysis, then what the sheet carries: the measurement and its cut, the design with its
+  // cutting list, the match picked, the other bands.
   static const QString CRLF = QStringLiteral("\r\n");
+  const QChar ds = FSeparateurDecimal;
+  const Etude::TAdaptationAnalyse adaptation = etat.Adaptation();
+  const Projet::TProjet projet = etat.ProjetCourant(adaptation);
   QStringList suite;
   if (etat.mesure && etat.mesure->conseil) {
-    suite << u"MESURE"_s
-          << u"  "_s + Mesure::PhraseMesure(*etat.mesure->conseil, FSeparateurDecimal)
-          << u"  "_s + Mesure::PhraseConseil(*etat.mesure->conseil, FSeparateurDecimal)
-          << QString();
+    const Mesure::TConseilMesure& conseil = *etat.mesure->conseil;
+    suite << u"MESURE"_s << u"  "_s + Mesure::PhraseMesure(conseil, ds)
+          << u"  "_s + Mesure::PhraseConseil(conseil, ds);
+    if (const QString ou = Projet::PhraseRetouche(projet, conseil, ds); !ou.isEmpty()) {
+      suite << u"  "_s + ou;
+    }
+    suite << QString();
   }
-  suite << Etude::LignesAdaptation(etat.Adaptation(), FSeparateurDecimal);
-  return Etude::TexteAnalyse(*etat.resultat, FSeparateurDecimal) + CRLF + suite.join(CRLF) + CRLF;
+  suite << Projet::LignesProjet(projet, ds) << Etude::LignesAdaptation(adaptation, ds);
+  return Etude::TexteAnalyse(*etat.resultat, ds) + CRLF + suite.join(CRLF) + CRLF;
 }
 
 void TFenetreAnalyse::Copier() {

@@ -4,8 +4,6 @@
 #include <memory>
 
 #include <QBuffer>
-#include <QChart>
-#include <QGraphicsScene>
 #include <QLocale>
 #include <QPageLayout>
 #include <QPageSize>
@@ -13,8 +11,7 @@
 #include <QPdfWriter>
 
 #include "Version.h"
-#include "analyse/Comparaison.h"
-#include "analyse/Graphiques.h"
+#include "analyse/DiagrammeTosBande.h"
 #include "analyse/TexteConception.h"
 #include "analyse/VueBoucle.h"
 #include "calc/NombresRegionaux.h"
@@ -22,6 +19,8 @@
 #include "etude/TexteAdaptation.h"
 #include "etude/TexteAnalyse.h"
 #include "implantation/TexteImplantation.h"
+#include "projet/ListeCoupe.h"
+#include "projet/TexteProjet.h"
 #include "ui/Polices.h"
 
 using namespace Qt::StringLiterals;
@@ -31,8 +30,8 @@ namespace {
 constexpr double VUE_MM = 70;             // the side view's height
 constexpr double INTERLIGNE_SERRE = 4.5;  // mm, lists of figures
 constexpr double VUE_MIN_MM = 45;         // under the site search's lines, if they run long
+constexpr double GRAPHIQUE_MM = 55;       // the SWR chart's height: readable, with its labels
 constexpr double PIED_MM = 284;           // the footer's line
-constexpr double BAS_GRAPHIQUE_MM = PIED_MM - 3;
 
 // Writes lines down the page from a top edge, in millimetres.
 class TEcriture {
@@ -85,111 +84,109 @@ class TEcriture {
 
 }  // namespace
 
-void DessinerFiche(QPainter& peintre, int largeur, int hauteur, int resolution,
-                   const TEtatVerification& etat, QChar ds, const QDate& date) {
+TContenuFiche ContenuFiche(const TEtatVerification& etat, QChar ds) {
   const Noyau::TFormateur f{ds};
   const Noyau::TEtatCalcul& c = *etat.calcul;
   const Etude::TResultatAnalyse& r = *etat.resultat;
+  const Etude::TAdaptationAnalyse adaptation = etat.Adaptation();
+  const Projet::TProjet projet = etat.ProjetCourant(adaptation);
+  TContenuFiche contenu;
+  contenu.titre = u"Delta loop %1 MHz : fiche de terrain"_s.arg(f(c.FFrequence, 3));
+  contenu.vue = VueBoucle(projet, ds);
+  contenu.projet = Projet::PhraseProjet(projet, ds);
+  contenu.coupe = Projet::LignesCoupe(Projet::ListeCoupe(projet, ds), ds);
+  if (const auto applique = etat.CandidatApplique()) {
+    const Implantation::TDemandeImplantation& d = *etat.conception.lancee;
+    contenu.site = {u"Site : "_s + Implantation::TexteSite(d.site, ds),
+                    u"Objectif "_s + Implantation::TexteObjectif(d.objectif, ds),
+                    PhraseCandidatApplique(*applique, *etat.conception.resultat, ds)};
+  }
+  contenu.tos = Projet::TosSurBande(projet);
+  contenu.titreTos = TitreTosBande(contenu.tos, ds);
+  if (etat.mesure && etat.mesure->conseil) {
+    const Mesure::TConseilMesure& conseil = *etat.mesure->conseil;
+    const QString ou = Projet::PhraseRetouche(projet, conseil, ds);
+    contenu.mesure = Mesure::PhraseMesure(conseil, ds) + u' ' +
+                     Mesure::PhraseDifference(conseil, ds) + u". "_s + ou;
+  }
+  contenu.bandes = Etude::TableauBandes(adaptation, ds);
+  contenu.formules = {
+      u"Périmètre "_s + f(c.FPerimetre, 3) + u" m, côté "_s + f(c.FCote, 3) + u" m, hauteur "_s +
+          f(c.FHauteur, 3) + u" m, λ "_s + f(c.FLongueurOnde, 3) + u" m ; impédance "_s +
+          f(c.FImpedanceLoop, 1) + u" Ω"_s,
+      u"Stub 75 Ω λ/4 : électrique "_s + f(c.FStubLongueurElec, 3) + u" m, physique "_s +
+          f(c.FStubLongueurPhys, 3) + u" m (vélocité "_s + f(c.FVelocite, 2) + u", "_s +
+          etat.cable + u") ; SWR résiduel "_s + Etude::TexteTOS(c.FSWRResiduel, ds)};
+  contenu.entrees = {u"Fréquence "_s + f(c.FFrequence, 3) + u" MHz · polarisation "_s +
+                         Etude::TextePolarisation(r) + u" · fil "_s + Etude::TexteFil(r.modele, ds),
+                     u"Sol (NEC-2) : "_s + Nec::DescriptionSol(etat.reglage.sol).nom.toString() +
+                         (etat.reglage.sol == Nec::TSol::Libre
+                              ? QString()
+                              : u", point bas à "_s + f(etat.reglage.hauteurM, 2) + u" m"_s) +
+                         u" · forme : "_s + Etude::TexteForme(r.modele, ds) + u" · gain "_s +
+                         f(r.gainMaxDbi, 2) + u" dBi"_s};
+  return contenu;
+}
+
+void DessinerFiche(QPainter& peintre, int largeur, int hauteur, int resolution,
+                   const TEtatVerification& etat, QChar ds, const QDate& date) {
+  const TContenuFiche contenu = ContenuFiche(etat, ds);
   TEcriture p(peintre, resolution);
   peintre.fillRect(QRect(0, 0, largeur, hauteur), Qt::white);
   peintre.setPen(Qt::black);
 
   p.Police(16, true);
-  double y = p.Ligne(15, 12, u"Delta loop %1 MHz : fiche de terrain"_s.arg(f(c.FFrequence, 3)), 10);
+  double y = p.Ligne(15, 12, contenu.titre, 10);
   p.Police(9, false);
   peintre.drawText(QRectF(p.Mm(15), p.Mm(12), p.Mm(180), p.Mm(8)),
                    Qt::AlignRight | Qt::AlignVCenter,
                    QLocale(QLocale::French).toString(date, u"d MMMM yyyy"_s));
 
-  // The loop to cut, once and large: what the sheet is taken into the garden for.
-  const Etude::TAdaptationAnalyse adaptation = etat.Adaptation();
-  const TVueBoucle vue = VueBoucle(etat, adaptation.Choisie(), ds);
-  const double perimetre = vue.triangle.PerimetreM();
-  peintre.fillRect(QRectF(p.Mm(13), p.Mm(y + 1), p.Mm(184), p.Mm(22)), QColor(235, 242, 250));
-  y = p.Titre(15, y + 2, vue.titre);
-  y = p.LigneAjustee(
-      15, y, 180, 16,
-      u"Périmètre "_s + f(perimetre, 3) + u" m — "_s + Etude::TexteCotes(r.modele, perimetre, ds));
-  y = p.Ligne(15, y,
-              u"Alimentation : "_s + Etude::TexteAlimentation(r.modele, perimetre, ds) +
-                  (adaptation.Choisie().calculateur
-                       ? u"   Stub 75 Ω λ/4 : à couper "_s + f(c.FStubLongueurPhys, 3) + u" m"_s
-                       : u"   Adaptation : "_s + vue.section));
+  // The design's headline, once and large: what the sheet is taken into the garden for.
+  const double hautBoite = y + 1;
+  p.Police(11, true);
+  const double basTitre = p.Paragraphe(15, hautBoite + 1.5, 180, contenu.vue.titre, 6);
+  p.Police(11, false);
+  const double basBoite = p.Paragraphe(15, basTitre, 180, contenu.projet, 5.5) + 1;
+  peintre.fillRect(QRectF(p.Mm(13), p.Mm(hautBoite), p.Mm(184), p.Mm(basBoite - hautBoite)),
+                   QColor(235, 242, 250));
+  p.Police(11, true);
+  p.Paragraphe(15, hautBoite + 1.5, 180, contenu.vue.titre, 6);
+  p.Police(11, false);
+  p.Paragraphe(15, basTitre, 180, contenu.projet, 5.5);
 
-  // The same loop seen as it hangs, beside the inputs. A loop picked from a site search says above
-  // it where it must hang, what for, and why this one: the view is shorter, the page no longer.
-  const double hautVue = y + 4;
-  double basDroite = hautVue;
-  const auto applique = etat.CandidatApplique();
-  if (applique) {
-    const Implantation::TDemandeImplantation& d = *etat.conception.lancee;
-    for (const QString& ligne :
-         {u"Site : "_s + Implantation::TexteSite(d.site, ds),
-          u"Objectif "_s + Implantation::TexteObjectif(d.objectif, ds),
-          PhraseCandidatApplique(*applique, *etat.conception.resultat, ds)}) {
-      basDroite = p.Paragraphe(105, basDroite, 90, ligne, INTERLIGNE_SERRE);
-    }
+  // Left, the cutting list; right, where the loop must hang and the loop as it hangs.
+  const double hautColonnes = basBoite + 3;
+  y = p.Titre(15, hautColonnes, u"À couper et à monter"_s);
+  for (const QString& ligne : contenu.coupe) {
+    y = p.Paragraphe(15, y, 92, ligne, INTERLIGNE_SERRE);
   }
-  TVueBoucle vueDeCote = vue;
+  double droite = hautColonnes;
+  for (const QString& ligne : contenu.site) {
+    droite = p.Paragraphe(112, droite, 83, ligne, INTERLIGNE_SERRE);
+  }
+  TVueBoucle vueDeCote = contenu.vue;
   vueDeCote.titre = u"Vue de côté"_s;  // the loop is named just above
-  const double hauteurVue = std::max(VUE_MIN_MM, hautVue + VUE_MM - basDroite);
-  DessinerVueBoucle(peintre, QRectF(p.Mm(105), p.Mm(basDroite), p.Mm(90), p.Mm(hauteurVue)),
-                    vueDeCote, ds);
-  basDroite += hauteurVue;
+  const double hauteurVue = std::max(VUE_MIN_MM, hautColonnes + VUE_MM - droite);
+  DessinerVueBoucle(peintre, QRectF(p.Mm(112), p.Mm(droite), p.Mm(83), p.Mm(hauteurVue)), vueDeCote,
+                    ds);
+  y = std::max(y, droite + hauteurVue) + 3;
 
-  y = p.Titre(15, hautVue, u"Entrées"_s);
-  for (const QString& ligne :
-       {u"Fréquence : "_s + f(c.FFrequence, 3) + u" MHz"_s,
-        u"Coefficient de vélocité : "_s + f(c.FVelocite, 3) + u"   Câble : "_s + etat.cable,
-        u"Polarisation : "_s + Etude::TextePolarisation(r),
-        u"Fil : "_s + Etude::TexteFil(r.modele, ds),
-        u"Sol (NEC-2) : "_s + Nec::DescriptionSol(etat.reglage.sol).nom.toString() +
-            (etat.reglage.sol == Nec::TSol::Libre
-                 ? QString()
-                 : u", point bas à "_s + f(etat.reglage.hauteurM, 1) + u" m"_s),
-        u"Forme demandée : "_s + Etude::TexteForme(r.modele, ds)}) {
-    y = p.Ligne(15, y, ligne, INTERLIGNE_SERRE);
-  }
-
-  // The calculator's own figures: for comparison, not to cut.
-  y = p.Titre(15, y + 3, u"Formules traditionnelles (pour comparaison)"_s);
-  for (const QString& ligne :
-       {u"Longueur d'onde λ : "_s + f(c.FLongueurOnde, 3) + u" m"_s,
-        u"Périmètre : "_s + f(c.FPerimetre, 3) + u" m   Côté : "_s + f(c.FCote, 3) + u" m"_s,
-        u"Hauteur du triangle : "_s + f(c.FHauteur, 3) + u" m"_s,
-        u"Impédance de la boucle : "_s + f(c.FImpedanceLoop, 1) + u" Ω"_s,
-        u"Stub 75 Ω λ/4 : électrique "_s + f(c.FStubLongueurElec, 3) + u" m, à couper "_s +
-            f(c.FStubLongueurPhys, 3) + u" m"_s,
-        u"SWR résiduel : "_s + Etude::TexteTOS(c.FSWRResiduel, ds)}) {
-    y = p.Ligne(15, y, ligne, INTERLIGNE_SERRE);
-  }
-
-  y = p.Titre(15, std::max({y, hautVue + VUE_MM, basDroite}) + 3, u"NEC-2 (nec2c)"_s);
-  p.Police(9, true);
-  p.Ligne(15, y, u"Grandeur"_s);
-  p.Ligne(80, y, u"Formules"_s);
-  y = p.Ligne(125, y, u"NEC-2"_s);
+  // The SWR at the transmitter across the band, through the match and the feeder.
+  p.Police(10, true);
+  y = p.Paragraphe(15, y, 180, contenu.titreTos, 5.5);
   p.Police(9, false);
-  for (const TLigneComparaison& ligne : Comparaison(etat, ds)) {
-    p.Ligne(15, y, ligne.grandeur, INTERLIGNE_SERRE);
-    p.Ligne(80, y, ligne.formules, INTERLIGNE_SERRE);
-    y = p.Ligne(125, y, ligne.nec, INTERLIGNE_SERRE);
-  }
-  y = p.Ligne(15, y, u"Gain par polarisation : "_s + Etude::TexteGainsPolarisation(r, ds));
+  DessinerTosBande(peintre, QRectF(p.Mm(15), p.Mm(y), p.Mm(180), p.Mm(GRAPHIQUE_MM)), contenu.tos,
+                   etat.calcul->FFrequence, ds);
+  y += GRAPHIQUE_MM + 2;
 
-  // The match picked, with what to cut, and the other bands through it.
-  const Ligne::TOptionAdaptation& choisie = adaptation.Choisie();
-  y = p.Titre(15, y + 2, u"Adaptation : "_s + choisie.nom);
-  y = p.Paragraphe(15, y, 180,
-                   u"À couper : "_s + Etude::TexteLongueurs(choisie, ds) + u". SWR à F "_s +
-                       Etude::TexteTOS(choisie.tosF, ds) + u". "_s +
-                       Etude::PhraseDescente(adaptation, ds) + u'.');
-  const std::vector<Etude::TLigneBande> bandes = Etude::TableauBandes(adaptation, ds);
-  if (!bandes.empty()) {
-    y = p.Titre(15, y + 1, u"Autres bandes"_s);
-    y = p.Ligne(15, y,
-                u"La boucle coupée, à travers cette adaptation et la descente : bords et milieu de "
-                u"chaque bande, le verdict vaut pour toute la bande."_s);
+  if (!contenu.mesure.isEmpty()) {
+    y = p.Titre(15, y, u"Mesure"_s);
+    y = p.Paragraphe(15, y, 180, contenu.mesure, INTERLIGNE_SERRE);
+  }
+
+  if (!contenu.bandes.empty()) {
+    y = p.Titre(15, y + 1, u"Autres bandes, à travers cette adaptation et la descente"_s);
     // Two bands a row, as the tab's columns: the band, the SWR at the transmitter, the worst
     // loss, the verdict.
     const double colonnes[] = {0, 13, 38, 55};
@@ -202,51 +199,40 @@ void DessinerFiche(QPainter& peintre, int largeur, int hauteur, int resolution,
     }
     y += INTERLIGNE_SERRE;
     p.Police(9, false);
-    for (size_t i = 0; i < bandes.size(); ++i) {
+    for (size_t i = 0; i < contenu.bandes.size(); ++i) {
       const double gauche = i % 2 == 0 ? 15 : 107;
-      const Etude::TLigneBande& b = bandes[i];
+      const Etude::TLigneBande& b = contenu.bandes[i];
       const QString textes[] = {b.bande, b.tos, b.pertes, b.verdict};
       for (size_t k = 0; k < std::size(colonnes); ++k) {
         p.Ligne(gauche + colonnes[k], y, textes[k], INTERLIGNE_SERRE);
       }
-      if (i % 2 == 1 || i + 1 == bandes.size()) {
+      if (i % 2 == 1 || i + 1 == contenu.bandes.size()) {
         y += INTERLIGNE_SERRE;
       }
     }
   }
 
-  y += 2;
-  if (r.ajustage) {
-    y = p.Paragraphe(15, y, 180, Etude::PhraseAjustageAdaptee(r, adaptation, ds));
+  // The calculator's own loop and stub: boxed and named, not to be cut.
+  const double hautFormules = y + 3;
+  y = p.Titre(17, hautFormules + 1, u"Formules traditionnelles (pour mémoire, pas à couper)"_s);
+  for (const QString& ligne : contenu.formules) {
+    y = p.Paragraphe(17, y, 176, ligne, INTERLIGNE_SERRE);
   }
-  // The sweep and the point measured go on the chart with the cut they gave.
-  TEtatVerification::TMesureTracee mesure;
-  if (etat.mesure && etat.mesure->conseil) {
-    const Mesure::TConseilMesure& conseil = *etat.mesure->conseil;
-    y = p.Paragraphe(
-        15, y + 1, 180,
-        Mesure::PhraseMesure(conseil, ds) + u' ' + Mesure::PhraseDifference(conseil, ds) + u'.');
-    mesure = etat.MesureTracee();
-  }
+  peintre.setPen(QPen(Qt::darkGray, p.Mm(0.3)));
+  peintre.drawRect(QRectF(p.Mm(13), p.Mm(hautFormules), p.Mm(184), p.Mm(y + 1 - hautFormules)));
+  peintre.setPen(Qt::black);
 
-  // The SWR chart, laid out at screen size and scaled onto the page.
-  const std::unique_ptr<QChart> graphique(GraphiqueTOS(r, mesure));
-  QGraphicsScene scene;
-  scene.addItem(graphique.get());
-  // What the sentences above leave of the page, above the footer.
-  const double hauteurMm = std::min(84.0, BAS_GRAPHIQUE_MM - (y + 3));
-  const QSizeF taille(900, 900 * hauteurMm / 180);
-  graphique->resize(taille);
-  const QRectF cadreGraphique(p.Mm(15), p.Mm(y + 3), p.Mm(180), p.Mm(hauteurMm));
-  scene.render(&peintre, cadreGraphique, QRectF(QPointF(), taille));
-  scene.removeItem(graphique.get());
+  y = p.Titre(15, y + 3, u"Entrées"_s);
+  for (const QString& ligne : contenu.entrees) {
+    y = p.Paragraphe(15, y, 180, ligne, INTERLIGNE_SERRE);
+  }
 
   p.Police(7, false);
   peintre.setPen(Qt::darkGray);
   p.Ligne(15, PIED_MM,
           u"Orvane "_s + QLatin1String(VERSION_ORVANE) +
               u" — formules traditionnelles et modèle NEC-2 (nec2c), "_s +
-              QString::number(r.segments) + u" segments."_s);
+              QString::number(etat.resultat->segments) + u" segments."_s);
 }
 
 QByteArray FichePdf(const TEtatVerification& etat, QChar ds) {

@@ -54,17 +54,6 @@ void Axes(QChart* graphique, QValueAxis* x, QValueAxis* y) {
   }
 }
 
-// 1, 2 or 5 times a power of ten, near a fifth of the span.
-double PasRond(double etendue) {
-  const double puissance = std::pow(10, std::floor(std::log10(etendue / 5)));
-  for (const double facteur : {1.0, 2.0, 5.0}) {
-    if (etendue / (facteur * puissance) <= 7) {
-      return facteur * puissance;
-    }
-  }
-  return 10 * puissance;
-}
-
 // The sweep's span, with ticks on round frequencies.
 QValueAxis* AxeFrequence(const Etude::TResultatAnalyse& r) {
   auto* axe = new QValueAxis;
@@ -130,38 +119,53 @@ void Verticale(QChart* graphique, double x, double bas, double haut, const QStri
 
 }  // namespace
 
-QChart* GraphiqueTOS(const Etude::TResultatAnalyse& r,
-                     const TEtatVerification::TMesureTracee& mesure,
-                     const Etude::TAdaptationAnalyse* adaptation) {
-  QChart* graphique = Graphique(u"SWR à 50 Ω"_s);
-  QLineSeries* avecStub = Serie(u"avec stub"_s, QColor(0, 0, 160), Qt::SolidLine, 2.5);
-  QLineSeries* sansStub = Serie(u"sans stub"_s, QColor(160, 0, 0), Qt::DashLine, 1.5);
-  for (const Etude::TPointBalayage& p : r.balayage) {
-    avecStub->append(p.frequenceMHz, std::min(p.tos, TOS_HAUT * 2));
-    sansStub->append(p.frequenceMHz, std::min(p.tosSansStub, TOS_HAUT * 2));
+double PasRond(double etendue) {
+  const double puissance = std::pow(10, std::floor(std::log10(etendue / 5)));
+  for (const double facteur : {1.0, 2.0, 5.0}) {
+    if (etendue / (facteur * puissance) <= 7) {
+      return facteur * puissance;
+    }
   }
-  graphique->addSeries(avecStub);
-  graphique->addSeries(sansStub);
-  if (adaptation) {
-    const auto courbe = [&](const QString& nom, const QColor& couleur,
-                            const std::vector<double>& tos) {
-      QLineSeries* serie = Serie(nom, couleur, Qt::SolidLine, 2);
-      for (size_t i = 0; i < tos.size() && i < r.balayage.size(); ++i) {
-        serie->append(r.balayage[i].frequenceMHz, std::min(tos[i], TOS_HAUT * 2));
-      }
-      graphique->addSeries(serie);
-    };
-    if (!adaptation->Choisie().calculateur) {
-      courbe(u"adaptation choisie"_s, QColor(0, 150, 150), adaptation->tosAdaptation);
+  return 10 * puissance;
+}
+
+QChart* GraphiqueTOS(const Etude::TResultatAnalyse& r, const Projet::TProjet& projet,
+                     const Etude::TAdaptationAnalyse& adaptation,
+                     const TEtatVerification::TMesureTracee& mesure) {
+  QChart* graphique = Graphique(u"SWR à 50 Ω"_s);
+  const auto courbe = [&](const QString& nom, const QColor& couleur, Qt::PenStyle style,
+                          qreal largeur, const std::vector<double>& tos) {
+    QLineSeries* serie = Serie(nom, couleur, style, largeur);
+    for (size_t i = 0; i < tos.size() && i < r.balayage.size(); ++i) {
+      serie->append(r.balayage[i].frequenceMHz, std::min(tos[i], TOS_HAUT * 2));
     }
-    if (adaptation->descente) {
-      courbe(u"au poste"_s, QColor(90, 90, 90), adaptation->tosAuPoste);
+    graphique->addSeries(serie);
+  };
+  // The loop of the formulas through the calculator's stub, where the loop to cut is another.
+  if (projet.origine != Projet::TOrigine::Formules) {
+    std::vector<double> formules;
+    for (const Etude::TPointBalayage& p : r.balayage) {
+      formules.push_back(p.tos);
     }
+    courbe(u"boucle des formules, stub 75 Ω"_s, QColor(150, 150, 150), Qt::DashLine, 1.5, formules);
+  }
+  courbe(u"boucle à couper, "_s + projet.adaptation.nom, QColor(0, 0, 160), Qt::SolidLine, 2.5,
+         adaptation.tosAdaptation);
+  if (adaptation.descente) {
+    courbe(u"au poste"_s, QColor(0, 150, 150), Qt::SolidLine, 2, adaptation.tosAuPoste);
+  }
+  // A sweep taken at the feed point is read against the loop without its match.
+  if (mesure.releve && mesure.auPoint) {
+    std::vector<double> sans;
+    for (const Ligne::TPointZ& p : projet.balayage) {
+      sans.push_back(Ligne::TOS(p.z));
+    }
+    courbe(u"sans adaptation"_s, QColor(160, 0, 0), Qt::DashLine, 1.5, sans);
   }
   if (mesure.releve) {
     // A sweep taken at the feed point is read against the curve without the section.
     QLineSeries* mesuree =
-        SerieMesure(mesure.auPoint ? u"mesure sans stub"_s : u"mesure"_s, COULEUR_MESURE);
+        SerieMesure(mesure.auPoint ? u"mesure sans adaptation"_s : u"mesure"_s, COULEUR_MESURE);
     AjouterMesure(
         mesuree, r, *mesure.releve, [](const Mesure::TPointReleve& p) { return p.tos; },
         TOS_HAUT * 2);
@@ -182,8 +186,8 @@ QChart* GraphiqueTOS(const Etude::TResultatAnalyse& r,
   graphique->addSeries(deux);
   const double f0 = r.modele.frequenceMHz;
   Verticale(graphique, f0, 1, TOS_HAUT, u"F"_s, QColor(0, 128, 0), Qt::SolidLine);
-  if (r.resonance) {
-    Verticale(graphique, r.resonance->frequenceMHz, 1, TOS_HAUT, u"résonance"_s,
+  if (projet.resonance) {
+    Verticale(graphique, projet.resonance->frequenceMHz, 1, TOS_HAUT, u"résonance"_s,
               QColor(200, 100, 0), Qt::DashDotLine);
   }
   if (const auto bande = Noyau::BandeIaru(f0)) {
@@ -210,13 +214,13 @@ QChart* GraphiqueTOS(const Etude::TResultatAnalyse& r,
   return graphique;
 }
 
-QChart* GraphiqueImpedance(const Etude::TResultatAnalyse& r,
+QChart* GraphiqueImpedance(const Etude::TResultatAnalyse& r, const Projet::TProjet& projet,
                            const TEtatVerification::TMesureTracee& mesure) {
-  QChart* graphique = Graphique(u"Impédance au point d'alimentation"_s);
+  QChart* graphique = Graphique(u"Impédance de la boucle à couper, au point d'alimentation"_s);
   QLineSeries* resistance = Serie(u"R (Ω)"_s, QColor(0, 0, 160), Qt::SolidLine, 2);
   QLineSeries* reactance = Serie(u"X (Ω)"_s, QColor(160, 0, 0), Qt::SolidLine, 2);
   double bas = 0, haut = 0;
-  for (const Etude::TPointBalayage& p : r.balayage) {
+  for (const Ligne::TPointZ& p : projet.balayage) {
     resistance->append(p.frequenceMHz, p.z.real());
     reactance->append(p.frequenceMHz, p.z.imag());
     bas = std::min({bas, p.z.real(), p.z.imag()});

@@ -14,22 +14,27 @@ class QPolarChart;
 
 // The charts of an analysis, each a new chart its caller owns.
 
+// 1, 2 or 5 times a power of ten, near a fifth of the span: a scale's step.
+double PasRond(double etendue);
+
 // How deep the pattern cuts go under the top of their scale, a multiple of 5 dB over the maximum.
 inline constexpr double DYNAMIQUE_DIAGRAMME_DB = 30;
 
-// SWR at 50 Ω against frequency, through the section (plain) and without it (dashed), with the
-// 2:1 line, F, the resonance and the band edges when F lies in an amateur band; and the SWR of a
-// sweep the analyser measured, when there is one, as it measured it.
-// With a match picked other than the calculator's section, its own curve; with a feeder, the SWR
-// the transmitter sees (« au poste »). The measured point is marked at the SWR its sweep shows
-// there, on the frequency axis where only its frequency is known.
-QChart* GraphiqueTOS(const Etude::TResultatAnalyse& resultat,
-                     const TEtatVerification::TMesureTracee& mesure = {},
-                     const Etude::TAdaptationAnalyse* adaptation = nullptr);
+// SWR at 50 Ω against frequency: the loop to cut through the match chosen, with a feeder the SWR
+// the transmitter sees (« au poste »), the loop of the formulas through the calculator's stub
+// (dashed, named as such) where the loop to cut is another; the 2:1 line, F, the resonance of the
+// loop to cut and the band edges when F lies in an amateur band; and the SWR of a sweep the
+// analyser measured, when there is one, as it measured it (at the feed point, beside the loop to
+// cut without its match). The measured point is marked at the SWR its sweep shows there, on the
+// frequency axis where only its frequency is known.
+QChart* GraphiqueTOS(const Etude::TResultatAnalyse& resultat, const Projet::TProjet& projet,
+                     const Etude::TAdaptationAnalyse& adaptation,
+                     const TEtatVerification::TMesureTracee& mesure = {});
 
-// R and X against frequency; and those of a sweep measured at the feed point, when there is one,
-// with a measured resonance marked where X is zero (and at its R, where a sweep gives it).
-QChart* GraphiqueImpedance(const Etude::TResultatAnalyse& resultat,
+// R and X of the loop to cut against frequency; and those of a sweep measured at the feed point,
+// when there is one, with a measured resonance marked where X is zero (and at its R, where a sweep
+// gives it).
+QChart* GraphiqueImpedance(const Etude::TResultatAnalyse& resultat, const Projet::TProjet& projet,
                            const TEtatVerification::TMesureTracee& mesure = {});
 
 // The horizontal cut of the pattern in dBi, as a polar chart: the azimuth clockwise from the top.

@@ -10,6 +10,7 @@
 #include <QPushButton>
 
 #include "calc/NombresRegionaux.h"
+#include "projet/TexteProjet.h"
 #include "ui/Polices.h"
 #include "ui/ServiceDialogues.h"
 #include "verification/Reglages.h"
@@ -32,7 +33,7 @@ TLieu Lieu(const TDemandeMesure& demande) {
 // What was taken of the sweep, and how to say otherwise.
 QString PhraseLieu(TLieu lieu) {
   static const QString LIEUX[] = {
-      u"au poste, à travers le stub : son SWR minimal sert"_s,
+      u"au poste, à travers l'adaptation choisie : son SWR minimal sert"_s,
       u"au point d'alimentation : sa résonance sert"_s,
       u"au poste, à travers l'adaptation et le câble : ramené au point d'alimentation"_s};
   return u"Relevé lu comme pris "_s + LIEUX[lieu] + u" (sinon, changez « Relevé pris »)."_s;
@@ -63,12 +64,12 @@ TPartieMesure::TPartieMesure(ISourceAnalyse& source, IServiceDialogues& dialogue
   ComboBoxGrandeur = new QComboBox(this);
   // In the order of Mesure::TMesure::TGrandeur.
   ComboBoxGrandeur->addItem(u"Résonance (X = 0 au point d'alimentation)"_s);
-  ComboBoxGrandeur->addItem(u"SWR minimal (à travers le stub)"_s);
+  ComboBoxGrandeur->addItem(u"SWR minimal (à travers l'adaptation)"_s);
   SpinFrequenceMesuree = Spin(u" MHz"_s, 0.005, this);
   BtnConseiller = new QPushButton(u"Conseiller la coupe"_s, this);
   BtnImporter = new QPushButton(u"Importer une mesure…"_s, this);
   ComboBoxLieu = new QComboBox(this);
-  ComboBoxLieu->addItems({u"Relevé pris au poste, à travers le stub"_s,
+  ComboBoxLieu->addItems({u"Relevé pris au poste, à travers l'adaptation"_s,
                           u"Relevé pris au point d'alimentation"_s,
                           u"Relevé pris au poste, à travers l'adaptation et le câble"_s});
   ComboBoxLieu->setToolTip(u"Où l'analyseur était branché pour le relevé importé"_s);
@@ -265,6 +266,8 @@ void TPartieMesure::Afficher() {
     LabelMesure->setText(u"Conseil NEC-2 en cours…"_s + lieu);
   } else {
     LabelMesure->setText(Mesure::PhraseMesure(*m.conseil, FSeparateurDecimal) + lieu);
-    LabelCoupe->setText(Mesure::PhraseConseil(*m.conseil, FSeparateurDecimal));
+    const QString ou = Projet::PhraseRetouche(etat.ProjetCourant(), *m.conseil, FSeparateurDecimal);
+    LabelCoupe->setText(Mesure::PhraseConseil(*m.conseil, FSeparateurDecimal) +
+                        (ou.isEmpty() ? QString() : u' ' + ou));
   }
 }

@@ -71,25 +71,23 @@ bool SurLeFil(const QRectF& r, const QPolygonF& fil) {
 
 }  // namespace
 
-TVueBoucle VueBoucle(const TEtatVerification& etat, const Ligne::TOptionAdaptation& choisie,
-                     QChar ds) {
-  const Etude::TResultatAnalyse& r = *etat.resultat;
-  double perimetre = r.modele.perimetreM;
+TVueBoucle VueBoucle(const Projet::TProjet& projet, QChar ds) {
   QString titre = u"Boucle des formules"_s;
-  if (etat.mesure && etat.mesure->conseil) {
-    perimetre = etat.mesure->conseil->perimetreConseilleM;
+  if (projet.origine == Projet::TOrigine::Mesure) {
     titre = u"Boucle à couper, d'après la mesure"_s;
-  } else if (r.ajustage) {
-    perimetre = r.ajustage->perimetreM;
+  } else if (projet.origine == Projet::TOrigine::Ajustage) {
     titre = u"Boucle à couper, ajustée par NEC-2"_s;
   }
   double section = 0;
-  for (const double longueur : choisie.longueursM) {
+  for (const double longueur : projet.adaptation.longueursM) {
     section += longueur;
   }
-  return {Nec::TriangleModele(r.modele, perimetre), Nec::AlimentationModele(r.modele),
-          r.modele.sol != Nec::TSol::Libre,         section,
-          Etude::TexteSectionChoisie(choisie, ds),  titre};
+  return {projet.Triangle(),
+          Nec::AlimentationModele(projet.modele),
+          projet.modele.sol != Nec::TSol::Libre,
+          section,
+          Etude::TexteSectionChoisie(projet.adaptation, ds),
+          titre};
 }
 
 void DessinerVueBoucle(QPainter& p, const QRectF& cadre, const TVueBoucle& v, QChar ds) {

@@ -8,7 +8,7 @@
 
 #include "forme/Triangle.h"
 #include "ligne/Adaptation.h"
-#include "verification/EtatVerification.h"
+#include "projet/Projet.h"
 
 class QPainter;
 
@@ -22,10 +22,8 @@ struct TVueBoucle {
   QString titre;    // what the loop drawn is: trimmed, or advised from a measurement
 };
 
-// The loop the builder will cut: the one a measurement advised, else the trimmed one, else the
-// loop of the formulas, with the match chosen hanging from it. Needs a result.
-TVueBoucle VueBoucle(const TEtatVerification& etat, const Ligne::TOptionAdaptation& choisie,
-                     QChar ds);
+// The design's loop, with the match chosen hanging from it.
+TVueBoucle VueBoucle(const Projet::TProjet& projet, QChar ds);
 
 // Drawn to scale in `cadre`: the ground, the lowest and highest points with their heights, the
 // three sides' lengths, the feed point with its distance along the wire from the nearest corner,

@@ -4,6 +4,7 @@
 #include "commande/Sorties.h"
 #include "etude/AnalyseBandes.h"
 #include "etude/TexteAdaptation.h"
+#include "projet/TexteProjet.h"
 
 using namespace Qt::StringLiterals;
 
@@ -46,8 +47,13 @@ int Adapter(const QCommandLineParser& p, const Nec::TModeleBoucle& modele, const
     Ecrire(stderr, (u"Autres bandes : "_s + erreurBandes->message + u'\n').toUtf8());
   }
   static const QString CRLF = QStringLiteral("\r\n");
-  Ecrire(stdout, p.isSet(u"json"_s) ? Etude::JsonAdaptation(a, modele.frequenceMHz)
-                                    : (Etude::LignesAdaptation(a, ds).join(CRLF) + CRLF).toUtf8());
+  Ecrire(stdout, p.isSet(u"json"_s)
+                     ? Etude::JsonAdaptation(a, modele.frequenceMHz)
+                     : ((Projet::LignesProjet(Projet::ProjetDe(r, a, std::nullopt), ds) +
+                         Etude::LignesAdaptation(a, ds))
+                            .join(CRLF) +
+                        CRLF)
+                           .toUtf8());
   return 0;
 }
 

@@ -82,9 +82,11 @@ int Ajuster(const QCommandLineParser& p, const Nec::TModeleBoucle& modele, const
             Noyau::FormaterFixe(modele.perimetreM, 3, ds)));
   }
   Nec::TLanceurNec2c lanceur;
-  // In the shack the sweep went through the match and the feeder: the analysis gives the match.
+  // An SWR minimum, or a sweep taken in the shack, was read through the match and the feeder
+  // chosen: the analysis gives the match.
   TRetour versPointAlimentation;
-  if (p.isSet(u"au-poste"_s) && p.isSet(u"mesure"_s)) {
+  Ligne::TChaine chaine;
+  if (MesureAtraversLAdaptation(p)) {
     const auto choix = LireChoixAdaptation(p, ds);
     if (const auto* refus = std::get_if<QString>(&choix)) {
       return Refuser(*refus);
@@ -99,10 +101,12 @@ int Ajuster(const QCommandLineParser& p, const Nec::TModeleBoucle& modele, const
     if (const auto refus = RefusChoix(a, std::get<Etude::TChoixAdaptation>(choix).choix)) {
       return Refuser(*refus);
     }
-    const Ligne::TChaine chaine = Ligne::ChaineJusquAuPoste(a.Choisie(), a.descente);
-    versPointAlimentation = [chaine](const Mesure::TReleve& releve) {
-      return Mesure::ReleveAuPointAlimentation(releve, chaine);
-    };
+    chaine = Ligne::ChaineJusquAuPoste(a.Choisie(), a.descente);
+    if (p.isSet(u"au-poste"_s) && p.isSet(u"mesure"_s)) {
+      versPointAlimentation = [chaine](const Mesure::TReleve& releve) {
+        return Mesure::ReleveAuPointAlimentation(releve, chaine);
+      };
+    }
   }
   const auto mesure = LireMesure(p, modele.frequenceMHz, ds, versPointAlimentation);
   if (const auto* refus = std::get_if<QString>(&mesure)) {
@@ -123,7 +127,7 @@ int Ajuster(const QCommandLineParser& p, const Nec::TModeleBoucle& modele, const
     statut = RefuserErreur(erreur);
     QCoreApplication::exit(statut);
   });
-  calcul.Lancer(modele, *perimetre, m);
+  calcul.Lancer(modele, *perimetre, m, chaine);
   QCoreApplication::exec();
   return statut;
 }

@@ -169,6 +169,10 @@ std::variant<TDemande, QString> LireDemande(const QCommandLineParser& p, QChar d
   return d;
 }
 
+bool MesureAtraversLAdaptation(const QCommandLineParser& p) {
+  return !p.isSet(u"resonance-mesuree"_s) && !p.isSet(u"au-point-alimentation"_s);
+}
+
 // One French line on standard error for each input that was replaced or has no effect: the run
 // goes on, as the window's would.
 QStringList Avertissements(const QCommandLineParser& p, const Nec::TModeleBoucle& modele,
@@ -181,12 +185,10 @@ QStringList Avertissements(const QCommandLineParser& p, const Nec::TModeleBoucle
                          : p.isSet(u"adaptation"_s) ? u"--adaptation"_s
                          : p.isSet(u"conception"_s) ? u"--conception"_s
                                                     : u"--nec"_s;
-  // The match and the feeder serve the matching, and a sweep taken in the shack, carried back
-  // through them.
+  // The match and the feeder serve the matching, and a measurement taken through them.
   const bool conception = p.isSet(u"conception"_s);
-  const bool adaptationServie =
-      p.isSet(u"adaptation"_s) || conception ||
-      (p.isSet(u"ajuster"_s) && p.isSet(u"mesure"_s) && p.isSet(u"au-poste"_s));
+  const bool adaptationServie = p.isSet(u"adaptation"_s) || conception ||
+                                (p.isSet(u"ajuster"_s) && MesureAtraversLAdaptation(p));
   QStringList lignes;
   const auto sansEffet = [&](const QString& option, const QString& raison) {
     if (p.isSet(option)) {

@@ -41,6 +41,10 @@ std::variant<Etude::TChoixAdaptation, QString> LireChoixAdaptation(const QComman
 
 // A match picked with --choix that this loop does not have, a code mistyped or a series section
 // that cannot match it: every figure would describe another match. The sentence lists the codes.
+// A measurement read through the match and the feeder: an SWR minimum, typed or from a sweep, or
+// a sweep taken in the shack; not a resonance at the feed point.
+bool MesureAtraversLAdaptation(const QCommandLineParser& p);
+
 std::optional<QString> RefusChoix(const Etude::TAdaptationAnalyse& a, const QString& code);
 
 }  // namespace Commande

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "calc/Bandes.h"
+
 using namespace Qt::StringLiterals;
 
 namespace Etude {
@@ -28,33 +30,17 @@ std::vector<Ligne::TPointZ> PointsZ(const std::vector<Nec::TPointImpedance>& imp
   return points;
 }
 
-namespace {
-
-// Z at `frequence` on the sweep, in a straight line between its neighbours, or from the nearest
-// end's two points beyond it.
-Ligne::Complexe ZSurBalayage(const std::vector<TPointBalayage>& b, double frequence) {
-  const auto suivant =
-      std::lower_bound(b.begin(), b.end(), frequence,
-                       [](const TPointBalayage& p, double f) { return p.frequenceMHz < f; });
-  const size_t i = std::clamp<size_t>(size_t(suivant - b.begin()), 1, b.size() - 1);
-  const TPointBalayage& a = b[i - 1];
-  const TPointBalayage& c = b[i];
-  const double t = (frequence - a.frequenceMHz) / (c.frequenceMHz - a.frequenceMHz);
-  return a.z + t * (c.z - a.z);
-}
-
-}  // namespace
-
 std::vector<Ligne::TPointZ> BalayageBoucleCoupee(const TResultatAnalyse& r) {
   if (!r.ajustage || r.balayage.size() < 2) {
     return PointsZ(r);
   }
   const double k = r.ajustage->perimetreM / r.modele.perimetreM;
+  const std::vector<Ligne::TPointZ> analyse = PointsZ(r);
   const Ligne::Complexe decalage =
-      r.ajustage->z - ZSurBalayage(r.balayage, r.modele.frequenceMHz * k);
+      r.ajustage->z - Ligne::ZInterpolee(analyse, r.modele.frequenceMHz * k);
   std::vector<Ligne::TPointZ> points;
-  for (const TPointBalayage& p : r.balayage) {
-    points.push_back({p.frequenceMHz, ZSurBalayage(r.balayage, p.frequenceMHz * k) + decalage});
+  for (const Ligne::TPointZ& p : analyse) {
+    points.push_back({p.frequenceMHz, Ligne::ZInterpolee(analyse, p.frequenceMHz * k) + decalage});
   }
   return points;
 }
@@ -131,13 +117,26 @@ TAdaptationAnalyse Adapter(const TResultatAnalyse& r, const QString& cable, doub
   if (bandes) {
     a.perimetreBandes = bandes->perimetreM;
     const Ligne::TChaine chaine = Ligne::ChaineJusquAuPoste(a.Choisie(), a.descente);
+    const auto bandeDeF = Noyau::BandeIaru(r.modele.frequenceMHz);
     for (const TImpedancesBande& b : bandes->bandes) {
       if (b.horsModele || !b.nonFiable.isEmpty()) {
         a.bandes.push_back({b.bande, std::nullopt, b.horsModele, b.nonFiable});
-      } else {
-        a.bandes.push_back(
-            {b.bande, Ligne::BilanBande(b.bande, PointsZ(b.points), chaine), std::nullopt, {}});
+        continue;
       }
+      std::vector<Ligne::TPointZ> points = PointsZ(b.points);
+      // The band of F is read on the analysis at F, within its sweep: the bands' loop is
+      // segmented for the highest band, and the headline and this row must not tell two stories
+      // of one wire.
+      const std::vector<Ligne::TPointZ>& pres = demande.balayage;
+      if (bandeDeF && b.bande == bandeDeF->nom) {
+        for (Ligne::TPointZ& p : points) {
+          if (p.frequenceMHz >= pres.front().frequenceMHz &&
+              p.frequenceMHz <= pres.back().frequenceMHz) {
+            p.z = Ligne::ZInterpolee(pres, p.frequenceMHz);
+          }
+        }
+      }
+      a.bandes.push_back({b.bande, Ligne::BilanBande(b.bande, points, chaine), std::nullopt, {}});
     }
   }
   return a;

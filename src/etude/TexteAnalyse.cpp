@@ -133,12 +133,17 @@ QString TexteTOS(double tos, QChar ds) {
 }
 
 QString TexteResonance(const TResultatAnalyse& r, QChar ds) {
-  if (!r.resonance) {
+  return TexteResonance(r.resonance, r.modele.frequenceMHz, ds);
+}
+
+QString TexteResonance(const std::optional<Nec::TResonance>& resonance, double frequenceMHz,
+                       QChar ds) {
+  if (!resonance) {
     return u"hors de F ± 5 %"_s;
   }
   const Noyau::TFormateur f{ds};
-  const double ecart = (r.resonance->frequenceMHz / r.modele.frequenceMHz - 1) * 100;
-  return f(r.resonance->frequenceMHz, 3) + u" MHz ("_s + Signe(ecart, f(std::abs(ecart), 2)) +
+  const double ecart = (resonance->frequenceMHz / frequenceMHz - 1) * 100;
+  return f(resonance->frequenceMHz, 3) + u" MHz ("_s + Signe(ecart, f(std::abs(ecart), 2)) +
          u" %)"_s;
 }
 

@@ -53,6 +53,8 @@ QString TexteTOS(double tos, QChar ds);
 
 // "14,445 MHz (+1,90 %)": the resonance and its offset from F, or "hors de F ± 5 %".
 QString TexteResonance(const TResultatAnalyse& resultat, QChar ds);
+QString TexteResonance(const std::optional<Nec::TResonance>& resonance, double frequenceMHz,
+                       QChar ds);
 
 // The analysis as a readable French text, lines ended by CR LF, numbers with `ds`: what
 // `Orvane --nec` prints and the analysis window copies.

@@ -107,6 +107,17 @@ Complexe ZAuCentre(const std::vector<TPointZ>& balayage, double frequenceMHz) {
   return proche == balayage.end() ? Complexe(NAN, NAN) : proche->z;
 }
 
+Complexe ZInterpolee(const std::vector<TPointZ>& b, double frequenceMHz) {
+  const auto suivant =
+      std::lower_bound(b.begin(), b.end(), frequenceMHz,
+                       [](const TPointZ& p, double f) { return p.frequenceMHz < f; });
+  const size_t i = std::clamp<size_t>(size_t(suivant - b.begin()), 1, b.size() - 1);
+  const TPointZ& a = b[i - 1];
+  const TPointZ& c = b[i];
+  const double t = (frequenceMHz - a.frequenceMHz) / (c.frequenceMHz - a.frequenceMHz);
+  return a.z + t * (c.z - a.z);
+}
+
 std::optional<TSectionSerie> SectionSerie(Complexe charge, double z0, double z1) {
   const double n = z1 / z0, r = charge.real() / z0, x = charge.imag() / z0;
   const double numerateur = (r - 1) * (r - 1) + x * x;

@@ -63,4 +63,8 @@ std::vector<TLigne> MeilleureParImpedance(const std::vector<TLigne>& catalogue,
 // The loop's impedance at F on the sweep.
 Complexe ZAuCentre(const std::vector<TPointZ>& balayage, double frequenceMHz);
 
+// The loop's impedance at `frequenceMHz`, in a straight line between its neighbours on the sweep,
+// or from the nearest end's two points beyond it.
+Complexe ZInterpolee(const std::vector<TPointZ>& balayage, double frequenceMHz);
+
 }  // namespace Ligne

@@ -72,17 +72,17 @@ void TCalculConseil::Annuler() {
 }
 
 void TCalculConseil::Lancer(const Nec::TModeleBoucle& modele, double perimetreConstruitM,
-                            const TMesure& mesure) {
+                            const TMesure& mesure, const Ligne::TChaine& chaine) {
   Annuler();
   const Nec::TSegmentation segmentation = Nec::Segmenter(modele);
   if (const auto* refus = std::get_if<Nec::TRefusModele>(&segmentation)) {
-    FTravail.emplace(TTravail{modele, 0, mesure});
+    FTravail.emplace(TTravail{modele, 0, mesure, chaine});
     FOrdonnanceur.Refuser({Nec::TErreurNec::HorsLimites, refus->message, refus->resume});
     return;
   }
   Nec::TModeleBoucle construit = modele;
   construit.perimetreM = perimetreConstruitM;
-  FTravail.emplace(TTravail{construit, std::get<int>(segmentation), mesure});
+  FTravail.emplace(TTravail{construit, std::get<int>(segmentation), mesure, chaine});
   // The formulas' loop resonates a little above F, the one built about in proportion to its
   // length; the model says by how much.
   const double estimation = modele.frequenceMHz * modele.perimetreM / perimetreConstruitM;
@@ -152,14 +152,18 @@ void TCalculConseil::DemanderBalayage() {
   }
 }
 
-// The model's SWR minimum through a section that is a quarter wave at `quartOndeMHz`.
 std::optional<double> TCalculConseil::TosMinimalModele(
-    const std::vector<Nec::TPointImpedance>& balayage, double quartOndeMHz) const {
+    const std::vector<Nec::TPointImpedance>& balayage, double echelle) const {
+  Ligne::TChaine chaine = FTravail->chaine;
+  for (Ligne::TElement& element : chaine) {
+    if (auto* troncon = std::get_if<Ligne::TTroncon>(&element)) {
+      troncon->longueurM *= echelle;
+    }
+  }
   TReleve releve{{}, true};
   for (const Nec::TPointImpedance& p : balayage) {
-    const auto zStub =
-        Ligne::ZATraversLigne(p.z, Ligne::Z_LIGNE_STUB, p.frequenceMHz, quartOndeMHz);
-    releve.points.push_back({p.frequenceMHz, Ligne::TOS(zStub), p.z});
+    const auto zPoste = Ligne::ZEntree(p.z, chaine, p.frequenceMHz);
+    releve.points.push_back({p.frequenceMHz, Ligne::TOS(zPoste), p.z});
   }
   const auto minimum = TosMinimal(releve, FTravail->centreMHz);
   return std::holds_alternative<double>(minimum) ? std::optional(std::get<double>(minimum))
@@ -187,7 +191,7 @@ void TCalculConseil::FinirBalayage() {
     }
     t.frequenceModeleMHz = t.resonanceModele->frequenceMHz;
   } else {
-    const std::optional<double> minimum = TosMinimalModele(balayage, f0);
+    const std::optional<double> minimum = TosMinimalModele(balayage, 1);
     if (!minimum && t.demiLargeur < ECART_RELEVE_MAX) {
       t.demiLargeur *= 2;
       Balayer();
@@ -195,15 +199,21 @@ void TCalculConseil::FinirBalayage() {
     }
     if (!minimum) {
       Refuser(
-          u"le SWR minimal du modèle de la boucle construite, à travers le stub, n'est pas à "
+          u"le SWR minimal du modèle de la boucle construite, à travers l'adaptation, n'est pas à "
           u"±%1 % de %2 MHz"_s.arg(ecart, centre));
       return;
     }
     t.frequenceModeleMHz = *minimum;
     // The perimeter that resonates at a target goes as its inverse.
-    double rapport = 0;
+    const bool avecLigne = std::any_of(t.chaine.begin(), t.chaine.end(), [](const auto& e) {
+      return std::holds_alternative<Ligne::TTroncon>(e);
+    });
+    double rapport = avecLigne ? 0 : NAN;
     for (const double section : {1 + ECART_SECTION, 1 / (1 + ECART_SECTION)}) {
-      const std::optional<double> decale = TosMinimalModele(balayage, f0 / section);
+      if (!avecLigne) {
+        break;
+      }
+      const std::optional<double> decale = TosMinimalModele(balayage, section);
       if (!decale) {
         rapport = NAN;
         break;
@@ -297,14 +307,9 @@ QString PhraseSection(const TConseilMesure& c, QChar ds) {
 
 }  // namespace
 
-namespace {
-
-// Within a thousandth of the loop built, the advice is the wire's own stretch and the tape's.
 bool RienACouper(const TConseilMesure& c) {
   return std::abs(c.perimetreConseilleM / c.perimetreConstruitM - 1) <= PRECISION_RIEN_A_COUPER;
 }
-
-}  // namespace
 
 QString PhraseDifference(const TConseilMesure& c, QChar ds) {
   const Noyau::TFormateur f{ds};

@@ -8,6 +8,7 @@
 
 #include "etude/BalayageInterpole.h"
 #include "etude/RechercheAjustage.h"
+#include "ligne/Transmission.h"
 #include "mesure/ChiffresReleve.h"
 #include "mesure/RechercheResonance.h"
 #include "nec/CalculsNec.h"
@@ -45,17 +46,18 @@ std::variant<TMesure, QString> MesureDuReleve(const TReleve& releve, double freq
 
 // The cut, from the measurement: the model explains it by one factor on frequency,
 // k = f measured / f of the model for the perimeter built (resonance against resonance, or SWR
-// minimum through the section against the same), and the advice is the perimeter whose model
-// resonates at F / k. The model brings what the builder did not change (wire, height, section,
-// a resonance that moves less than the length); the measurement what the model does not know.
+// minimum through the match and the feeder chosen against the same), and the advice is the
+// perimeter whose model resonates at F / k. The model brings what the builder did not change (wire,
+// height, section, a resonance that moves less than the length); the measurement what the model
+// does not know.
 struct TConseilMesure {
   double perimetreConstruitM;
   TMesure mesure;
   double frequenceModeleMHz;  // the same quantity, of the model of the loop built
   double facteur;             // k
   double perimetreConseilleM;
-  // From an SWR minimum, which takes the section for exactly a quarter wave at F: how far the
-  // advice moves for a section 3 % longer or shorter (a usual spread of velocity factor).
+  // From an SWR minimum, which takes the match's lines for cut exactly: how far the advice moves
+  // for lines 3 % longer or shorter (a usual spread of velocity factor). None without a line.
   std::optional<double> deplacementSectionM{};
   Nec::TModeleBoucle modele{};  // of the loop built: its shape, which the advice keeps
 };
@@ -72,8 +74,9 @@ class TCalculConseil : public QObject {
   explicit TCalculConseil(Nec::TLanceurNec& lanceur, QObject* parent = nullptr);
 
   // `modele`: the loop of the formulas at F, with its ground and wire, whose segments every run
-  // keeps.
-  void Lancer(const Nec::TModeleBoucle& modele, double perimetreConstruitM, const TMesure& mesure);
+  // keeps. `chaine`: the match and the feeder an SWR minimum was read through, from the loop.
+  void Lancer(const Nec::TModeleBoucle& modele, double perimetreConstruitM, const TMesure& mesure,
+              const Ligne::TChaine& chaine);
   void Annuler();
 
  signals:
@@ -85,6 +88,7 @@ class TCalculConseil : public QObject {
     Nec::TModeleBoucle modele;  // at the perimeter built
     int segments;
     TMesure mesure;
+    Ligne::TChaine chaine;
     std::optional<TRechercheResonance> resonance{};
     double centreMHz = 0;  // of the model's sweep: where the model of the loop built resonates
     double demiLargeur = Nec::DEMI_LARGEUR_BALAYAGE;
@@ -102,8 +106,9 @@ class TCalculConseil : public QObject {
   void Balayer();
   void DemanderBalayage();
   void FinirBalayage();
+  // The model's SWR minimum through the chain, its lines `echelle` times as long.
   std::optional<double> TosMinimalModele(const std::vector<Nec::TPointImpedance>& balayage,
-                                         double quartOndeMHz) const;
+                                         double echelle) const;
   void Essayer();
   // The model cannot say: a sentence for the user, not a failure of the solver.
   void Refuser(const QString& message);
@@ -116,6 +121,9 @@ class TCalculConseil : public QObject {
 // The decimals of a measured frequency, in MHz, that tell a millimetre of wire on the loop cut
 // for F: a loop is about one wavelength round, so 1 mm is F² · 1 mm / c.
 int DecimalesFrequenceMesuree(double frequenceMHz);
+
+// Within a thousandth of the loop built, the advice is the wire's own stretch and the tape's.
+bool RienACouper(const TConseilMesure& conseil);
 
 // « Raccourcir de 12,3 cm (4,1 cm par côté) : périmètre 22,341 m, côté 7,447 m. », « Allonger … »,
 // or that nothing needs cutting where the advice is within 0.1 % of the loop built; from an SWR

@@ -4,6 +4,16 @@ Etude::TAdaptationAnalyse TEtatVerification::Adaptation() const {
   return Etude::Adapter(*resultat, cable, calcul->FVelocite, reglage.adaptation, bandes);
 }
 
+Projet::TProjet TEtatVerification::ProjetCourant() const {
+  return ProjetCourant(Adaptation());
+}
+
+Projet::TProjet TEtatVerification::ProjetCourant(
+    const Etude::TAdaptationAnalyse& adaptation) const {
+  return Projet::ProjetDe(*resultat, adaptation,
+                          mesure ? mesure->conseil : std::optional<Mesure::TConseilMesure>());
+}
+
 TEtatVerification::TMesureTracee TEtatVerification::MesureTracee() const {
   if (!mesure) {
     return {};

@@ -11,6 +11,7 @@
 #include "forme/Site.h"
 #include "implantation/ImplantationNec.h"
 #include "mesure/ConseilMesure.h"
+#include "projet/Projet.h"
 
 // What a builder sets once for their garden: the ground, the height, the wire, the shape their
 // supports allow.
@@ -36,6 +37,11 @@ struct TDemandeMesure {
   // mean nothing elsewhere.
   bool AuPointAlimentation() const {
     return releve && mesure.grandeur == Mesure::TMesure::TGrandeur::Resonance && !auPoste;
+  }
+  // An SWR minimum, or a sweep from the shack, is read through the match and the feeder chosen,
+  // which the analysis gives.
+  bool ATraversLAdaptation() const {
+    return mesure.grandeur == Mesure::TMesure::TGrandeur::TosMinimal || (auPoste && releve);
   }
   bool operator==(const TDemandeMesure&) const = default;
 };
@@ -124,6 +130,10 @@ struct TEtatVerification {
 
   // The match, the feeder and the bands worked out; needs a result.
   Etude::TAdaptationAnalyse Adaptation() const;
+  // The design: the loop to cut, as the trim or a measurement gives it, with the match chosen and
+  // the feeder; needs a result.
+  Projet::TProjet ProjetCourant() const;
+  Projet::TProjet ProjetCourant(const Etude::TAdaptationAnalyse& adaptation) const;
 
   // The measurement as the charts draw it: the imported sweep, whether it reads at the feed point
   // (one from the shack once carried back there), and the point the cut is worked from.

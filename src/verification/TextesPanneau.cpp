@@ -43,11 +43,12 @@ TTextesPanneau TextesPanneau(const TEtatVerification& etat, QChar ds) {
       t.detail = Noyau::LocaliserNombres(etat.erreur->message, ds);
       break;
     case TPhaseVerification::Resultat: {
-      const Etude::TResultatAnalyse& r = *etat.resultat;
-      t.resonance = Etude::TexteResonance(r, ds);
-      t.tos = Etude::TexteTOS(r.auCentre.tos, ds);
-      t.perimetre = r.ajustage ? f(r.ajustage->perimetreM, 3) + u" m"_s : u"non trouvé"_s;
-      t.etat = u"✓ Analyse NEC-2 terminée (F6 : détails)"_s;
+      const Projet::TProjet p = etat.ProjetCourant();
+      t.adaptation = p.adaptation.nom;
+      t.tos = Etude::TexteTOS(p.adaptation.tosF, ds);
+      t.perimetre =
+          p.origine == Projet::TOrigine::Formules ? u"non trouvé"_s : f(p.perimetreM, 3) + u" m"_s;
+      t.etat = u"✓ La boucle à couper, selon NEC-2 (F6 : détails)"_s;
       break;
     }
   }

@@ -36,8 +36,7 @@ TVerificationNec::TVerificationNec(Nec::TLanceurNec& lanceur, QObject* parent)
     }
     FBandes.Lancer(ajustee,
                    Noyau::BandesDepuis(ajustee.frequenceMHz, Etude::FREQUENCE_BANDES_MAX_MHZ));
-    // A sweep from the shack goes back through the match, which the analysis gives.
-    if (FEtat.mesure && FEtat.mesure->demande.auPoste) {
+    if (FEtat.mesure && FEtat.mesure->demande.ATraversLAdaptation()) {
       Conseiller();
     }
     emit Change();
@@ -121,12 +120,13 @@ void TVerificationNec::Regler(const TReglageAnalyse& reglage) {
   EcrireReglage(reglage);
   OublierConceptionPerimee();
   avant.adaptation = reglage.adaptation;
-  // Another match or feeder is worked out from the same runs; only a sweep from the shack moves.
+  // Another match or feeder is worked out from the same runs; only a measurement read through
+  // them moves.
   if (FEtat.calcul && !(avant == reglage)) {
     Lancer();
     return;
   }
-  if (FEtat.mesure && FEtat.mesure->demande.auPoste && FEtat.resultat) {
+  if (FEtat.mesure && FEtat.mesure->demande.ATraversLAdaptation() && FEtat.resultat) {
     Conseiller();
   }
   emit Change();
@@ -249,13 +249,15 @@ void TVerificationNec::Conseiller() {
   m.mesureAuPoint.reset();
   FConseil.Annuler();
   Mesure::TMesure mesure = m.demande.mesure;
-  if (m.demande.auPoste && m.demande.releve) {
+  Ligne::TChaine chaine;
+  if (m.demande.ATraversLAdaptation()) {
     if (!FEtat.resultat) {
       return;  // the match comes with the analysis
     }
-    const Etude::TAdaptationAnalyse a = FEtat.Adaptation();
-    const auto auPoint = Mesure::ReleveAuPointAlimentation(
-        *m.demande.releve, Ligne::ChaineJusquAuPoste(a.Choisie(), a.descente));
+    chaine = FEtat.ProjetCourant().Chaine();
+  }
+  if (m.demande.auPoste && m.demande.releve) {
+    const auto auPoint = Mesure::ReleveAuPointAlimentation(*m.demande.releve, chaine);
     const auto lue = std::holds_alternative<Mesure::TReleve>(auPoint)
                          ? Mesure::MesureDuReleve(std::get<Mesure::TReleve>(auPoint),
                                                   FEtat.calcul->FFrequence, true, mesure.source)
@@ -268,5 +270,5 @@ void TVerificationNec::Conseiller() {
     mesure = std::get<Mesure::TMesure>(lue);
     m.mesureAuPoint = mesure;
   }
-  FConseil.Lancer(Modele(), m.demande.perimetreConstruitM, mesure);
+  FConseil.Lancer(Modele(), m.demande.perimetreConstruitM, mesure, chaine);
 }

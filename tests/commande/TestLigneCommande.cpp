@@ -673,7 +673,7 @@ TEST(LigneCommande, UnMinimumDeSwrDitCeQueLaSectionDeplace) {
       3.66, 0.15);
   const TSortie texte = Orvane(arguments);
   EXPECT_TRUE(
-      texte.sortie.contains(" Une section 3 % plus longue ou plus courte déplace ce conseil de 3.6 "
+      texte.sortie.contains(" Une section 3 % plus longue ou plus courte déplace ce conseil de 3.7 "
                             "cm : mesurez plutôt la "
                             "résonance au point d'alimentation.\n"))
       << texte.sortie.toStdString();

@@ -57,7 +57,7 @@ struct AccesFenetre {
 
   QGroupBox* GroupBoxNec() const { return fenetre.GroupBoxNec; }
   QLineEdit* EditNecSol() const { return fenetre.EditNecSol; }
-  QLineEdit* EditNecResonance() const { return fenetre.EditNecResonance; }
+  QLineEdit* EditNecAdaptation() const { return fenetre.EditNecAdaptation; }
   QLineEdit* EditNecSWR() const { return fenetre.EditNecSWR; }
   QLineEdit* EditNecPerimetre() const { return fenetre.EditNecPerimetre; }
   QLabel* LabelNecEtat() const { return fenetre.LabelNecEtat; }

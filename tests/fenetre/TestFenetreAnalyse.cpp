@@ -31,6 +31,7 @@
 #include "analyse/VueBoucle.h"
 #include "etude/TexteAdaptation.h"
 #include "etude/TexteAnalyse.h"
+#include "projet/TexteProjet.h"
 #include "verification/Verification.h"
 
 using namespace Qt::StringLiterals;
@@ -76,11 +77,13 @@ TEST_F(Analyse, LeTableauMetLesFormulesFaceANec) {
   const auto ligne = [t](int i) {
     return QStringList{t->item(i, 0)->text(), t->item(i, 1)->text(), t->item(i, 2)->text()};
   };
-  EXPECT_EQ(ligne(0), QStringList({u"Résonance"_s, u"14.175 MHz"_s, a.EditNecResonance()->text()}));
+  // The solver's column is the loop to cut: it resonates at F, through the match the panel names.
+  EXPECT_EQ(ligne(0), QStringList({u"Résonance"_s, u"14.175 MHz"_s, u"14.175 MHz (+0.00 %)"_s}));
   EXPECT_EQ(ligne(1)[1], u"120.0 Ω"_s);
-  EXPECT_EQ(ligne(1)[2], u"115.0 − j11.8 Ω"_s);
-  EXPECT_EQ(ligne(2),
-            QStringList({u"SWR à F, stub 75 Ω"_s, u"1.07 : 1"_s, a.EditNecSWR()->text()}));
+  EXPECT_EQ(ligne(1)[2], u"115.0 − j0.0 Ω"_s);
+  EXPECT_EQ(ligne(2), QStringList({u"SWR à F, adaptation"_s, u"1.07 : 1 (stub 75 Ω)"_s,
+                                   a.EditNecSWR()->text() + u" ("_s +
+                                       a.EditNecAdaptation()->toolTip() + u')'}));
   EXPECT_EQ(ligne(3)[1], u"1417.5 kHz"_s);
   EXPECT_EQ(ligne(4), QStringList({u"Gain"_s, u"4.2 dBi"_s, u"2.80 dBi"_s}));
   // In free space there is no horizon to leave from.
@@ -99,8 +102,8 @@ TEST_F(Analyse, LeTableauSousLaVirgule) {
   const auto lignes = Comparaison(verification->Etat(), u',');
   ASSERT_EQ(lignes.size(), 8u);
   EXPECT_EQ(lignes[0].formules, u"14,175 MHz"_s);
-  EXPECT_TRUE(lignes[0].nec.endsWith(u" MHz (+2,00 %)"_s));
-  EXPECT_EQ(lignes[1].nec, u"115,0 − j11,8 Ω"_s);
+  EXPECT_EQ(lignes[0].nec, u"14,175 MHz (+0,00 %)"_s);
+  EXPECT_EQ(lignes[1].nec, u"115,0 − j0,0 Ω"_s);
   EXPECT_EQ(lignes[3].formules, u"1417,5 kHz"_s);
   EXPECT_EQ(lignes[4].nec, u"2,80 dBi"_s);
   EXPECT_EQ(
@@ -108,11 +111,14 @@ TEST_F(Analyse, LeTableauSousLaVirgule) {
       u"Pour résonner à 14,175 MHz : périmètre 22,48 m, côté 7,493 m (+2,0 %), en cuivre Ø 2,0 mm"_s);
 }
 
-// The analysis, then what the sheet carries: the match picked and the other bands.
+// The analysis, then what the sheet carries: the design with its cutting list, the match picked
+// and the other bands.
 TEST_F(Analyse, CopierEtCtrlCDonnentLeTexteDeLAnalyse) {
   const AccesFenetreAnalyse f = Ouvrir();
   const QString attendu = Etude::TexteAnalyse(Resultat(), u'.') + u"\r\n"_s +
-                          Etude::LignesAdaptation(Etat().Adaptation(), u'.').join(u"\r\n"_s) +
+                          (Projet::LignesProjet(Etat().ProjetCourant(), u'.') +
+                           Etude::LignesAdaptation(Etat().Adaptation(), u'.'))
+                              .join(u"\r\n"_s) +
                           u"\r\n"_s;
   QGuiApplication::clipboard()->setText(u"avant"_s);
   f.Copier()->click();
@@ -334,7 +340,7 @@ TEST_F(Analyse, LAdaptationEtLaDescenteSuiventLesGraphiquesEtLesBandes) {
   EXPECT_EQ(lignesBandes % 3, 0);  // edges and centre of each band
   EXPECT_EQ(f.Bandes()->item(0, 0)->text(), u"20 m"_s);
   EXPECT_TRUE(f.Options()->item(0, 0)->text().startsWith(u"▶ λ/4 RG-11"_s));
-  EXPECT_EQ(f.Serie(true, u"adaptation choisie"_s), nullptr);
+  EXPECT_NE(f.Serie(true, u"boucle à couper, "_s + Etat().Adaptation().Choisie().nom), nullptr);
   EXPECT_EQ(f.Serie(true, u"au poste"_s), nullptr);
 
   const size_t avant = nec.demandes.size();
@@ -343,8 +349,9 @@ TEST_F(Analyse, LAdaptationEtLaDescenteSuiventLesGraphiquesEtLesBandes) {
   emit f.Options()->cellClicked(derniere, 0);
   EXPECT_EQ(nec.demandes.size(), avant);
   EXPECT_TRUE(f.Options()->item(derniere, 0)->text().startsWith(u"▶ "_s));
-  ASSERT_NE(f.Serie(true, u"adaptation choisie"_s), nullptr);
-  EXPECT_EQ(f.Serie(true, u"adaptation choisie"_s)->count(), 101);
+  const QString courbe = u"boucle à couper, "_s + Etat().Adaptation().Choisie().nom;
+  ASSERT_NE(f.Serie(true, courbe), nullptr);
+  EXPECT_EQ(f.Serie(true, courbe)->count(), 101);
   EXPECT_EQ(LireReglage().adaptation.choix, Etat().Adaptation().Choisie().code);
   EXPECT_NE(f.Bandes()->item(0, 4)->text(), QString());
 
@@ -624,13 +631,14 @@ TEST_F(Analyse, LaFicheEstUnePageA4QuePdftotextLit) {
   const QString info = QString::fromUtf8(pages.readAllStandardOutput());
   EXPECT_TRUE(info.contains(QRegularExpression(u"Pages:\\s+1\\n"_s))) << info.toStdString();
   EXPECT_TRUE(info.contains(u"pts (A4)"_s)) << info.toStdString();
-  // The length to cut once, large, the trimmed one; the formulas' own in their section.
+  // The trimmed loop to cut with its match, as a cutting list; the formulas' own in their box.
   const double ajuste = Resultat().ajustage->perimetreM;
   for (const QString& attendu :
        {u"Delta loop 14.175 MHz"_s, u"Boucle à couper, ajustée par NEC-2"_s,
-        u"Périmètre %1 m — côté %2 m"_s.arg(ajuste, 0, 'f', 3).arg(ajuste / 3, 0, 'f', 3),
-        u"Formules traditionnelles (pour comparaison)"_s, u"Périmètre : 22.038 m"_s,
-        u"à couper 3.490 m"_s, u"115.0 − j11.8 Ω"_s, u"2.80 dBi"_s, u"SWR à 50 Ω"_s, u"RG-11"_s}) {
+        u"Fil à couper : %1 m (base %2 m"_s.arg(ajuste, 0, 'f', 3).arg(ajuste / 3, 0, 'f', 3),
+        u"Formules traditionnelles (pour mémoire, pas à couper)"_s, u"Périmètre 22.038 m"_s,
+        u"physique 3.490 m"_s, u"115.0 − j0.0 Ω"_s, u"2.80 dBi"_s, u"SWR au poste sur 20 m"_s,
+        u"RG-11 : 3.490 m à couper"_s}) {
     EXPECT_TRUE(texte.contains(attendu)) << attendu.toStdString() << "\n" << texte.toStdString();
   }
   EXPECT_EQ(texte.count(u"Pour résonner"_s), 0);
@@ -711,7 +719,14 @@ TEST_F(Mesure, UnReleveImporteDonneLaCoupeEtSeTraceSurLeSWR) {
   EXPECT_GT(m.conseil->facteur, 1);
   EXPECT_GT(m.conseil->perimetreConseilleM, m.conseil->perimetreConstruitM);
   EXPECT_TRUE(f.Coupe()->text().startsWith(u"Allonger de "_s)) << f.Coupe()->text().toStdString();
-  EXPECT_EQ(f.Coupe()->text(), ::Mesure::PhraseConseil(*m.conseil, u'.'));
+  // Then where: half at each end of the wire at the feed point, and the stakes spread.
+  EXPECT_TRUE(f.Coupe()->text().startsWith(
+      ::Mesure::PhraseConseil(*m.conseil, u'.') + u" Ajouter "_s +
+      u"%1 cm à chaque bout du fil"_s.arg(
+          (m.conseil->perimetreConseilleM - m.conseil->perimetreConstruitM) * 50, 0, 'f', 1) +
+      u", au point d'alimentation (au milieu du côté horizontal (base), à "_s))
+      << f.Coupe()->text().toStdString();
+  EXPECT_TRUE(f.Coupe()->text().contains(u"les piquets des coins bas s'écartent de "_s));
   EXPECT_TRUE(f.PhraseMesure()->text().startsWith(::Mesure::PhraseMesure(*m.conseil, u'.')));
   // To a millimetre of wire: 100 Hz at 14 MHz.
   EXPECT_EQ(f.FrequenceMesuree()->decimals(), 4);
@@ -750,7 +765,8 @@ TEST_F(Mesure, AuPointDAlimentationLaResonanceEtRXSeTracent) {
   ASSERT_NE(f.Serie(false, u"R mesure"_s), nullptr);
   ASSERT_NE(f.Serie(false, u"X mesure"_s), nullptr);
   EXPECT_FALSE(f.Serie(false, u"X mesure"_s)->points().isEmpty());
-  EXPECT_NE(f.Serie(true, u"mesure sans stub"_s), nullptr);
+  EXPECT_NE(f.Serie(true, u"mesure sans adaptation"_s), nullptr);
+  EXPECT_NE(f.Serie(true, u"sans adaptation"_s), nullptr);
   // The resonance the cut is worked from: where X is zero, at its R, and on the SWR curve it was
   // read from.
   const ::Mesure::TMesure& lue = Etat().mesure->demande.mesure;
@@ -776,9 +792,10 @@ TEST_F(Mesure, AuPointDAlimentationLaResonanceEtRXSeTracent) {
   EXPECT_NE(f.Serie(true, u"mesure"_s), nullptr);
   EXPECT_EQ(f.Lieu()->currentIndex(), 0);
   // The sentence says how the sweep was read, and how to say otherwise.
-  EXPECT_TRUE(f.PhraseMesure()->text().contains(
-      u"Relevé lu comme pris au poste, à travers le stub : son SWR minimal sert (sinon, "
-      u"changez « Relevé pris »)."_s))
+  EXPECT_TRUE(
+      f.PhraseMesure()->text().contains(u"Relevé lu comme pris au poste, à travers l'adaptation "
+                                        u"choisie : son SWR minimal sert (sinon, "
+                                        u"changez « Relevé pris »)."_s))
       << f.PhraseMesure()->text().toStdString();
 
   // Asking for its resonance says it was taken at the feed point.
@@ -973,17 +990,22 @@ TEST_F(Mesure, LaFichePorteLaMesureEtLaCoupe) {
   if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty()) {
     GTEST_SKIP() << "pdftotext n'est pas installé (scripts/test.sh l'installe)";
   }
-  const QString texte = TexteDuPdf(*dialogues.reponseSauvegarde).simplified();
+  // pdftotext gives the « fi » ligature as one character.
+  const QString texte =
+      TexteDuPdf(*dialogues.reponseSauvegarde).simplified().replace(u"ﬁ"_s, u"fi"_s);
   const ::Mesure::TConseilMesure& conseil = *Etat().mesure->conseil;
   for (const QString& attendu :
        {u"Boucle à couper, d'après la mesure"_s,
-        u"Périmètre %1 m"_s.arg(conseil.perimetreConseilleM, 0, 'f', 3),
+        u"Fil à couper : %1 m"_s.arg(conseil.perimetreConseilleM, 0, 'f', 3),
         ::Mesure::PhraseMesure(conseil, u'.'), ::Mesure::PhraseDifference(conseil, u'.')}) {
     EXPECT_TRUE(texte.contains(attendu.simplified())) << attendu.toStdString() << "\n"
                                                       << texte.toStdString();
   }
-  // The chart carries the sweep and the point measured: its legend names them.
-  EXPECT_TRUE(texte.contains(u"sans stub mesure SWR minimal mesuré F "_s)) << texte.toStdString();
+  // Where the cut goes, on the wire and on the supports.
+  EXPECT_TRUE(
+      texte.contains(Projet::PhraseRetouche(Etat().ProjetCourant(), conseil, u'.').simplified()))
+      << texte.toStdString();
+  EXPECT_TRUE(texte.contains(u"SWR au poste sur 20 m"_s)) << texte.toStdString();
 }
 
 // A cut given up, with a new frequency or the calculation cleared, asks nec2c nothing more when

@@ -14,7 +14,8 @@ namespace {
 class Verification : public FixtureFenetre {
  protected:
   QStringList Panneau() const {
-    return {a.EditNecSol()->text(), a.EditNecResonance()->text(), a.EditNecSWR()->text(),
+    // The match's name may be elided: its tooltip holds it whole.
+    return {a.EditNecSol()->text(), a.EditNecAdaptation()->toolTip(), a.EditNecSWR()->text(),
             a.EditNecPerimetre()->text(), a.LabelNecEtat()->text()};
   }
   int DernierNumero() const { return nec.demandes.back().numero; }
@@ -22,14 +23,12 @@ class Verification : public FixtureFenetre {
 
 // The stand-in puts the resonance of the formula's loop 2 % above F, with R = 115 Ω: the figures
 // the panel must show for 14.175 MHz.
+// The stand-in solver's loop resonates 2 % above F with R = 115 Ω: cut 2 % longer, it shows
+// 115 Ω at F, which the calculator's RG-11 quarter wave brings to 49 Ω.
 QStringList PanneauAttendu14175() {
-  const double f = 14.175;
-  const std::complex<double> z(115, 600 * (1 / 1.02 - 1));
-  const double tos = Nec::TOS(Nec::ZATraversLigne(z, 75, f, f));
-  return {u"Espace libre"_s, Noyau::FormaterFixe(f * 1.02, 3, u'.') + u" MHz (+2.00 %)"_s,
-          Noyau::FormaterFixe(tos, 2, u'.') + u" : 1"_s,
-          Noyau::FormaterFixe(312.3954 / f * 1.02, 3, u'.') + u" m"_s,
-          u"✓ Analyse NEC-2 terminée (F6 : détails)"_s};
+  return {u"Espace libre"_s, u"λ/4 RG-11 (75 Ω) (calculateur)"_s, u"1.01 : 1"_s,
+          Noyau::FormaterFixe(312.3954 / 14.175 * 1.02, 3, u'.') + u" m"_s,
+          u"✓ La boucle à couper, selon NEC-2 (F6 : détails)"_s};
 }
 
 TEST_F(Verification, EnAttenteAvantToutCalcul) {
@@ -79,14 +78,16 @@ TEST_F(Verification, SeulsLesResultatsDuDernierCalculSAffichent) {
     nec.Repondre(nec.demandes[i].numero);
   }
   EXPECT_EQ(a.LabelNecEtat()->text(), u"Analyse NEC-2 en cours…"_s);
-  EXPECT_TRUE(a.EditNecResonance()->text().isEmpty());
+  EXPECT_TRUE(a.EditNecAdaptation()->text().isEmpty());
 
+  // The loop to cut for 7.1 MHz: 2 % longer than the formulas' for that frequency.
+  const QString perimetre = Noyau::FormaterFixe(312.3954 / 7.1 * 1.02, 3, u'.') + u" m"_s;
   nec.RepondreTout(premier);
-  EXPECT_TRUE(a.EditNecResonance()->text().startsWith(Noyau::FormaterFixe(7.1 * 1.02, 3, u'.')));
+  EXPECT_EQ(a.EditNecPerimetre()->text(), perimetre);
   for (size_t i = 0; i < second; ++i) {
     nec.Repondre(nec.demandes[i].numero);
   }
-  EXPECT_TRUE(a.EditNecResonance()->text().startsWith(Noyau::FormaterFixe(7.1 * 1.02, 3, u'.')));
+  EXPECT_EQ(a.EditNecPerimetre()->text(), perimetre);
 }
 
 struct CasEchec {
@@ -134,10 +135,11 @@ TEST_F(Verification, LesTextesDuPanneauSousLaVirgule) {
   etat.reglage.sol = Nec::TSol::Moyen;
   const TTextesPanneau t = TextesPanneau(etat, u',');
   EXPECT_EQ(t.sol, u"moyen, 10,0 m"_s);
-  EXPECT_EQ(t.resonance, a.EditNecResonance()->text().replace(u'.', u','));
+  EXPECT_EQ(t.adaptation, a.EditNecAdaptation()->toolTip());
   EXPECT_EQ(t.tos, a.EditNecSWR()->text().replace(u'.', u','));
   EXPECT_EQ(t.perimetre, a.EditNecPerimetre()->text().replace(u'.', u','));
-  EXPECT_TRUE(t.resonance.contains(u"(+2,00 %)"_s));
+  // The calculator's own section until another match is chosen.
+  EXPECT_TRUE(t.adaptation.endsWith(u"(calculateur)"_s)) << t.adaptation.toStdString();
 }
 
 TEST_F(Verification, HorsDesLimitesDuModeleSansLancerNec) {

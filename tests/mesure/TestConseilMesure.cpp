@@ -151,7 +151,7 @@ TEST_P(Resistance, LoinDeCelleDuModeleLaMesureEstRefusee) {
   QSignalSpy termine(&conseil, &TCalculConseil::Termine);
   QSignalSpy echoue(&conseil, &TCalculConseil::Echoue);
   conseil.Lancer({14.175, 312.3954 / 14.175, 2}, 22.458,
-                 {TMesure::TGrandeur::Resonance, 14.2095, u"r.csv"_s, c.resistanceOhm});
+                 {TMesure::TGrandeur::Resonance, 14.2095, u"r.csv"_s, c.resistanceOhm}, {});
   ASSERT_TRUE(QTest::qWaitFor([&] { return termine.count() + echoue.count() > 0; }, 60000));
   if (!c.refusee) {
     EXPECT_EQ(termine.count(), 1);
@@ -188,9 +188,9 @@ TEST(ConseilMesureReel, RelancerLeConseilLaisseLAnalyseFinir) {
   QSignalSpy terminee(&analyse, &TAnalyseNec::Terminee);
   QSignalSpy echouee(&analyse, &TAnalyseNec::Echouee);
   QSignalSpy conseille(&conseil, &TCalculConseil::Termine);
-  conseil.Lancer(boucle, 22.458, mesure);
+  conseil.Lancer(boucle, 22.458, mesure, {});
   analyse.Lancer(boucle);
-  conseil.Lancer(boucle, 22.458, mesure);
+  conseil.Lancer(boucle, 22.458, mesure, {});
   EXPECT_TRUE(QTest::qWaitFor([&] { return terminee.count() + echouee.count() > 0; }, 60000));
   EXPECT_EQ(terminee.count(), 1);
   EXPECT_TRUE(QTest::qWaitFor([&] { return conseille.count() > 0; }, 60000));

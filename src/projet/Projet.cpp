@@ -1,0 +1,29 @@
+#include "projet/Projet.h"
+
+namespace Projet {
+
+TProjet ProjetDe(const Etude::TResultatAnalyse& r, const Etude::TAdaptationAnalyse& a,
+                 const std::optional<Mesure::TConseilMesure>& conseil) {
+  TProjet p;
+  p.modele = r.modele;
+  p.perimetreM = a.perimetreM;
+  p.origine = r.ajustage ? TOrigine::Ajustage : TOrigine::Formules;
+  if (conseil) {
+    p.perimetreM = conseil->perimetreConseilleM;
+    p.origine = TOrigine::Mesure;
+  }
+  p.balayage = Etude::BalayageBoucleCoupee(r);
+  p.zF = a.zF;
+  std::vector<Nec::TPointImpedance> impedances;
+  for (const Ligne::TPointZ& z : p.balayage) {
+    impedances.push_back({z.frequenceMHz, z.z});
+  }
+  p.resonance = Nec::Resonance(impedances, r.modele.frequenceMHz);
+  p.adaptation = a.Choisie();
+  p.descente = a.descente;
+  p.bilan = a.bilan;
+  p.bande = Noyau::BandeIaru(r.modele.frequenceMHz);
+  return p;
+}
+
+}  // namespace Projet
