@@ -8,6 +8,7 @@
 #include "calc/Formules.h"
 #include "calc/Presets.h"
 #include "ui/BoiteSchema.h"
+#include "ui/ChampTexte.h"
 #include "ui/CouleurQt.h"
 #include "verification/Verification.h"
 
@@ -65,7 +66,7 @@ void TFormDeltaLoop::AfficherResultats() {
     if (ligne.couleur) {
       DefinirCouleur(champ, {QPalette::Text}, ligne.couleur(FEtat));
     }
-    champ->setText(ligne.texte(FEtat, f));
+    DefinirTexteChamp(*champ, ligne.texte(FEtat, f));
     // A text wider than its field shows its beginning, not its end.
     champ->setCursorPosition(0);
   }
@@ -77,7 +78,7 @@ void TFormDeltaLoop::AfficherResultats() {
 
 void TFormDeltaLoop::EffacerResultats() {
   for (const TChampResultat& ligne : ChampsResultats) {
-    (this->*ligne.champ)->clear();
+    DefinirTexteChamp(*(this->*ligne.champ), QString());
   }
 }
 

@@ -8,14 +8,13 @@
 #include <QLineEdit>
 
 #include "Unit1.h"
+#include "ui/ChampTexte.h"
 #include "verification/TextesPanneau.h"
 #include "verification/Verification.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-constexpr int MARGE_TEXTE_CHAMP = 8;  // px a line edit keeps around its text
 
 // Beside the program in a build folder, under the library folder once installed.
 TFabriqueAnalyse ChargerModuleAnalyse() {
@@ -36,8 +35,8 @@ TFabriqueAnalyse ChargerModuleAnalyse() {
 void TFormDeltaLoop::AfficherVerification() {
   const TTextesPanneau t = TextesPanneau(FVerification->Etat(), FSeparateurDecimal);
   // A setup too long for the field ends in « … »; the whole of it is in the tooltip.
-  const int placeSol = EditNecSol->contentsRect().width() - MARGE_TEXTE_CHAMP;
-  EditNecSol->setText(EditNecSol->fontMetrics().elidedText(t.sol, Qt::ElideRight, placeSol));
+  EditNecSol->setText(
+      EditNecSol->fontMetrics().elidedText(t.sol, Qt::ElideRight, PlaceTexte(*EditNecSol)));
   EditNecSol->setToolTip(t.sol);
   const int placeAdaptation = EditNecAdaptation->contentsRect().width() - MARGE_TEXTE_CHAMP;
   EditNecAdaptation->setText(

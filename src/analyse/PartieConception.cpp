@@ -283,7 +283,8 @@ void TPartieConception::Afficher() {
   const TEtatVerification& etat = FSource.Etat();
   const TEtatConception& c = etat.conception;
   const bool enCours = c.phase == TPhaseConception::EnCours;
-  BtnChercher->setEnabled(etat.calcul && DemandeComplete());
+  BtnChercher->setEnabled(etat.calcul && DemandeComplete() &&
+                          !RefusSolConception(etat.reglage.sol));
   BtnChercher->setToolTip(
       DemandeComplete() ? QString() : u"Cochez au moins une orientation et une alimentation"_s);
   BtnAnnuler->setEnabled(enCours);

@@ -215,12 +215,13 @@ void TPartieReglages::Afficher() {
   }
   MontrerForme(reglage);
   LabelPointHaut->clear();
-  if (etat.calcul && reglage.sol != Nec::TSol::Libre &&
-      !Forme::RefusForme(reglage.forme, etat.calcul->FPerimetre, reglage.hauteurM)) {
+  if (!etat.calcul || reglage.sol == Nec::TSol::Libre) {
+    return;
+  }
+  if (const auto perimetre =
+          Forme::PerimetreSuspendu(reglage.forme, etat.calcul->FPerimetre, reglage.hauteurM)) {
     LabelPointHaut->setText(
         u"haut : "_s +
-        f(Forme::Triangle(reglage.forme, etat.calcul->FPerimetre, reglage.hauteurM).hauteurHauteM,
-          1) +
-        u" m"_s);
+        f(Forme::Triangle(reglage.forme, *perimetre, reglage.hauteurM).hauteurHauteM, 1) + u" m"_s);
   }
 }

@@ -69,6 +69,9 @@ QString PhraseConception(const TEtatVerification& etat, QChar ds) {
   const TEtatConception& c = etat.conception;
   switch (c.phase) {
     case TPhaseConception::Attente:
+      if (const auto refus = RefusSolConception(etat.reglage.sol); refus && etat.calcul) {
+        return *refus;
+      }
       if (c.perimee) {
         static const QString RAISONS[] = {u"le calcul"_s, u"le sol"_s, u"le fil"_s};
         return u"La recherche précédente est effacée : %1 a changé depuis. Cherchez à "

@@ -78,7 +78,7 @@ int Ajuster(const QCommandLineParser& p, const Nec::TModeleBoucle& modele, const
           std::log(Mesure::RAPPORT_PERIMETRE_CONSTRUIT_MAX)) {
     return Refuser(
         u"--perimetre-construit attend le périmètre de la boucle mesurée, en mètres, "
-        u"à moins de 50 % de celui des formules (%1 m)."_s.arg(
+        u"à moins de 50 % de celui de la boucle analysée (%1 m)."_s.arg(
             Noyau::FormaterFixe(modele.perimetreM, 3, ds)));
   }
   Nec::TLanceurNec2c lanceur;

@@ -24,6 +24,10 @@ std::variant<Implantation::TDemandeImplantation, QString> LireImplantation(
              u"contredit ; donnez %2."_s.arg(option, remplacee);
     }
   }
+  if (const auto refus = Implantation::RefusSol(
+          modele.sol, u"choisissez-en un avec --sol, moyen s'il n'est pas donné"_s)) {
+    return *refus;
+  }
   if (!p.isSet(u"hauteur-max"_s)) {
     return u"--conception demande --hauteur-max, le point le plus haut que les supports "
            u"permettent."_s;

@@ -16,6 +16,8 @@ namespace {
 
 constexpr double LONGUEUR_DESCENTE_PAR_DEFAUT = 20;  // m
 constexpr double LONGUEUR_DESCENTE_MAX = 1000;
+// The site search needs a ground: the commonest, where none is named.
+constexpr Nec::TSol SOL_CONCEPTION = Nec::TSol::Moyen;
 
 // The item of `liste` that the option names, or absent.
 template <class D, size_t N>
@@ -99,6 +101,8 @@ std::variant<TDemande, QString> LireDemande(const QCommandLineParser& p, QChar d
       return u"Le sol est libre, parfait, moyen, pauvre, riche ou mer."_s;
     }
     d.sol = sol->sol;
+  } else if (p.isSet(u"conception"_s)) {
+    d.sol = SOL_CONCEPTION;
   }
   if (p.isSet(u"hauteur"_s)) {
     const auto hauteur = Nombre(p, u"hauteur"_s, ds);
@@ -222,6 +226,16 @@ QStringList Avertissements(const QCommandLineParser& p, const Nec::TModeleBoucle
       sansEffet(u"diametre-isolant"_s, u"sur un fil nu (--isolant)"_s);
       sansEffet(u"permittivite"_s, u"sur un fil nu (--isolant)"_s);
     }
+    // Every figure is then of a loop of another length than the formulas'. The cut advised is
+    // the loop's as built, whatever its length.
+    if (const Nec::TModeleBoucle analyse = Nec::ModeleAnalyse(modele);
+        !conception && !p.isSet(u"ajuster"_s) && analyse.perimetreM != modele.perimetreM) {
+      const Noyau::TFormateur f{ds};
+      lignes << u"Attention : la boucle des formules (%1 m) ne pend pas à ces deux hauteurs ; "
+                u"celle de %2 m, à %3° au sommet, est analysée."_s.arg(
+                    f(modele.perimetreM, 3), f(analyse.perimetreM, 3),
+                    f(Nec::TriangleModele(analyse, analyse.perimetreM).angleSommetDeg, 0));
+    }
   }
   if (rapport || deck) {
     sansEffet(u"json"_s, u"avec "_s + action);
@@ -256,6 +270,10 @@ QStringList Avertissements(const QCommandLineParser& p, const Nec::TModeleBoucle
       sansEffet(option, u"sans --conception"_s);
     }
   } else {
+    if (!p.isSet(u"sol"_s)) {
+      lignes << u"Attention : --conception sans --sol : la recherche se fait sur un %1."_s.arg(
+          Nec::DescriptionSol(modele.sol).nom.toString().toLower());
+    }
     // The search picks the best match of the lines allowed, for each loop.
     sansEffet(u"choix"_s, u"avec --conception"_s);
     sansEffet(u"polarisation"_s, u"avec --conception : les alimentations sont --alimentation"_s);

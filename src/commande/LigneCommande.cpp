@@ -89,18 +89,19 @@ int ExecuterLigneCommande(const QStringList& arguments) {
   if (rapport) {
     return Rapport(etat, d, ds);
   }
-  if (p.isSet(u"deck"_s)) {
-    return Deck(modele);
-  }
-  const QString cable = Noyau::CableNoms[d.cable].toString();
-  if (ajuster) {
-    return Ajuster(p, modele, cable, lues.velocite, ds);
-  }
-  if (adaptation) {
-    return Adapter(p, modele, cable, lues.velocite, ds);
-  }
   if (conception) {
     return Concevoir(p, modele, ds);
   }
-  return Analyser(modele, p.isSet(u"json"_s), ds);
+  const Nec::TModeleBoucle analyse = Nec::ModeleAnalyse(modele);
+  if (p.isSet(u"deck"_s)) {
+    return Deck(analyse);
+  }
+  const QString cable = Noyau::CableNoms[d.cable].toString();
+  if (ajuster) {
+    return Ajuster(p, analyse, cable, lues.velocite, ds);
+  }
+  if (adaptation) {
+    return Adapter(p, analyse, cable, lues.velocite, ds);
+  }
+  return Analyser(analyse, p.isSet(u"json"_s), ds);
 }

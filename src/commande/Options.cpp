@@ -76,7 +76,7 @@ const TOption OPTIONS[] = {
     {{u"diametre"_s}, u"mm"_s, u"Diamètre du conducteur (2.0)."_s},
     {{u"sol"_s},
      u"libre|parfait|moyen|pauvre|riche|mer"_s,
-     u"Sol sous la boucle (libre : espace libre)."_s},
+     u"Sol sous la boucle (libre : espace libre) ; avec --conception, jamais libre (moyen)."_s},
     {{u"hauteur"_s}, u"m"_s, u"Hauteur du point le plus bas au-dessus du sol (10)."_s},
     {{u"sommet"_s}, u"haut|bas"_s, u"Sommet en haut (côté horizontal en bas) ou en bas (haut)."_s},
     {{u"angle-sommet"_s}, u"degrés"_s, u"Angle au sommet, de 20 à 160 (60 : équilatéral)."_s},

@@ -111,6 +111,30 @@ std::optional<QString> RefusForme(const TForme& forme, double perimetreM, double
              Noyau::FormaterRappel(*forme.hauteurHauteM, 1, u'.'));
 }
 
+std::optional<double> PerimetreSuspendu(const TForme& forme, double perimetreM,
+                                        double hauteurBasseM) {
+  if (!RefusForme(forme, perimetreM, hauteurBasseM)) {
+    return perimetreM;
+  }
+  if (!forme.hauteurHauteM) {
+    return std::nullopt;
+  }
+  // Too low for the perimeter, the triangle would be flatter than the flattest: a shorter loop;
+  // too high, sharper than the sharpest: a longer one. A hair inside the limit, which rounding
+  // would otherwise leave the heights just outside of.
+  const double hauteur = *forme.hauteurHauteM - hauteurBasseM;
+  const bool plat = hauteur < HauteurPourAngle(perimetreM, ANGLE_SOMMET_MAX);
+  const double angle = plat ? ANGLE_SOMMET_MAX : ANGLE_SOMMET_MIN;
+  constexpr double EN_DECA = 1e-9;
+  const double perimetre =
+      hauteur / HauteurPourAngle(1, angle) * (plat ? 1 - EN_DECA : 1 + EN_DECA);
+  if (!(hauteur > 0) || std::abs(perimetre / perimetreM - 1) > ECART_PERIMETRE_SUSPENDU_MAX ||
+      RefusForme(forme, perimetre, hauteurBasseM)) {
+    return std::nullopt;
+  }
+  return perimetre;
+}
+
 TPointAlimentation PointAlimentation(const TTriangle& t, TAlimentation alimentation) {
   switch (alimentation) {
     case TAlimentation::MilieuHorizontal:

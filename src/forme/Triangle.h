@@ -81,6 +81,16 @@ TTriangle Triangle(const TForme& forme, double perimetreM, double hauteurBasseM)
 // high for the perimeter, with the range that fits; or nothing.
 std::optional<QString> RefusForme(const TForme& forme, double perimetreM, double hauteurBasseM);
 
+// A trim never moves a loop this far from the formulas' length: two heights that hang only further
+// off are another loop.
+inline constexpr double ECART_PERIMETRE_SUSPENDU_MAX = 0.15;
+
+// The perimeter a loop is analysed at: `perimetreM` where the shape hangs at it; for two heights
+// that do not, the nearest at which they do (the flattest or the sharpest triangle), when within
+// 15 % of it. Nothing otherwise: RefusForme says why.
+std::optional<double> PerimetreSuspendu(const TForme& forme, double perimetreM,
+                                        double hauteurBasseM);
+
 // The feed point, and how far along the wire it lies from the nearest corner: what a builder
 // measures with a tape.
 struct TPointAlimentation {

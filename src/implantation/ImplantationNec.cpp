@@ -26,18 +26,14 @@ constexpr double MARGE_SANS_AJUSTAGE = 0.01;
 // Along the goal's first line: the middle loop, then the widest for the length the first gave.
 constexpr int RECONNAISSANCES = 2;
 
-// The loop analysed from the formulas' length, as `--nec` analyses it, where it hangs at that
-// length; else from the length the search walks the site for, where it does.
-Nec::TModeleBoucle ModeleAnalyse(const Nec::TModeleBoucle& modele, const Conception::TBoucle& b,
-                                 double perimetreSiteM) {
-  Nec::TModeleBoucle m = ModeleBoucle(modele, b);
-  if (Forme::RefusForme(m.forme, m.perimetreM, m.hauteurM)) {
-    m.perimetreM = perimetreSiteM;
-  }
-  return m;
-}
-
 }  // namespace
+
+std::optional<QString> RefusSol(Nec::TSol sol, const QString& choisir) {
+  if (sol != Nec::TSol::Libre) {
+    return std::nullopt;
+  }
+  return u"La recherche d'implantation demande un sol : %1."_s.arg(choisir);
+}
 
 std::variant<Forme::TPlageSite, QString> PlageDemande(const TDemandeImplantation& demande,
                                                       QChar ds) {
@@ -210,13 +206,13 @@ void TImplantationNec::Distribuer() {
     if (!FDemande) {
       return;  // cancelled while it was said
     }
-    const double perimetreSite = std::get<Forme::TPlageSite>(tache->paire->plage).perimetreM;
     if (tache->complete) {
-      poste->complete->Lancer(ModeleAnalyse(FDemande->modele, tache->boucle, perimetreSite),
+      // The loop `--nec` analyses, given its heights: the same cut, the same figures.
+      poste->complete->Lancer(Nec::ModeleAnalyse(ModeleBoucle(FDemande->modele, tache->boucle)),
                               Etude::TVisee{FDemande->objectif.ElevationDeg()});
     } else {
       Nec::TModeleBoucle modele = ModeleBoucle(FDemande->modele, tache->boucle);
-      modele.perimetreM = perimetreSite;
+      modele.perimetreM = std::get<Forme::TPlageSite>(tache->paire->plage).perimetreM;
       poste->visee->Lancer(modele, Etude::TVisee{FDemande->objectif.ElevationDeg()});
     }
   }

@@ -28,6 +28,10 @@ struct TDemandeImplantation {
   Etude::TChoixAdaptation choix;  // the lines allowed and the feeder
 };
 
+// The search aims at an elevation over the ground and hangs its loops from it: free space has
+// neither. The sentence, ended by what to do (`choisir`), or nothing.
+std::optional<QString> RefusSol(Nec::TSol sol, const QString& choisir);
+
 // The loops of the formulas' perimeter that hang in the site; or the sentence that says why none
 // does and what would.
 std::variant<Forme::TPlageSite, QString> PlageDemande(const TDemandeImplantation& demande,

@@ -40,7 +40,74 @@ QString TexteGain(double dbi, QChar ds) {
   return dbi <= Nec::GAIN_NUL_DBI ? u"aucun"_s : Noyau::FormaterFixe(dbi, 2, ds) + u" dBi"_s;
 }
 
+// The figure as the command line reads it back, to the last bit.
+QString Exact(double valeur) {
+  return QString::number(valeur, 'g', QLocale::FloatingPointShortest);
+}
+
+// The candidates' heights are to the millimetre.
+QString Hauteur(double valeurM) {
+  return QString::number(valeurM, 'f', 3);
+}
+
+// The lines of the match from the loop down, each cut to its length: none for a transformer.
+QJsonArray Sections(const Ligne::TOptionAdaptation& option) {
+  QJsonArray sections;
+  for (const Ligne::TElement& element : option.chaine) {
+    if (const auto* troncon = std::get_if<Ligne::TTroncon>(&element)) {
+      sections.append(
+          QJsonObject{{u"ligne"_s, troncon->ligne.nom}, {u"longueur_m"_s, troncon->longueurM}});
+    }
+  }
+  return sections;
+}
+
 }  // namespace
+
+QStringList ArgumentsCandidat(const TDemandeImplantation& d, const Conception::TCandidat& c) {
+  const Nec::TModeleBoucle& m = d.modele;
+  QStringList a = {u"--frequence"_s,
+                   Exact(m.frequenceMHz),
+                   u"--diametre"_s,
+                   Exact(m.diametreMm),
+                   u"--sol"_s,
+                   Nec::DescriptionSol(m.sol).option.toString(),
+                   u"--hauteur"_s,
+                   Hauteur(c.boucle.hauteurBasseM),
+                   u"--sommet"_s,
+                   CodeSommet(c.boucle.sommet),
+                   u"--hauteur-haute"_s,
+                   Hauteur(c.boucle.hauteurHauteM),
+                   u"--alimentation"_s,
+                   Forme::DescriptionAlimentation(c.boucle.alimentation).option.toString()};
+  const Nec::TFil defaut;
+  if (m.fil.conducteur != defaut.conducteur) {
+    a << u"--conducteur"_s << Nec::DescriptionConducteur(m.fil.conducteur).option.toString();
+  }
+  if (m.fil.isolant != defaut.isolant) {
+    a << u"--isolant"_s << Nec::DescriptionIsolant(m.fil.isolant).option.toString();
+  }
+  if (m.fil.diametreIsolantMm) {
+    a << u"--diametre-isolant"_s << Exact(*m.fil.diametreIsolantMm);
+  }
+  if (m.fil.permittivite) {
+    a << u"--permittivite"_s << Exact(*m.fil.permittivite);
+  }
+  a << u"--choix"_s << EtudeDuCandidat(c).adaptation.code;
+  const Etude::TChoixAdaptation& choix = d.choix;
+  for (const QString& ligne : choix.lignes) {
+    a << u"--ligne-adaptation"_s << ligne;
+  }
+  if (const auto& p = choix.personnelle) {
+    a << u"--ligne-personnelle"_s
+      << u"%1:%2:%3"_s.arg(Exact(p->z0Ohm), Exact(p->velocite), Exact(p->perteDb100mAF));
+  }
+  if (choix.descente) {
+    a << u"--descente"_s << choix.descente->ligne.nom << u"--longueur-descente"_s
+      << Exact(choix.descente->longueurM);
+  }
+  return a;
+}
 
 Nec::TModeleBoucle ModeleCandidat(const Nec::TModeleBoucle& modele,
                                   const Conception::TCandidat& candidat) {
@@ -159,7 +226,9 @@ QByteArray JsonImplantation(const TDemandeImplantation& d, const Conception::TCo
     o[u"limites"_s] = limites;
     o[u"adaptation"_s] = QJsonObject{{u"code"_s, e.adaptation.code},
                                      {u"swr_f"_s, e.adaptation.tosF},
-                                     {u"bande_swr2_khz"_s, e.adaptation.largeurTos2KHz}};
+                                     {u"bande_swr2_khz"_s, e.adaptation.largeurTos2KHz},
+                                     {u"sections"_s, Sections(e.adaptation)}};
+    o[u"arguments"_s] = QJsonArray::fromStringList(ArgumentsCandidat(d, candidat));
     o[u"swr_poste"_s] = e.tosPoste ? QJsonValue(*e.tosPoste) : QJsonValue();
     candidats.append(o);
   }

@@ -28,6 +28,11 @@ QStringList LignesCandidat(const Nec::TModeleBoucle& modele, const Conception::T
 QString TexteImplantation(const TDemandeImplantation& demande,
                           const Conception::TConception& conception, QChar ds);
 
+// The options that give `--nec`, `--adaptation` and `--ajuster` the candidate's loop as the search
+// analysed it, and its match picked, with the lines and the feeder the search was given.
+QStringList ArgumentsCandidat(const TDemandeImplantation& demande,
+                              const Conception::TCandidat& candidat);
+
 QByteArray JsonImplantation(const TDemandeImplantation& demande,
                             const Conception::TConception& conception);
 

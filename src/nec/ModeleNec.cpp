@@ -110,6 +110,13 @@ Forme::TTriangle TriangleModele(const TModeleBoucle& modele, double perimetreM) 
   return Forme::Triangle(forme, perimetreM, 0);
 }
 
+TModeleBoucle ModeleAnalyse(const TModeleBoucle& modele) {
+  TModeleBoucle m = modele;
+  m.perimetreM = Forme::PerimetreSuspendu(modele.forme, modele.perimetreM, modele.hauteurM)
+                     .value_or(modele.perimetreM);
+  return m;
+}
+
 double CoteUnique(const TModeleBoucle& modele, double perimetreM) {
   const Forme::TTriangle t = TriangleModele(modele, perimetreM);
   constexpr double ECART_RELATIF = 1e-9;

@@ -76,6 +76,11 @@ Forme::TAlimentation AlimentationModele(const TModeleBoucle& modele);
 // ground, at z = 0 in free space (where two heights still give the shape).
 Forme::TTriangle TriangleModele(const TModeleBoucle& modele, double perimetreM);
 
+// The loop the solver is given: the model's own, or where its two heights do not hang at its
+// perimeter, the nearest perimeter at which they do (Forme::PerimetreSuspendu). Unchanged where
+// none is near enough, for Segmenter to refuse.
+TModeleBoucle ModeleAnalyse(const TModeleBoucle& modele);
+
 // The side of a loop of `perimetreM` whose three sides are one length; NaN for the other shapes,
 // whose horizontal and slanted sides are their triangle's.
 double CoteUnique(const TModeleBoucle& modele, double perimetreM);

@@ -1,5 +1,7 @@
 #include "verification/EtatVerification.h"
 
+using namespace Qt::StringLiterals;
+
 Etude::TAdaptationAnalyse TEtatVerification::Adaptation() const {
   return Etude::Adapter(*resultat, cable, calcul->FVelocite, reglage.adaptation, bandes);
 }
@@ -44,6 +46,10 @@ bool TDemandeConception::operator==(const TDemandeConception& autre) const {
   return site == autre.site && objectif.but == autre.objectif.but &&
          objectif.elevationDx == autre.objectif.elevationDx && sommets == autre.sommets &&
          alimentations == autre.alimentations;
+}
+
+std::optional<QString> RefusSolConception(Nec::TSol sol) {
+  return Implantation::RefusSol(sol, u"choisissez-en un dans le cadre « Sol »"_s);
 }
 
 TReglageAnalyse ReglageApplique(const TReglageAnalyse& reglage, const Conception::TCandidat& c) {

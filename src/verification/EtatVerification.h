@@ -97,6 +97,9 @@ struct TEtatConception {
   std::optional<TPerime> perimee;  // why the last answer went
 };
 
+// The window's sentence where the ground chosen leaves the site search nothing to search over.
+std::optional<QString> RefusSolConception(Nec::TSol sol);
+
 // The setup with a candidate's loop: its orientation and feed, its highest point as the mast, its
 // lowest point over the ground; and the match the search found best for it picked.
 TReglageAnalyse ReglageApplique(const TReglageAnalyse& reglage,

@@ -91,6 +91,10 @@ TVerificationNec::TVerificationNec(Nec::TLanceurNec& lanceur, QObject* parent)
 }
 
 Nec::TModeleBoucle TVerificationNec::Modele() const {
+  return Nec::ModeleAnalyse(ModeleFormules());
+}
+
+Nec::TModeleBoucle TVerificationNec::ModeleFormules() const {
   if (!FEtat.calcul) {
     return {};
   }
@@ -155,6 +159,11 @@ void TVerificationNec::Concevoir(const TDemandeConception& demande) {
     emit Change();
     return;
   }
+  if (const auto refus = RefusSolConception(FEtat.reglage.sol)) {
+    c.refus = *refus;
+    emit Change();
+    return;
+  }
   const Implantation::TDemandeImplantation d{ModeleConception(),    demande.site,
                                              demande.objectif,      demande.sommets,
                                              demande.alimentations, FEtat.reglage.adaptation};
@@ -183,7 +192,7 @@ void TVerificationNec::AnnulerConception() {
 
 // The search's loops take the calculation's perimeter, ground and wire; their shape is theirs.
 Nec::TModeleBoucle TVerificationNec::ModeleConception() const {
-  Nec::TModeleBoucle modele = Modele();
+  Nec::TModeleBoucle modele = ModeleFormules();
   modele.forme = {};
   return modele;
 }

@@ -28,6 +28,8 @@ class TVerificationNec : public QObject, public ISourceAnalyse {
   void AnnulerConception() override;
   QMetaObject::Connection Abonner(QObject* abonne, std::function<void()> rappel) override;
 
+  // The loop analysed: the calculation's with the analysis window's setup, where its two heights
+  // hang at the formulas' perimeter; else at the nearest perimeter where they do.
   Nec::TModeleBoucle Modele() const;
 
  signals:
@@ -36,6 +38,7 @@ class TVerificationNec : public QObject, public ISourceAnalyse {
  private:
   void Lancer();
   void Conseiller();
+  Nec::TModeleBoucle ModeleFormules() const;
   Nec::TModeleBoucle ModeleConception() const;
   void OublierConceptionPerimee();
 

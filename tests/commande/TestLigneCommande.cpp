@@ -1,6 +1,7 @@
 // The built program run with arguments, as a shell or a script runs it: no display.
 
 #include <cmath>
+#include <complex>
 
 #include <QFile>
 #include <QJsonArray>
@@ -233,29 +234,32 @@ const CasRefus REFUS[] = {
     // 43.999 m of wire, worked by hand: a 17.898 m base under 9.5 m of height; 14 m sides over a
     // 16 m base stand 11.489 m high, 13.989 m with the 2.5 m below.
     {"site_trop_etroit",
-     {u"--conception"_s, u"--frequence"_s, u"7.1"_s, u"--hauteur-max"_s, u"12"_s,
-      u"--largeur-max"_s, u"16"_s},
+     {u"--conception"_s, u"--sol"_s, u"moyen"_s, u"--frequence"_s, u"7.1"_s, u"--hauteur-max"_s,
+      u"12"_s, u"--largeur-max"_s, u"16"_s},
      u"À 7.100 MHz, avec 12 m au plus haut et 2.5 m au plus bas, il faut au moins 17.9 m de large, "
      u"ou 14.0 m au plus haut pour 16 m de large.\n"},
     {"site_sans_mat",
-     {u"--conception"_s, u"--frequence"_s, u"7.1"_s},
+     {u"--conception"_s, u"--sol"_s, u"moyen"_s, u"--frequence"_s, u"7.1"_s},
      u"--conception demande --hauteur-max, le point le plus haut que les supports permettent.\n"},
     {"point_bas_au_dessus_du_mat",
-     {u"--conception"_s, u"--hauteur-max"_s, u"14"_s, u"--hauteur-min"_s, u"15"_s},
+     {u"--conception"_s, u"--sol"_s, u"moyen"_s, u"--hauteur-max"_s, u"14"_s, u"--hauteur-min"_s,
+      u"15"_s},
      u"Le point le plus haut (14 m) doit être au-dessus du point le plus bas (15 m).\n"},
     {"site_inverse",
-     {u"--conception"_s, u"--hauteur-max"_s, u"2"_s},
+     {u"--conception"_s, u"--sol"_s, u"moyen"_s, u"--hauteur-max"_s, u"2"_s},
      u"Le point le plus haut (2 m) doit être au-dessus du point le plus bas (2.5 m).\n"},
     {"conception_et_mat",
-     {u"--conception"_s, u"--hauteur-max"_s, u"14"_s, u"--hauteur-haute"_s, u"14"_s},
+     {u"--conception"_s, u"--sol"_s, u"moyen"_s, u"--hauteur-max"_s, u"14"_s, u"--hauteur-haute"_s,
+      u"14"_s},
      u"Avec --conception, la forme est celle que la recherche trouve : --hauteur-haute la "
      u"contredit ; donnez --hauteur-max.\n"},
     {"proche_et_elevation",
-     {u"--conception"_s, u"--hauteur-max"_s, u"14"_s, u"--objectif"_s, u"proche"_s,
-      u"--elevation"_s, u"20"_s},
+     {u"--conception"_s, u"--sol"_s, u"moyen"_s, u"--hauteur-max"_s, u"14"_s, u"--objectif"_s,
+      u"proche"_s, u"--elevation"_s, u"20"_s},
      u"--elevation va avec l'objectif dx : l'objectif proche vise le zénith.\n"},
     {"elevation_hors_plage",
-     {u"--conception"_s, u"--hauteur-max"_s, u"14"_s, u"--elevation"_s, u"60"_s},
+     {u"--conception"_s, u"--sol"_s, u"moyen"_s, u"--hauteur-max"_s, u"14"_s, u"--elevation"_s,
+      u"60"_s},
      u"L'élévation visée doit être entre 5 et 45°.\n"},
     {"conception_et_point_bas",
      {u"--conception"_s, u"--hauteur-max"_s, u"14"_s, u"--sol"_s, u"moyen"_s, u"--hauteur"_s,
@@ -263,12 +267,18 @@ const CasRefus REFUS[] = {
      u"Avec --conception, la forme est celle que la recherche trouve : --hauteur la contredit ; "
      u"donnez --hauteur-min.\n"},
     {"objectif_inconnu",
-     {u"--conception"_s, u"--hauteur-max"_s, u"14"_s, u"--objectif"_s, u"nvis"_s},
+     {u"--conception"_s, u"--sol"_s, u"moyen"_s, u"--hauteur-max"_s, u"14"_s, u"--objectif"_s,
+      u"nvis"_s},
      u"L'objectif est « dx » ou « proche ».\n"},
     {"alimentation_inconnue_parmi_d_autres",
-     {u"--conception"_s, u"--hauteur-max"_s, u"14"_s, u"--alimentation"_s, u"milieu"_s,
-      u"--alimentation"_s, u"coin"_s},
+     {u"--conception"_s, u"--sol"_s, u"moyen"_s, u"--hauteur-max"_s, u"14"_s, u"--alimentation"_s,
+      u"milieu"_s, u"--alimentation"_s, u"coin"_s},
      u"L'alimentation est base, cote, coin, sommet ou quart.\n"},
+    // Free space has no elevation to aim at, nor ground to hang the loops from.
+    {"conception_en_espace_libre",
+     {u"--conception"_s, u"--sol"_s, u"libre"_s, u"--hauteur-max"_s, u"14"_s},
+     u"La recherche d'implantation demande un sol : choisissez-en un avec --sol, moyen s'il "
+     u"n'est pas donné.\n"},
 };
 
 class Refus : public testing::TestWithParam<CasRefus> {};
@@ -293,6 +303,13 @@ struct CasAvertissement {
 const QStringList SITE_SANS_BOUCLE = {
     u"--conception"_s,  u"--frequence"_s, u"5000"_s,           u"--hauteur-max"_s, u"2"_s,
     u"--hauteur-min"_s, u"0.1"_s,         u"--alimentation"_s, u"sommet"_s};
+const QStringList SOL_MOYEN = {u"--sol"_s, u"moyen"_s};
+
+// Two heights 0.9 m apart do not hang at the 14.175 MHz formulas' 22.038 m (160° needs 0.96 m):
+// the loop analysed is the one they hang at.
+const QStringList MAT_AU_BORD = {u"--deck"_s, u"--sol"_s,     u"moyen"_s, u"--sommet"_s,
+                                 u"bas"_s,    u"--hauteur"_s, u"10"_s,    u"--hauteur-haute"_s,
+                                 u"10.9"_s};
 
 const CasAvertissement AVERTISSEMENTS[] = {
     {"diametre_illisible",
@@ -359,14 +376,22 @@ const CasAvertissement AVERTISSEMENTS[] = {
      {u"--deck"_s, u"--velocite"_s, u"0.8"_s},
      u"Attention : --velocite est sans effet avec --deck.\n"},
     // The search picks its own match: the calculator's section is not among them.
-    {"velocite_avec_la_conception", SITE_SANS_BOUCLE + QStringList{u"--velocite"_s, u"0.8"_s},
+    {"velocite_avec_la_conception",
+     SITE_SANS_BOUCLE + SOL_MOYEN + QStringList{u"--velocite"_s, u"0.8"_s},
      u"Attention : --velocite est sans effet avec --conception.\n"},
     // The feeder's length, untold, is one the builder should see.
-    {"descente_sans_longueur", SITE_SANS_BOUCLE + QStringList{u"--descente"_s, u"RG-213"_s},
+    {"descente_sans_longueur",
+     SITE_SANS_BOUCLE + SOL_MOYEN + QStringList{u"--descente"_s, u"RG-213"_s},
      u"Attention : --descente sans --longueur-descente : 20 m de descente supposés.\n"},
     // Several feeds are the ones the search may use.
     {"alimentations_de_la_conception",
-     SITE_SANS_BOUCLE + QStringList{u"--alimentation"_s, u"base"_s}, u""},
+     SITE_SANS_BOUCLE + SOL_MOYEN + QStringList{u"--alimentation"_s, u"base"_s}, u""},
+    // The search needs a ground: the commonest, said.
+    {"conception_sans_sol", SITE_SANS_BOUCLE,
+     u"Attention : --conception sans --sol : la recherche se fait sur un sol moyen.\n"},
+    {"mat_au_bord_des_160_degres", MAT_AU_BORD,
+     u"Attention : la boucle des formules (22.038 m) ne pend pas à ces deux hauteurs ; celle de "
+     u"20.574 m, à 160° au sommet, est analysée.\n"},
     {"tout_sert",
      {u"--deck"_s, u"--sol"_s, u"moyen"_s, u"--hauteur"_s, u"3"_s, u"--diametre"_s, u"1,5"_s},
      u""},
@@ -760,7 +785,8 @@ INSTANTIATE_TEST_SUITE_P(LigneCommande, RefusAjuster, testing::ValuesIn(REFUS_AJ
 // The analysis and the site search alike.
 TEST(LigneCommande, SansSolveurStatutTroisEtLePaquetAInstaller) {
   for (const QStringList& arguments :
-       {QStringList{u"--nec"_s}, QStringList{u"--conception"_s, u"--hauteur-max"_s, u"14"_s}}) {
+       {QStringList{u"--nec"_s},
+        QStringList{u"--conception"_s, u"--sol"_s, u"moyen"_s, u"--hauteur-max"_s, u"14"_s}}) {
     const TSortie s = Orvane(arguments, u"C.UTF-8"_s, "/chemin/sans/nec2c");
     EXPECT_EQ(s.statut, 3) << arguments.join(u' ').toStdString();
     EXPECT_EQ(s.erreur, Nec::MessageNecAbsent() + u'\n');
@@ -1428,30 +1454,82 @@ TEST(LigneCommande, LaMeilleureBoucleEstCelleQueNecAnalyse) {
   EXPECT_TRUE(trouvee) << meilleure[u"code"_s].toString().toStdString();
 }
 
-// In free space the model stands its triangle on z = 0, but the builder still hangs the loop in
-// the site: the text gives the heights the JSON gives, within the site.
-TEST(LigneCommande, EnEspaceLibreLeTexteDonneLesHauteursDuSite) {
+// On 15 m under a 9 m mast, the best loop for 10° is apex down against the mast at the 160° edge:
+// its two heights do not hang at the formulas' 14.736 m. Its `arguments` give `--nec`,
+// `--adaptation` and `--ajuster` the loop the search analysed: the same cut, the same Z at F, the
+// same match, each section as long; measured resonant at F as cut, nothing to cut.
+TEST(LigneCommande, LesArgumentsDUnCandidatAuBordDes160DegresDonnentLaMemeBoucle) {
   if (!NecPresent()) {
     GTEST_SKIP() << "nec2c n'est pas installé (scripts/test.sh l'installe)";
   }
-  const QStringList site = {u"--conception"_s,  u"--sol"_s,          u"libre"_s,
-                            u"--hauteur-max"_s, u"10.5"_s,           u"--sommet"_s,
-                            u"haut"_s,          u"--alimentation"_s, u"base"_s};
-  const TSortie json = Orvane(site + QStringList{u"--json"_s});
-  ASSERT_EQ(json.statut, 0) << json.erreur.toStdString();
-  const QJsonObject c = QJsonDocument::fromJson(json.sortie).object()[u"candidats"_s][0].toObject();
-  const double basse = c[u"hauteur_basse_m"_s].toDouble();
-  const double haute = c[u"hauteur_haute_m"_s].toDouble();
-  EXPECT_GE(basse, 2.5);
-  EXPECT_LE(haute, 10.5);
-  const TSortie texte = Orvane(site);
-  ASSERT_EQ(texte.statut, 0) << texte.erreur.toStdString();
-  const QString hauteurs = u"point bas %1 m, point haut %2 m"_s.arg(QString::number(basse, 'f', 3),
-                                                                    QString::number(haute, 'f', 3));
-  EXPECT_TRUE(QString::fromUtf8(texte.sortie).contains(hauteurs)) << texte.sortie.toStdString();
-  EXPECT_TRUE(QString::fromUtf8(texte.sortie)
-                  .contains(u"1. Sommet en %1, "_s.arg(c[u"sommet"_s].toString())))
-      << texte.sortie.toStdString();
+  const TSortie conception = Orvane({u"--conception"_s,
+                                     u"--json"_s,
+                                     u"--frequence"_s,
+                                     u"21.2"_s,
+                                     u"--sol"_s,
+                                     u"moyen"_s,
+                                     u"--hauteur-max"_s,
+                                     u"9"_s,
+                                     u"--hauteur-min"_s,
+                                     u"2.5"_s,
+                                     u"--objectif"_s,
+                                     u"dx"_s,
+                                     u"--elevation"_s,
+                                     u"10"_s,
+                                     u"--sommet"_s,
+                                     u"bas"_s,
+                                     u"--alimentation"_s,
+                                     u"sommet"_s,
+                                     u"--descente"_s,
+                                     u"RG-213"_s,
+                                     u"--longueur-descente"_s,
+                                     u"25"_s});
+  ASSERT_EQ(conception.statut, 0) << conception.erreur.toStdString();
+  const QJsonObject c = QJsonDocument::fromJson(conception.sortie)[u"candidats"_s][0].toObject();
+  ASSERT_GT(c[u"angle_sommet_deg"_s].toDouble(), 159.5);
+  QStringList arguments;
+  for (const QJsonValue& argument : c[u"arguments"_s].toArray()) {
+    arguments << argument.toString();
+  }
+  const double perimetre = c[u"perimetre_m"_s].toDouble();
+
+  const TSortie nec = Orvane(QStringList{u"--nec"_s, u"--json"_s} + arguments);
+  ASSERT_EQ(nec.statut, 0) << nec.erreur.toStdString();
+  EXPECT_TRUE(nec.erreur.contains(u"à 160° au sommet, est analysée"_s)) << nec.erreur.toStdString();
+  EXPECT_NEAR(QJsonDocument::fromJson(nec.sortie)[u"perimetre_resonance_m"_s].toDouble(), perimetre,
+              0.001);
+
+  const TSortie adaptation = Orvane(QStringList{u"--adaptation"_s, u"--json"_s} + arguments);
+  ASSERT_EQ(adaptation.statut, 0) << adaptation.erreur.toStdString();
+  const QJsonObject a = QJsonDocument::fromJson(adaptation.sortie).object();
+  const auto z = [](const QJsonValue& v) {
+    return std::complex<double>(v[0].toDouble(), v[1].toDouble());
+  };
+  const std::complex<double> zCandidat = z(c[u"z_ohm"_s]);
+  EXPECT_LE(std::abs(z(a[u"z_f_ohm"_s]) - zCandidat), 0.005 * std::abs(zCandidat));
+  const QJsonObject meilleure = c[u"adaptation"_s].toObject();
+  ASSERT_EQ(a[u"adaptation_choisie"_s], meilleure[u"code"_s]);
+  const QJsonArray sections = meilleure[u"sections"_s].toArray();
+  for (const QJsonValue& option : a[u"adaptations"_s].toArray()) {
+    if (option[u"code"_s] != meilleure[u"code"_s]) {
+      continue;
+    }
+    const QJsonArray longueurs = option[u"longueurs_m"_s].toArray();
+    ASSERT_EQ(longueurs.size(), sections.size());
+    for (qsizetype i = 0; i < sections.size(); ++i) {
+      EXPECT_NEAR(sections[i][u"longueur_m"_s].toDouble(), longueurs[i].toDouble(), 0.001) << i;
+    }
+    EXPECT_EQ(sections.last()[u"ligne"_s], option[u"ligne"_s]);
+  }
+
+  const TSortie ajuster =
+      Orvane(QStringList{u"--ajuster"_s, u"--json"_s, u"--perimetre-construit"_s,
+                         QString::number(perimetre, 'f', 3), u"--resonance-mesuree"_s, u"21.2"_s} +
+             arguments);
+  ASSERT_EQ(ajuster.statut, 0) << ajuster.erreur.toStdString();
+  EXPECT_NEAR(QJsonDocument::fromJson(ajuster.sortie)[u"perimetre_conseille_m"_s].toDouble(),
+              perimetre, 0.002)
+      << ajuster.sortie.toStdString();
 }
 
 // The feeds on the horizontal side stand well below the corner feed at 15° on 40 m: the answer

@@ -78,5 +78,6 @@ struct AccesFenetre {
   QLineEdit* EditResStubLongueurPhys() const { return fenetre.EditResStubLongueurPhys; }
   QLineEdit* EditResStubSWR() const { return fenetre.EditResStubSWR; }
   QLineEdit* EditResGain() const { return fenetre.EditResGain; }
+  QLineEdit* EditResAngleOuverture() const { return fenetre.EditResAngleOuverture; }
   QLineEdit* EditResSurface() const { return fenetre.EditResSurface; }
 };

@@ -104,6 +104,7 @@ struct AccesFenetreAnalyse {
   QCheckBox* SansLimite() const { return f.PartieConception->CheckSansLimite; }
   QTableWidget* Candidats() const { return f.PartieConception->TableCandidats; }
   QPushButton* Appliquer() const { return f.PartieConception->BtnAppliquer; }
+  QPushButton* ChercherConception() const { return f.PartieConception->BtnChercher; }
   QLabel* PhraseConception() const { return f.PartieConception->LabelEtat; }
   QString TitreDiagramme(bool horizontal) const {
     return horizontal ? f.VueDiagrammeH->chart()->title() : f.VueDiagrammeV->Diagramme().titre;

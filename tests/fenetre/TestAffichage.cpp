@@ -53,6 +53,21 @@ TEST_F(Affichage, CalculerEnPolarisationVerticale) {
   EXPECT_EQ(a.Statut(0), u" F=14.175 MHz | λ=21.15 m | Z_idéal=72.5Ω | SWR=1.07:1"_s);
 }
 
+// The beamwidth's field shows « ≈ 70° — 80° (bidirectionn »: the rest is in its tooltip, which
+// goes with the text. A field whose text fits has none.
+TEST_F(Affichage, UnChampTropEtroitDonneSonTexteEntierEnInfobulle) {
+  Calculer();
+  const QLineEdit* etroit = a.EditResAngleOuverture();
+  ASSERT_GT(etroit->fontMetrics().horizontalAdvance(etroit->text()),
+            etroit->contentsRect().width());
+  EXPECT_EQ(etroit->toolTip(), u"≈ 70° — 80° (bidirectionnel)"_s);
+  EXPECT_EQ(a.EditResSurface()->toolTip(), QString());
+  EXPECT_EQ(a.EditResSurface()->text(), u"23.37 m²"_s);
+
+  a.BtnEffacer()->click();
+  EXPECT_EQ(etroit->toolTip(), QString());
+}
+
 TEST_F(Affichage, LaBandePassanteSansSeparateurDeMilliers) {
   const std::pair<QString, QString> cas[] = {
       {u"7.1"_s, u"≈ 710.0 kHz  (SWR < 2:1)"_s},

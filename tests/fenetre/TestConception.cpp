@@ -242,6 +242,33 @@ TEST_F(OngletConception, UnSiteTropPetitDitCeQuIlFaudrait) {
       << f.PhraseConception()->text().toStdString();
 }
 
+// Free space has no elevation to aim at nor ground to hang a loop from: the tab says so, its button
+// stays off and a search asked all the same runs nothing. A ground chosen gives it back; free space
+// chosen after a search takes its answer away.
+TEST_F(OngletConception, EnEspaceLibreLaRechercheDemandeUnSol) {
+  const QString phrase =
+      u"La recherche d'implantation demande un sol : choisissez-en un dans le cadre « Sol »."_s;
+  const AccesFenetreAnalyse f = Ouvrir(u"7.1"_s);
+  ASSERT_EQ(Etat().reglage.sol, Nec::TSol::Libre);
+  EXPECT_FALSE(f.ChercherConception()->isEnabled());
+  EXPECT_EQ(f.PhraseConception()->text(), phrase);
+  const size_t avant = nec.demandes.size();
+  f.Conception().Chercher();
+  EXPECT_EQ(nec.demandes.size(), avant);
+  EXPECT_EQ(Etat().conception.phase, TPhaseConception::Refus);
+  EXPECT_EQ(f.PhraseConception()->text(), phrase);
+
+  const AccesFenetreAnalyse sol = OuvrirSur(14, 2.5, 22);
+  EXPECT_TRUE(sol.ChercherConception()->isEnabled());
+  Chercher(sol);
+  ASSERT_EQ(Etat().conception.phase, TPhaseConception::Resultat);
+  AccesFenetreAnalyse::Choisir(sol.Sol(), int(Nec::TSol::Libre));
+  EXPECT_FALSE(Etat().conception.resultat);
+  EXPECT_FALSE(sol.ChercherConception()->isEnabled());
+  EXPECT_EQ(sol.PhraseConception()->text(), phrase);
+  nec.RepondreTout();
+}
+
 // Under French settings, the tab's figures and sentences take the comma.
 class FrancaisConception : public OngletConception {};
 

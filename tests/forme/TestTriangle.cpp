@@ -3,6 +3,8 @@
 // height 5√2 m), 10 m and 4.6 m over the ground.
 
 #include <cmath>
+#include <numbers>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -173,6 +175,54 @@ TEST_P(Refus, DitQuelleHauteurChangerEtCeQuiConvient) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Forme, Refus, testing::ValuesIn(REFUS),
+                         [](const auto& info) { return std::string(info.param.nom); });
+
+// The perimeter of the triangle `hauteur` high with that apex angle: h = P cos(a/2) / 2(1 +
+// sin(a/2)).
+double PerimetrePour(double hauteur, double angleDeg) {
+  const double demi = angleDeg / 2 * std::numbers::pi / 180;
+  return hauteur * 2 * (1 + std::sin(demi)) / std::cos(demi);
+}
+
+struct CasSuspendu {
+  const char* nom;
+  TForme forme;
+  std::optional<double> angle;  // of the triangle moved to the nearest perimeter
+  double perimetre;             // 0: refused
+};
+
+// 30 m, lowest point at 10 m: the heights hang as they are from 11.31 to 22.59 m. Within 15 % of
+// 30 m (25.5–34.5 m), 160° takes 1.12 m of height at least, 20° 14.47 m at most.
+const CasSuspendu SUSPENDUS[] = {
+    {"suspendue_telle_quelle", {TSommet::Haut, 60, 20}, std::nullopt, 30},
+    {"ramenee_a_160", {TSommet::Bas, 60, 11.25}, 160, PerimetrePour(1.25, 160)},
+    {"ramenee_a_20", {TSommet::Haut, 60, 23}, 20, PerimetrePour(13, 20)},
+    {"trop_plate", {TSommet::Haut, 60, 11.1}, std::nullopt, 0},
+    {"trop_aigue", {TSommet::Bas, 60, 25}, std::nullopt, 0},
+    {"mat_sous_le_point_bas", {TSommet::Haut, 60, 5}, std::nullopt, 0},
+    {"angle_hors_limites", {TSommet::Haut, 161}, std::nullopt, 0},
+};
+
+class Suspendu : public testing::TestWithParam<CasSuspendu> {};
+
+TEST_P(Suspendu, LePerimetreLePlusProcheOuLesDeuxHauteursPendent) {
+  const CasSuspendu& c = GetParam();
+  const std::optional<double> perimetre = PerimetreSuspendu(c.forme, P_EQUILATERAL, 10);
+  if (c.perimetre == 0) {
+    EXPECT_FALSE(perimetre) << *perimetre;
+    return;
+  }
+  ASSERT_TRUE(perimetre);
+  EXPECT_NEAR(*perimetre, c.perimetre, 1e-6);
+  ASSERT_FALSE(RefusForme(c.forme, *perimetre, 10));
+  const TTriangle t = Triangle(c.forme, *perimetre, 10);
+  EXPECT_NEAR(t.hauteurHauteM, *c.forme.hauteurHauteM, 1e-9);
+  if (c.angle) {
+    EXPECT_NEAR(t.angleSommetDeg, *c.angle, 1e-6);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Forme, Suspendu, testing::ValuesIn(SUSPENDUS),
                          [](const auto& info) { return std::string(info.param.nom); });
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "conception/Recherche.h"
 #include "etude/EtudeCandidat.h"
 #include "implantation/ImplantationNec.h"
+#include "ligne/Catalogue.h"
 
 // Site search answers made by hand, every figure of a candidate distinct from the others, so that
 // one shown for another, or a rank off by one, shows in a text.
@@ -32,6 +33,11 @@ inline Conception::TCandidat CandidatFactice(int n, std::vector<Forme::TLimite> 
   etude.adaptation.type = Ligne::TTypeAdaptation::Serie;
   etude.adaptation.nom = QStringLiteral("série Ecoflex 10 à la boucle + Échelle 450");
   etude.adaptation.code = QStringLiteral("serie:Ecoflex 10");
+  etude.adaptation.longueursM = {1.234 + 0.01 * n, 0.567};
+  etude.adaptation.chaine = {Ligne::TTroncon{*Ligne::TrouverLigne(QStringLiteral("Ecoflex 10")),
+                                             etude.adaptation.longueursM[0]},
+                             Ligne::TTroncon{*Ligne::TrouverLigne(QStringLiteral("Échelle 450")),
+                                             etude.adaptation.longueursM[1]}};
   etude.adaptation.tosF = 1.01;
   etude.adaptation.largeurTos2KHz = 133 + n;
   const Conception::TBoucle boucle{

@@ -1,6 +1,8 @@
 // What `Orvane --conception` writes of an answer made by hand: each figure where it belongs, in
 // the text and in JSON.
 
+#include <map>
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -10,17 +12,16 @@
 #include "ImpressionQt.h"
 #include "implantation/CandidatsFactices.h"
 #include "implantation/TexteImplantation.h"
+#include "ligne/Catalogue.h"
 
 using namespace Qt::StringLiterals;
 using namespace Implantation;
 
 namespace {
 
-// In free space, the calculator's default ground, as the window searches: its loops stand in the
-// site all the same.
 TDemandeImplantation DemandeFactice(Conception::TBut but = Conception::TBut::Dx) {
   TDemandeImplantation d;
-  d.modele = {7.1, 43.999, 2, Nec::TPolarisation::Horizontale, Nec::TSol::Libre};
+  d.modele = {7.1, 43.999, 2, Nec::TPolarisation::Horizontale, Nec::TSol::Moyen};
   d.site = SITE_FACTICE;
   d.objectif = {but, 15};
   return d;
@@ -75,7 +76,6 @@ TEST(TexteImplantation, LeJsonNommeChaqueChiffre) {
       // The first limit the loop touches, in the order the site names them.
       {"premiere_limite", Conception::TBut::Dx, 0, u"limite", u"mat"_s},
       {"sans_limite", Conception::TBut::Dx, 1, u"limite", u"aucune"_s},
-      // In free space too, where the loop hangs in the site.
       {"point_bas", Conception::TBut::Dx, 1, u"hauteur_basse_m", 3.53},
       {"point_haut", Conception::TBut::Dx, 1, u"hauteur_haute_m", 13.97},
       {"au_poste", Conception::TBut::Dx, 1, u"swr_poste", 1.03},
@@ -94,6 +94,73 @@ TEST(TexteImplantation, LeJsonNommeChaqueChiffre) {
       EXPECT_EQ(lu, c.attendu);
     }
   }
+}
+
+// Each section from the loop down, as long as the match cuts it; a transformer has none.
+TEST(TexteImplantation, LeJsonDonneLesSectionsDeLAdaptation) {
+  Conception::TConception c = ConceptionFactice(2);
+  Etude::TEtudeCandidat& transformateur =
+      std::any_cast<Etude::TEtudeCandidat&>(c.candidats[1].mesure.donnees);
+  transformateur.adaptation.type = Ligne::TTypeAdaptation::Transformateur;
+  transformateur.adaptation.chaine = {Ligne::TTransformateur{4}};
+  const QJsonArray candidats =
+      QJsonDocument::fromJson(JsonImplantation(DemandeFactice(), c))[u"candidats"_s].toArray();
+  const QJsonArray serie = candidats[0][u"adaptation"_s][u"sections"_s].toArray();
+  ASSERT_EQ(serie.size(), 2);
+  const Ligne::TOptionAdaptation& option = EtudeDuCandidat(c.candidats[0]).adaptation;
+  EXPECT_EQ(serie[0][u"ligne"_s].toString(), u"Ecoflex 10"_s);
+  EXPECT_EQ(serie[0][u"longueur_m"_s].toDouble(), option.longueursM[0]);
+  EXPECT_EQ(serie[1][u"ligne"_s].toString(), u"Échelle 450"_s);
+  EXPECT_EQ(serie[1][u"longueur_m"_s].toDouble(), option.longueursM[1]);
+  EXPECT_EQ(candidats[1][u"adaptation"_s][u"sections"_s], QJsonArray());
+}
+
+// The design as the other commands take it: each option once with its value, the heights to the
+// millimetre; the wire's options only where they differ from the bare copper the command line
+// takes by default.
+TEST(TexteImplantation, LesArgumentsDonnentLaBoucleEtSonAdaptation) {
+  TDemandeImplantation d = DemandeFactice();
+  d.choix.lignes = {u"Ecoflex 10"_s, u"Échelle 450"_s};
+  d.choix.descente = Ligne::TDescente{*Ligne::TrouverLigne(u"RG-213"_s), 30};
+  const Conception::TConception c = ConceptionFactice(2);
+  const auto arguments = [](const TDemandeImplantation& demande,
+                            const Conception::TCandidat& candidat) {
+    const QJsonArray lus = QJsonDocument::fromJson(JsonImplantation(
+        demande, {{candidat}, {}, 1}))[u"candidats"_s][0][u"arguments"_s]
+                               .toArray();
+    std::multimap<QString, QString> options;
+    for (qsizetype i = 0; i + 1 < lus.size(); i += 2) {
+      EXPECT_TRUE(lus[i].toString().startsWith(u"--"_s)) << lus[i].toString().toStdString();
+      options.emplace(lus[i].toString(), lus[i + 1].toString());
+    }
+    EXPECT_EQ(lus.size() % 2, 0);
+    return options;
+  };
+  const std::multimap<QString, QString> attendues = {
+      {u"--frequence"_s, u"7.1"_s},
+      {u"--diametre"_s, u"2"_s},
+      {u"--sol"_s, u"moyen"_s},
+      {u"--hauteur"_s, u"3.530"_s},
+      {u"--sommet"_s, u"bas"_s},
+      {u"--hauteur-haute"_s, u"13.970"_s},
+      {u"--alimentation"_s, u"cote"_s},
+      {u"--choix"_s, u"serie:Ecoflex 10"_s},
+      {u"--ligne-adaptation"_s, u"Ecoflex 10"_s},
+      {u"--ligne-adaptation"_s, u"Échelle 450"_s},
+      {u"--descente"_s, u"RG-213"_s},
+      {u"--longueur-descente"_s, u"30"_s},
+  };
+  EXPECT_EQ(arguments(d, c.candidats[1]), attendues);
+
+  d.modele.fil = {Nec::TConducteur::Aluminium, Nec::TIsolant::Pvc, 3.5, 3.2};
+  d.choix.personnelle = Etude::TLignePersonnelle{75, 0.8, 3.5};
+  std::multimap<QString, QString> fil = attendues;
+  fil.insert({{u"--conducteur"_s, u"aluminium"_s},
+              {u"--isolant"_s, u"pvc"_s},
+              {u"--diametre-isolant"_s, u"3.5"_s},
+              {u"--permittivite"_s, u"3.2"_s},
+              {u"--ligne-personnelle"_s, u"75:0.8:3.5"_s}});
+  EXPECT_EQ(arguments(d, c.candidats[1]), fil);
 }
 
 }  // namespace
