@@ -34,14 +34,12 @@ TFabriqueAnalyse ChargerModuleAnalyse() {
 
 void TFormDeltaLoop::AfficherVerification() {
   const TTextesPanneau t = TextesPanneau(FVerification->Etat(), FSeparateurDecimal);
-  // A setup too long for the field ends in « … »; the whole of it is in the tooltip.
-  EditNecSol->setText(
-      EditNecSol->fontMetrics().elidedText(t.sol, Qt::ElideRight, PlaceTexte(*EditNecSol)));
-  EditNecSol->setToolTip(t.sol);
-  const int placeAdaptation = EditNecAdaptation->contentsRect().width() - MARGE_TEXTE_CHAMP;
-  EditNecAdaptation->setText(
-      EditNecAdaptation->fontMetrics().elidedText(t.adaptation, Qt::ElideRight, placeAdaptation));
-  EditNecAdaptation->setToolTip(t.adaptation);
+  // A setup or a match too long for its field ends in « … »; the whole of it is in the tooltip.
+  for (const auto& [champ, texte] :
+       {std::pair{EditNecSol, t.sol}, {EditNecAdaptation, t.adaptation}}) {
+    champ->setText(champ->fontMetrics().elidedText(texte, Qt::ElideRight, PlaceTexte(*champ)));
+    champ->setToolTip(texte);
+  }
   EditNecSWR->setText(t.tos);
   EditNecPerimetre->setText(t.perimetre);
   for (QLineEdit* champ : {EditNecSol, EditNecAdaptation, EditNecSWR, EditNecPerimetre}) {
