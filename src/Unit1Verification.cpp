@@ -1,36 +1,16 @@
 // The NEC-2 check of the last calculation: the panel under the buttons, and the analysis window.
 
 #include <QComboBox>
-#include <QCoreApplication>
-#include <QDir>
 #include <QLabel>
-#include <QLibrary>
 #include <QLineEdit>
 
 #include "Unit1.h"
 #include "ui/ChampTexte.h"
+#include "verification/ModuleAnalyse.h"
 #include "verification/TextesPanneau.h"
 #include "verification/Verification.h"
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-// Beside the program in a build folder, under the library folder once installed.
-TFabriqueAnalyse ChargerModuleAnalyse() {
-  const QString dossier = QCoreApplication::applicationDirPath();
-  for (const QString& chemin :
-       {dossier + u"/orvane_analyse"_s,
-        QDir::cleanPath(dossier + u"/" ORVANE_MODULES_RELATIF u"/orvane_analyse"_s)}) {
-    if (const auto fabrique =
-            reinterpret_cast<TFabriqueAnalyse>(QLibrary::resolve(chemin, NOM_FABRIQUE_ANALYSE))) {
-      return fabrique;
-    }
-  }
-  return nullptr;
-}
-
-}  // namespace
 
 void TFormDeltaLoop::AfficherVerification() {
   const TTextesPanneau t = TextesPanneau(FVerification->Etat(), FSeparateurDecimal);
@@ -52,7 +32,10 @@ void TFormDeltaLoop::AfficherVerification() {
 
 void TFormDeltaLoop::OuvrirAnalyseDetaillee() {
   if (!FFenetreAnalyse) {
-    const TFabriqueAnalyse fabrique = FFabriqueAnalyse ? FFabriqueAnalyse : ChargerModuleAnalyse();
+    const auto fabrique =
+        FFabriqueAnalyse
+            ? FFabriqueAnalyse
+            : reinterpret_cast<TFabriqueAnalyse>(ResoudreModuleAnalyse(NOM_FABRIQUE_ANALYSE));
     if (!fabrique) {
       FDialogues->Message(TIconeMessage::Erreur, u"Erreur"_s,
                           u"La fenêtre d'analyse NEC-2 est introuvable :\r\n"

@@ -107,8 +107,9 @@ void DessinerTosBande(QPainter& p, const QRectF& cadre, const Projet::TTosBande&
     for (const double bord : {t.basMHz, t.hautMHz}) {
       p.drawLine(QPointF(X(bord), zone.top()), QPointF(X(bord), zone.bottom()));
     }
-    p.drawText(QRectF(X(t.basMHz), zone.top() - ligne - 1, X(t.hautMHz) - X(t.basMHz), ligne),
-               Qt::AlignCenter, t.bande->nom.toString());
+    // Named just inside its low edge: F is written over its own line, often the middle.
+    p.drawText(QRectF(X(t.basMHz) + 3, zone.top() - ligne - 1, zone.width(), ligne),
+               Qt::AlignLeft | Qt::AlignVCenter, t.bande->nom.toString());
   }
 
   QPainterPath courbe;

@@ -117,14 +117,17 @@ TContenuFiche ContenuFiche(const TEtatVerification& etat, QChar ds) {
       u"Stub 75 Ω λ/4 : électrique "_s + f(c.FStubLongueurElec, 3) + u" m, physique "_s +
           f(c.FStubLongueurPhys, 3) + u" m (vélocité "_s + f(c.FVelocite, 2) + u", "_s +
           etat.cable + u") ; SWR résiduel "_s + Etude::TexteTOS(c.FSWRResiduel, ds)};
-  contenu.entrees = {u"Fréquence "_s + f(c.FFrequence, 3) + u" MHz · polarisation "_s +
-                         Etude::TextePolarisation(r) + u" · fil "_s + Etude::TexteFil(r.modele, ds),
-                     u"Sol (NEC-2) : "_s + Nec::DescriptionSol(etat.reglage.sol).nom.toString() +
-                         (etat.reglage.sol == Nec::TSol::Libre
-                              ? QString()
-                              : u", point bas à "_s + f(etat.reglage.hauteurM, 2) + u" m"_s) +
-                         u" · forme : "_s + Etude::TexteForme(r.modele, ds) + u" · gain "_s +
-                         f(r.gainMaxDbi, 2) + u" dBi"_s};
+  contenu.entrees = {
+      u"Fréquence "_s + f(c.FFrequence, 3) + u" MHz · polarisation "_s +
+          Etude::TextePolarisation(r) + u" · fil "_s + Etude::TexteFil(r.modele, ds),
+      // The apex angle is the cut loop's, in the list above: the one analysed differs.
+      Nec::DescriptionSol(etat.reglage.sol).nom.toString() +
+          (etat.reglage.sol == Nec::TSol::Libre
+               ? QString()
+               : u", point bas à "_s + f(etat.reglage.hauteurM, 2) + u" m"_s) +
+          (r.modele.forme.sommet == Forme::TSommet::Haut ? u" · sommet en haut"_s
+                                                         : u" · sommet en bas"_s) +
+          u" · gain "_s + f(r.gainMaxDbi, 2) + u" dBi (NEC-2)"_s};
   return contenu;
 }
 

@@ -137,11 +137,14 @@ void DessinerVueBoucle(QPainter& p, const QRectF& cadre, const TVueBoucle& v, QC
       occupes.push_back(QRectF(de, a).normalized().adjusted(-1, -1, 1, 1));
     };
     pointille(QPointF(xCote, y), QPointF(xCote, P(hautGauche).y()));
-    for (const Forme::TPoint point : {basGauche, hautGauche}) {
+    // A flat loop's two heights are written apart, each on its own line.
+    const double ecart = P(basGauche).y() - P(hautGauche).y();
+    const double ecarte = std::max(0.0, (1.1 * ligne - ecart) / 2);
+    for (const auto& [point, decalage] : {std::pair{basGauche, ecarte}, {hautGauche, -ecarte}}) {
       const QPointF repere = P(point);
       pointille(QPointF(xCote - 4, repere.y()), repere);
       p.setPen(Qt::black);
-      occupes.push_back(Etiquette(p, QPointF(xCote - MARGE_TEXTE, repere.y()),
+      occupes.push_back(Etiquette(p, QPointF(xCote - MARGE_TEXTE, repere.y() + decalage),
                                   f(point.z, 2) + u" m"_s, Qt::AlignRight));
     }
   }
@@ -156,9 +159,12 @@ void DessinerVueBoucle(QPainter& p, const QRectF& cadre, const TVueBoucle& v, QC
   p.setBrush(Qt::NoBrush);
   p.setPen(Qt::black);
   const QPointF milieuH = (P(t.gauche) + P(t.droite)) / 2;
+  // Inside the loop, unless it is too flat to hold a line: then outside.
+  const bool dedans = std::abs(P(t.apex).y() - milieuH.y()) > 2.5 * ligne;
+  const bool dessus = sommetHaut == dedans;
   const QRectF cadreHorizontal =
-      Etiquette(p, milieuH + QPointF(0, sommetHaut ? -MARGE_TEXTE : MARGE_TEXTE),
-                f(t.coteHorizontalM, 3) + u" m"_s, sommetHaut ? Qt::AlignBottom : Qt::AlignTop);
+      Etiquette(p, milieuH + QPointF(0, dessus ? -MARGE_TEXTE : MARGE_TEXTE),
+                f(t.coteHorizontalM, 3) + u" m"_s, dessus ? Qt::AlignBottom : Qt::AlignTop);
   // The slanted sides' lengths outside the loop, clear of a feed point on them.
   const QPointF centre = (P(t.gauche) + P(t.droite) + P(t.apex)) / 3;
   occupes.push_back(cadreHorizontal);

@@ -10,50 +10,70 @@ using namespace Qt::StringLiterals;
 
 namespace Commande {
 
-// The matching options of the analysed loop, the feeder and the other bands, printed.
-int Adapter(const QCommandLineParser& p, const Nec::TModeleBoucle& modele, const QString& cable,
-            double velocite, QChar ds) {
+std::variant<TAdaptationCommande, int> AttendreAdaptation(const QCommandLineParser& p,
+                                                          Nec::TLanceurNec& lanceur,
+                                                          const Nec::TModeleBoucle& modele,
+                                                          const QString& cable, double velocite,
+                                                          bool bandes, QChar ds) {
   const auto choix = LireChoixAdaptation(p, ds);
   if (const auto* refus = std::get_if<QString>(&choix)) {
     return Refuser(*refus);
   }
-  Nec::TLanceurNec2c lanceur;
   const auto analyse = AttendreAnalyse(lanceur, modele);
   if (const auto* erreur = std::get_if<Nec::TErreurNec>(&analyse)) {
     return RefuserErreur(*erreur);
   }
-  const Etude::TResultatAnalyse& r = std::get<Etude::TResultatAnalyse>(analyse);
-  const Etude::TChoixAdaptation& c = std::get<Etude::TChoixAdaptation>(choix);
-  if (const auto refus = RefusChoix(Etude::Adapter(r, cable, velocite, c, std::nullopt), c.choix)) {
+  TAdaptationCommande reponse{std::get<Etude::TResultatAnalyse>(analyse),
+                              std::get<Etude::TChoixAdaptation>(choix)};
+  const Etude::TResultatAnalyse& r = reponse.resultat;
+  const Etude::TChoixAdaptation& c = reponse.choix;
+  reponse.adaptation = Etude::Adapter(r, cable, velocite, c, std::nullopt);
+  if (const auto refus = RefusChoix(reponse.adaptation, c.choix)) {
     return Refuser(*refus);
+  }
+  if (!bandes) {
+    return reponse;
   }
   // The other bands, on the loop as the builder will cut it.
   Nec::TModeleBoucle ajustee = modele;
   if (r.ajustage) {
     ajustee.perimetreM = r.ajustage->perimetreM;
   }
-  Etude::TAnalyseBandes bandes(lanceur);
-  const auto reponse =
-      Attendre(bandes, &Etude::TAnalyseBandes::Terminee, &Etude::TAnalyseBandes::Echouee, [&] {
-        bandes.Lancer(ajustee,
-                      Noyau::BandesDepuis(modele.frequenceMHz, Etude::FREQUENCE_BANDES_MAX_MHZ));
+  Etude::TAnalyseBandes analyseBandes(lanceur);
+  const auto impedances = Attendre(
+      analyseBandes, &Etude::TAnalyseBandes::Terminee, &Etude::TAnalyseBandes::Echouee, [&] {
+        analyseBandes.Lancer(
+            ajustee, Noyau::BandesDepuis(modele.frequenceMHz, Etude::FREQUENCE_BANDES_MAX_MHZ));
       });
-  // The bands come after the match asked for: a failure there is said, the match still printed.
-  const auto* erreurBandes = std::get_if<Nec::TErreurNec>(&reponse);
-  const auto* impedances = std::get_if<Etude::TImpedancesBandes>(&reponse);
-  const Etude::TAdaptationAnalyse a =
-      Etude::Adapter(r, cable, velocite, c, impedances ? std::optional(*impedances) : std::nullopt);
-  if (erreurBandes) {
-    Ecrire(stderr, (u"Autres bandes : "_s + erreurBandes->message + u'\n').toUtf8());
+  // The bands come after the match asked for: a failure there is said, the match still given.
+  if (const auto* erreur = std::get_if<Nec::TErreurNec>(&impedances)) {
+    Ecrire(stderr, (u"Autres bandes : "_s + erreur->message + u'\n').toUtf8());
+  } else {
+    reponse.bandes = std::get<Etude::TImpedancesBandes>(impedances);
+    reponse.adaptation = Etude::Adapter(r, cable, velocite, c, reponse.bandes);
   }
+  return reponse;
+}
+
+// The matching options of the analysed loop, the feeder and the other bands, printed.
+int Adapter(const QCommandLineParser& p, const Nec::TModeleBoucle& modele, const QString& cable,
+            double velocite, QChar ds) {
+  Nec::TLanceurNec2c lanceur;
+  const auto reponse = AttendreAdaptation(p, lanceur, modele, cable, velocite, true, ds);
+  if (const auto* statut = std::get_if<int>(&reponse)) {
+    return *statut;
+  }
+  const TAdaptationCommande& a = std::get<TAdaptationCommande>(reponse);
   static const QString CRLF = QStringLiteral("\r\n");
-  Ecrire(stdout, p.isSet(u"json"_s)
-                     ? Etude::JsonAdaptation(a, modele.frequenceMHz)
-                     : ((Projet::LignesProjet(Projet::ProjetDe(r, a, std::nullopt), ds) +
-                         Etude::LignesAdaptation(a, ds))
-                            .join(CRLF) +
-                        CRLF)
-                           .toUtf8());
+  Ecrire(
+      stdout,
+      p.isSet(u"json"_s)
+          ? Etude::JsonAdaptation(a.adaptation, modele.frequenceMHz)
+          : ((Projet::LignesProjet(Projet::ProjetDe(a.resultat, a.adaptation, std::nullopt), ds) +
+              Etude::LignesAdaptation(a.adaptation, ds))
+                 .join(CRLF) +
+             CRLF)
+                .toUtf8());
   return 0;
 }
 

@@ -1,6 +1,5 @@
 #include <functional>
 
-#include <QCoreApplication>
 #include <QFileInfo>
 
 #include "calc/NombresRegionaux.h"
@@ -69,9 +68,8 @@ std::variant<Mesure::TMesure, QString> LireMesure(const QCommandLineParser& p, d
 
 }  // namespace
 
-// The cut to make, from the analyser's measurement of the loop as built.
-int Ajuster(const QCommandLineParser& p, const Nec::TModeleBoucle& modele, const QString& cable,
-            double velocite, QChar ds) {
+std::variant<double, int> LirePerimetreConstruit(const QCommandLineParser& p,
+                                                 const Nec::TModeleBoucle& modele, QChar ds) {
   const auto perimetre = Nombre(p, u"perimetre-construit"_s, ds);
   if (!p.isSet(u"perimetre-construit"_s) || !perimetre || !(*perimetre > 0) ||
       std::abs(std::log(*perimetre / modele.perimetreM)) >
@@ -81,55 +79,67 @@ int Ajuster(const QCommandLineParser& p, const Nec::TModeleBoucle& modele, const
         u"à moins de 50 % de celui de la boucle analysée (%1 m)."_s.arg(
             Noyau::FormaterFixe(modele.perimetreM, 3, ds)));
   }
-  Nec::TLanceurNec2c lanceur;
-  // An SWR minimum, or a sweep taken in the shack, was read through the match and the feeder
-  // chosen: the analysis gives the match.
+  return *perimetre;
+}
+
+std::variant<TConseilCommande, int> AttendreConseil(const QCommandLineParser& p,
+                                                    Nec::TLanceurNec& lanceur,
+                                                    const Nec::TModeleBoucle& modele,
+                                                    double perimetreConstruitM,
+                                                    const Ligne::TChaine& chaine, QChar ds) {
+  // A sweep taken in the shack goes back through the match and the feeder to the feed point.
   TRetour versPointAlimentation;
-  Ligne::TChaine chaine;
-  if (MesureAtraversLAdaptation(p)) {
-    const auto choix = LireChoixAdaptation(p, ds);
-    if (const auto* refus = std::get_if<QString>(&choix)) {
-      return Refuser(*refus);
-    }
-    const auto analyse = AttendreAnalyse(lanceur, modele);
-    if (const auto* erreur = std::get_if<Nec::TErreurNec>(&analyse)) {
-      return RefuserErreur(*erreur);
-    }
-    const Etude::TAdaptationAnalyse a =
-        Etude::Adapter(std::get<Etude::TResultatAnalyse>(analyse), cable, velocite,
-                       std::get<Etude::TChoixAdaptation>(choix), std::nullopt);
-    if (const auto refus = RefusChoix(a, std::get<Etude::TChoixAdaptation>(choix).choix)) {
-      return Refuser(*refus);
-    }
-    chaine = Ligne::ChaineJusquAuPoste(a.Choisie(), a.descente);
-    if (p.isSet(u"au-poste"_s) && p.isSet(u"mesure"_s)) {
-      versPointAlimentation = [chaine](const Mesure::TReleve& releve) {
-        return Mesure::ReleveAuPointAlimentation(releve, chaine);
-      };
-    }
+  if (p.isSet(u"au-poste"_s) && p.isSet(u"mesure"_s)) {
+    versPointAlimentation = [chaine](const Mesure::TReleve& releve) {
+      return Mesure::ReleveAuPointAlimentation(releve, chaine);
+    };
   }
   const auto mesure = LireMesure(p, modele.frequenceMHz, ds, versPointAlimentation);
   if (const auto* refus = std::get_if<QString>(&mesure)) {
     return Refuser(*refus);
   }
-  const Mesure::TMesure& m = std::get<Mesure::TMesure>(mesure);
   Mesure::TCalculConseil calcul(lanceur);
-  int statut = 0;
-  const bool json = p.isSet(u"json"_s);
-  QObject::connect(&calcul, &Mesure::TCalculConseil::Termine, [&](const Mesure::TConseilMesure& c) {
-    Ecrire(stdout,
-           json ? Mesure::JsonConseil(c)
-                : (Mesure::PhraseMesure(c, ds) + u'\n' + Mesure::PhraseConseil(c, ds) + u'\n')
-                      .toUtf8());
-    QCoreApplication::exit(0);
-  });
-  QObject::connect(&calcul, &Mesure::TCalculConseil::Echoue, [&](const Nec::TErreurNec& erreur) {
-    statut = RefuserErreur(erreur);
-    QCoreApplication::exit(statut);
-  });
-  calcul.Lancer(modele, *perimetre, m, chaine);
-  QCoreApplication::exec();
-  return statut;
+  const auto reponse =
+      Attendre(calcul, &Mesure::TCalculConseil::Termine, &Mesure::TCalculConseil::Echoue, [&] {
+        calcul.Lancer(modele, perimetreConstruitM, std::get<Mesure::TMesure>(mesure), chaine);
+      });
+  if (const auto* erreur = std::get_if<Nec::TErreurNec>(&reponse)) {
+    return RefuserErreur(*erreur);
+  }
+  return TConseilCommande{perimetreConstruitM, std::get<Mesure::TMesure>(mesure),
+                          std::get<Mesure::TConseilMesure>(reponse)};
+}
+
+// The cut to make, from the analyser's measurement of the loop as built.
+int Ajuster(const QCommandLineParser& p, const Nec::TModeleBoucle& modele, const QString& cable,
+            double velocite, QChar ds) {
+  const auto perimetre = LirePerimetreConstruit(p, modele, ds);
+  if (const auto* statut = std::get_if<int>(&perimetre)) {
+    return *statut;
+  }
+  Nec::TLanceurNec2c lanceur;
+  // An SWR minimum, or a sweep taken in the shack, was read through the match and the feeder
+  // chosen: the analysis gives them.
+  Ligne::TChaine chaine;
+  if (MesureAtraversLAdaptation(p)) {
+    const auto adaptation = AttendreAdaptation(p, lanceur, modele, cable, velocite, false, ds);
+    if (const auto* statut = std::get_if<int>(&adaptation)) {
+      return *statut;
+    }
+    const Etude::TAdaptationAnalyse& a = std::get<TAdaptationCommande>(adaptation).adaptation;
+    chaine = Ligne::ChaineJusquAuPoste(a.Choisie(), a.descente);
+  }
+  const auto conseil = AttendreConseil(p, lanceur, modele, std::get<double>(perimetre), chaine, ds);
+  if (const auto* statut = std::get_if<int>(&conseil)) {
+    return *statut;
+  }
+  const Mesure::TConseilMesure& c = std::get<TConseilCommande>(conseil).conseil;
+  Ecrire(
+      stdout,
+      p.isSet(u"json"_s)
+          ? Mesure::JsonConseil(c)
+          : (Mesure::PhraseMesure(c, ds) + u'\n' + Mesure::PhraseConseil(c, ds) + u'\n').toUtf8());
+  return 0;
 }
 
 }  // namespace Commande

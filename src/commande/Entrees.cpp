@@ -183,16 +183,19 @@ QStringList Avertissements(const QCommandLineParser& p, const Nec::TModeleBoucle
                            double diametreLu, QChar ds) {
   const bool rapport = p.isSet(u"rapport"_s);
   const bool deck = p.isSet(u"deck"_s);
+  const bool fiche = p.isSet(u"fiche"_s);
   const QString action = rapport                    ? u"--rapport"_s
                          : deck                     ? u"--deck"_s
                          : p.isSet(u"ajuster"_s)    ? u"--ajuster"_s
                          : p.isSet(u"adaptation"_s) ? u"--adaptation"_s
                          : p.isSet(u"conception"_s) ? u"--conception"_s
+                         : fiche                    ? u"--fiche"_s
                                                     : u"--nec"_s;
-  // The match and the feeder serve the matching, and a measurement taken through them.
+  // The match and the feeder serve the matching, the sheet, and a measurement taken through them.
   const bool conception = p.isSet(u"conception"_s);
-  const bool adaptationServie = p.isSet(u"adaptation"_s) || conception ||
+  const bool adaptationServie = p.isSet(u"adaptation"_s) || conception || fiche ||
                                 (p.isSet(u"ajuster"_s) && MesureAtraversLAdaptation(p));
+  const bool mesureServie = p.isSet(u"ajuster"_s) || fiche;
   QStringList lignes;
   const auto sansEffet = [&](const QString& option, const QString& raison) {
     if (p.isSet(option)) {
@@ -229,7 +232,7 @@ QStringList Avertissements(const QCommandLineParser& p, const Nec::TModeleBoucle
     // Every figure is then of a loop of another length than the formulas'. The cut advised is
     // the loop's as built, whatever its length.
     if (const Nec::TModeleBoucle analyse = Nec::ModeleAnalyse(modele);
-        !conception && !p.isSet(u"ajuster"_s) && analyse.perimetreM != modele.perimetreM) {
+        !conception && !mesureServie && analyse.perimetreM != modele.perimetreM) {
       const Noyau::TFormateur f{ds};
       lignes << u"Attention : la boucle des formules (%1 m) ne pend pas à ces deux hauteurs ; "
                 u"celle de %2 m, à %3° au sommet, est analysée."_s.arg(
@@ -253,11 +256,11 @@ QStringList Avertissements(const QCommandLineParser& p, const Nec::TModeleBoucle
           option.noms.front(), QString::number(valeurs.size()), valeurs.back());
     }
   }
-  if (!p.isSet(u"ajuster"_s)) {
+  if (!mesureServie) {
     for (const QString& option :
          {u"perimetre-construit"_s, u"resonance-mesuree"_s, u"swr-min-mesure"_s, u"mesure"_s,
           u"au-point-alimentation"_s, u"au-poste"_s}) {
-      sansEffet(option, u"sans --ajuster"_s);
+      sansEffet(option, u"sans --ajuster ni --fiche"_s);
     }
   } else if (!p.isSet(u"mesure"_s)) {
     // A typed frequency already says what it is.

@@ -55,10 +55,12 @@ int ExecuterLigneCommande(const QStringList& arguments) {
   const bool ajuster = p.isSet(u"ajuster"_s);
   const bool adaptation = p.isSet(u"adaptation"_s);
   const bool conception = p.isSet(u"conception"_s);
-  if (int(rapport) + int(nec) + int(ajuster) + int(adaptation) + int(conception) != 1) {
+  const bool fiche = p.isSet(u"fiche"_s);
+  if (int(rapport) + int(nec) + int(ajuster) + int(adaptation) + int(conception) + int(fiche) !=
+      1) {
     return Refuser(
-        u"Choisissez --rapport, --nec, --deck, --ajuster, --adaptation ou --conception.\nOrvane "
-        u"--aide liste les options."_s);
+        u"Choisissez --rapport, --nec, --deck, --ajuster, --adaptation, --conception ou --fiche."
+        u"\nOrvane --aide liste les options."_s);
   }
 
   const QChar ds = Noyau::SeparateurDecimalSysteme();
@@ -102,6 +104,9 @@ int ExecuterLigneCommande(const QStringList& arguments) {
   }
   if (adaptation) {
     return Adapter(p, analyse, cable, lues.velocite, ds);
+  }
+  if (fiche) {
+    return Fiche(p, etat, analyse, cable, ds);
   }
   return Analyser(analyse, p.isSet(u"json"_s), ds);
 }

@@ -10,6 +10,7 @@
 // What the command line writes and the statuses it ends with, in one place.
 namespace Commande {
 
+inline constexpr int SORTIE_ECHEC = 1;    // a file not written: the sheet's module or its disk
 inline constexpr int SORTIE_REFUS = 2;    // inputs or arguments refused
 inline constexpr int SORTIE_SOLVEUR = 3;  // the solver missing or failing
 

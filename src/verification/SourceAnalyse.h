@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include <QByteArray>
 #include <QChar>
 #include <QMetaObject>
 
@@ -35,3 +36,8 @@ class ISourceAnalyse {
 using TFabriqueAnalyse = QWidget* (*)(ISourceAnalyse& source, IServiceDialogues* dialogues,
                                       QChar ds, QWidget* parent);
 inline constexpr char NOM_FABRIQUE_ANALYSE[] = "OrvaneCreerFenetreAnalyse";
+
+// The field sheet as the bytes of a PDF file, the window's own, for the command line: the module
+// gives it under NOM_FICHE_PDF. Needs a check with a result, and a Qt GUI application.
+using TFichePdf = void (*)(const TEtatVerification& etat, QChar ds, QByteArray& octets);
+inline constexpr char NOM_FICHE_PDF[] = "OrvaneFichePdf";
