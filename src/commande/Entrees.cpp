@@ -293,7 +293,7 @@ QStringList Avertissements(const QCommandLineParser& p, const Nec::TModeleBoucle
   if (!adaptationServie) {
     for (const QString& option : {u"ligne-adaptation"_s, u"choix"_s, u"descente"_s,
                                   u"longueur-descente"_s, u"ligne-personnelle"_s}) {
-      sansEffet(option, u"sans --adaptation ni --au-poste"_s);
+      sansEffet(option, u"sans --adaptation, --fiche ni mesure à travers l'adaptation"_s);
     }
   }
   return lignes;

@@ -223,12 +223,12 @@ const CasRefus REFUS[] = {
      u"Option inconnue : frequency\nOrvane --aide liste les options.\n"},
     {"sans_action",
      {u"--frequence"_s, u"7"_s},
-     u"Choisissez --rapport, --nec, --deck, --ajuster, --adaptation ou --conception.\nOrvane "
+     u"Choisissez --rapport, --nec, --deck, --ajuster, --adaptation, --conception ou --fiche.\nOrvane "
      u"--aide liste les "
      u"options.\n"},
     {"deux_actions",
      {u"--rapport"_s, u"--nec"_s},
-     u"Choisissez --rapport, --nec, --deck, --ajuster, --adaptation ou --conception.\nOrvane "
+     u"Choisissez --rapport, --nec, --deck, --ajuster, --adaptation, --conception ou --fiche.\nOrvane "
      u"--aide liste les "
      u"options.\n"},
     // 43.999 m of wire, worked by hand: a 17.898 m base under 9.5 m of height; 14 m sides over a
@@ -339,7 +339,7 @@ const CasAvertissement AVERTISSEMENTS[] = {
      u"Attention : --frequence est donnée 2 fois ; la dernière, « 14 », est prise.\n"},
     {"mesure_sans_ajuster",
      {u"--deck"_s, u"--resonance-mesuree"_s, u"14.2"_s},
-     u"Attention : --resonance-mesuree est sans effet sans --ajuster.\n"},
+     u"Attention : --resonance-mesuree est sans effet sans --ajuster ni --fiche.\n"},
     {"au_point_d_alimentation_sans_fichier",
      {u"--ajuster"_s, u"--perimetre-construit"_s, u"22.458"_s, u"--swr-min-mesure"_s, u"14.21"_s,
       u"--au-point-alimentation"_s},
@@ -348,22 +348,22 @@ const CasAvertissement AVERTISSEMENTS[] = {
     {"choix_sans_releve_au_poste",
      {u"--ajuster"_s, u"--perimetre-construit"_s, u"22.458"_s, u"--resonance-mesuree"_s, u"14.21"_s,
       u"--choix"_s, u"serie:RG-62"_s},
-     u"Attention : --choix est sans effet sans --adaptation ni --au-poste.\n"},
+     u"Attention : --choix est sans effet sans --adaptation, --fiche ni mesure à travers l'adaptation.\n"},
     // A sweep taken at the feed point goes through no feeder.
     {"descente_avec_un_releve_au_point_d_alimentation",
      {u"--ajuster"_s, u"--perimetre-construit"_s, u"22.458"_s, u"--mesure"_s,
       QStringLiteral(ORVANE_FIXTURES "/mesures/releve_rx.csv"), u"--au-point-alimentation"_s,
       u"--descente"_s, u"RG-213"_s},
-     u"Attention : --descente est sans effet sans --adaptation ni --au-poste.\n"},
+     u"Attention : --descente est sans effet sans --adaptation, --fiche ni mesure à travers l'adaptation.\n"},
     {"au_poste_et_choix_sans_fichier",
      {u"--ajuster"_s, u"--perimetre-construit"_s, u"22.458"_s, u"--resonance-mesuree"_s, u"14.21"_s,
       u"--au-poste"_s, u"--choix"_s, u"serie:RG-62"_s},
      u"Attention : --au-poste est sans effet sans --mesure.\n"
-     u"Attention : --choix est sans effet sans --adaptation ni --au-poste.\n"},
+     u"Attention : --choix est sans effet sans --adaptation, --fiche ni mesure à travers l'adaptation.\n"},
     {"au_poste_sans_ajuster",
      {u"--deck"_s, u"--au-poste"_s, u"--choix"_s, u"transformateur:4"_s},
-     u"Attention : --au-poste est sans effet sans --ajuster.\n"
-     u"Attention : --choix est sans effet sans --adaptation ni --au-poste.\n"},
+     u"Attention : --au-poste est sans effet sans --ajuster ni --fiche.\n"
+     u"Attention : --choix est sans effet sans --adaptation, --fiche ni mesure à travers l'adaptation.\n"},
     {"forme_avec_le_rapport",
      {u"--rapport"_s, u"--sommet"_s, u"bas"_s, u"--alimentation"_s, u"coin"_s},
      u"Attention : --sommet est sans effet avec --rapport.\n"

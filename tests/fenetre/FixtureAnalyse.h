@@ -124,7 +124,10 @@ inline QString TexteDuPdf(const QString& chemin) {
   pdftotext.start(QStringLiteral("pdftotext"),
                   {QStringLiteral("-layout"), chemin, QStringLiteral("-")});
   pdftotext.waitForFinished(30000);
-  return QString::fromUtf8(pdftotext.readAllStandardOutput());
+  // The « fi » and « fl » ligatures the font draws come back as one character each.
+  return QString::fromUtf8(pdftotext.readAllStandardOutput())
+      .replace(QStringLiteral("ﬁ"), QStringLiteral("fi"))
+      .replace(QStringLiteral("ﬂ"), QStringLiteral("fl"));
 }
 
 // The main window and its analysis window, whose check the stand-in for nec2c answers.

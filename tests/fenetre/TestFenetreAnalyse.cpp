@@ -990,9 +990,7 @@ TEST_F(Mesure, LaFichePorteLaMesureEtLaCoupe) {
   if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty()) {
     GTEST_SKIP() << "pdftotext n'est pas installé (scripts/test.sh l'installe)";
   }
-  // pdftotext gives the « fi » ligature as one character.
-  const QString texte =
-      TexteDuPdf(*dialogues.reponseSauvegarde).simplified().replace(u"ﬁ"_s, u"fi"_s);
+  const QString texte = TexteDuPdf(*dialogues.reponseSauvegarde).simplified();
   const ::Mesure::TConseilMesure& conseil = *Etat().mesure->conseil;
   for (const QString& attendu :
        {u"Boucle à couper, d'après la mesure"_s,
