@@ -132,7 +132,8 @@ double PasRond(double etendue) {
 QChart* GraphiqueTOS(const Etude::TResultatAnalyse& r, const Projet::TProjet& projet,
                      const Etude::TAdaptationAnalyse& adaptation,
                      const TEtatVerification::TMesureTracee& mesure) {
-  QChart* graphique = Graphique(u"SWR à 50 Ω"_s);
+  // The match in the title: a legend cuts long names short.
+  QChart* graphique = Graphique(u"SWR à 50 Ω à travers "_s + projet.adaptation.nom);
   const auto courbe = [&](const QString& nom, const QColor& couleur, Qt::PenStyle style,
                           qreal largeur, const std::vector<double>& tos) {
     QLineSeries* serie = Serie(nom, couleur, style, largeur);
@@ -147,10 +148,9 @@ QChart* GraphiqueTOS(const Etude::TResultatAnalyse& r, const Projet::TProjet& pr
     for (const Etude::TPointBalayage& p : r.balayage) {
       formules.push_back(p.tos);
     }
-    courbe(u"boucle des formules, stub 75 Ω"_s, QColor(150, 150, 150), Qt::DashLine, 1.5, formules);
+    courbe(u"formules + stub 75 Ω"_s, QColor(150, 150, 150), Qt::DashLine, 1.5, formules);
   }
-  courbe(u"boucle à couper, "_s + projet.adaptation.nom, QColor(0, 0, 160), Qt::SolidLine, 2.5,
-         adaptation.tosAdaptation);
+  courbe(u"boucle à couper"_s, QColor(0, 0, 160), Qt::SolidLine, 2.5, adaptation.tosAdaptation);
   if (adaptation.descente) {
     courbe(u"au poste"_s, QColor(0, 150, 150), Qt::SolidLine, 2, adaptation.tosAuPoste);
   }

@@ -20,13 +20,14 @@ double PasRond(double etendue);
 // How deep the pattern cuts go under the top of their scale, a multiple of 5 dB over the maximum.
 inline constexpr double DYNAMIQUE_DIAGRAMME_DB = 30;
 
-// SWR at 50 Ω against frequency: the loop to cut through the match chosen, with a feeder the SWR
+// SWR at 50 Ω against frequency, the match named in the title: the loop to cut through the match
+// chosen, with a feeder the SWR
 // the transmitter sees (« au poste »), the loop of the formulas through the calculator's stub
-// (dashed, named as such) where the loop to cut is another; the 2:1 line, F, the resonance of the
-// loop to cut and the band edges when F lies in an amateur band; and the SWR of a sweep the
-// analyser measured, when there is one, as it measured it (at the feed point, beside the loop to
-// cut without its match). The measured point is marked at the SWR its sweep shows there, on the
-// frequency axis where only its frequency is known.
+// (dashed, « formules + stub 75 Ω ») where the loop to cut is another; the 2:1 line, F, the
+// resonance of the loop to cut and the band edges when F lies in an amateur band; and the SWR of a
+// sweep the analyser measured, when there is one, as it measured it (at the feed point, beside the
+// loop to cut without its match). The measured point is marked at the SWR its sweep shows there, on
+// the frequency axis where only its frequency is known.
 QChart* GraphiqueTOS(const Etude::TResultatAnalyse& resultat, const Projet::TProjet& projet,
                      const Etude::TAdaptationAnalyse& adaptation,
                      const TEtatVerification::TMesureTracee& mesure = {});

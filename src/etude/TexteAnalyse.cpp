@@ -142,7 +142,8 @@ QString TexteResonance(const std::optional<Nec::TResonance>& resonance, double f
     return u"hors de F ± 5 %"_s;
   }
   const Noyau::TFormateur f{ds};
-  const double ecart = (resonance->frequenceMHz / frequenceMHz - 1) * 100;
+  // Rounded first: a loop trimmed to F is not « −0,00 % » off.
+  const double ecart = std::round((resonance->frequenceMHz / frequenceMHz - 1) * 1e4) / 100;
   return f(resonance->frequenceMHz, 3) + u" MHz ("_s + Signe(ecart, f(std::abs(ecart), 2)) +
          u" %)"_s;
 }

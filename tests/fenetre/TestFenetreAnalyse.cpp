@@ -340,7 +340,9 @@ TEST_F(Analyse, LAdaptationEtLaDescenteSuiventLesGraphiquesEtLesBandes) {
   EXPECT_EQ(lignesBandes % 3, 0);  // edges and centre of each band
   EXPECT_EQ(f.Bandes()->item(0, 0)->text(), u"20 m"_s);
   EXPECT_TRUE(f.Options()->item(0, 0)->text().startsWith(u"▶ λ/4 RG-11"_s));
-  EXPECT_NE(f.Serie(true, u"boucle à couper, "_s + Etat().Adaptation().Choisie().nom), nullptr);
+  EXPECT_NE(f.Serie(true, u"boucle à couper"_s), nullptr);
+  EXPECT_EQ(f.VueTOS()->chart()->title(),
+            u"SWR à 50 Ω à travers "_s + Etat().Adaptation().Choisie().nom);
   EXPECT_EQ(f.Serie(true, u"au poste"_s), nullptr);
 
   const size_t avant = nec.demandes.size();
@@ -349,7 +351,9 @@ TEST_F(Analyse, LAdaptationEtLaDescenteSuiventLesGraphiquesEtLesBandes) {
   emit f.Options()->cellClicked(derniere, 0);
   EXPECT_EQ(nec.demandes.size(), avant);
   EXPECT_TRUE(f.Options()->item(derniere, 0)->text().startsWith(u"▶ "_s));
-  const QString courbe = u"boucle à couper, "_s + Etat().Adaptation().Choisie().nom;
+  const QString courbe = u"boucle à couper"_s;
+  EXPECT_EQ(f.VueTOS()->chart()->title(),
+            u"SWR à 50 Ω à travers "_s + Etat().Adaptation().Choisie().nom);
   ASSERT_NE(f.Serie(true, courbe), nullptr);
   EXPECT_EQ(f.Serie(true, courbe)->count(), 101);
   EXPECT_EQ(LireReglage().adaptation.choix, Etat().Adaptation().Choisie().code);
