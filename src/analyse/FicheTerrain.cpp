@@ -30,8 +30,11 @@ namespace {
 constexpr double VUE_MM = 70;             // the side view's height
 constexpr double INTERLIGNE_SERRE = 4.5;  // mm, lists of figures
 constexpr double VUE_MIN_MM = 45;         // under the site search's lines, if they run long
-constexpr double GRAPHIQUE_MM = 55;       // the SWR chart's height: readable, with its labels
-constexpr double PIED_MM = 284;           // the footer's line
+// The SWR chart's height: what the page leaves it, within what stays readable with its labels.
+constexpr double GRAPHIQUE_MIN_MM = 40;
+constexpr double GRAPHIQUE_MAX_MM = 60;
+constexpr double TITRE_MM = 7;   // a section's title, with its space above
+constexpr double PIED_MM = 284;  // the footer's line
 
 // Writes lines down the page from a top edge, in millimetres.
 class TEcriture {
@@ -52,27 +55,18 @@ class TEcriture {
   // Words wrapped within `largeur` mm, as many lines as they need; returns the y after them.
   double Paragraphe(double x, double y, double largeur, const QString& texte,
                     double interligne = 5.2) {
-    const QRectF cadre(Mm(x), Mm(y), Mm(largeur), Mm(1000));
-    const QRectF occupe = FPeintre.boundingRect(cadre, Qt::TextWordWrap, texte);
-    FPeintre.drawText(cadre, Qt::TextWordWrap, texte);
-    return y + std::max(interligne, occupe.height() * 25.4 / FResolution + 1);
+    FPeintre.drawText(QRectF(Mm(x), Mm(y), Mm(largeur), Mm(1000)), Qt::TextWordWrap, texte);
+    return y + Hauteur(largeur, texte, interligne);
   }
-  // One line in bold at `points`, smaller where it would run past `largeur` mm: the line a builder
-  // reads in the garden is never cut.
-  double LigneAjustee(double x, double y, double largeur, int points, const QString& texte) {
-    for (; points > 9; --points) {
-      Police(points, true);
-      if (FPeintre.fontMetrics().horizontalAdvance(texte) <= Mm(largeur)) {
-        break;
-      }
-    }
-    const double suite = Ligne(x, y, texte, points / 2.0);
-    Police(9, false);
-    return suite;
+  // What those words take down the page, in the font set, without drawing them.
+  double Hauteur(double largeur, const QString& texte, double interligne) const {
+    const QRectF occupe =
+        FPeintre.boundingRect(QRectF(0, 0, Mm(largeur), Mm(1000)), Qt::TextWordWrap, texte);
+    return std::max(interligne, occupe.height() * 25.4 / FResolution + 1);
   }
   double Titre(double x, double y, const QString& texte) {
     Police(11, true);
-    const double suite = Ligne(x, y, texte, 7);
+    const double suite = Ligne(x, y, texte, TITRE_MM);
     Police(9, false);
     return suite;
   }
@@ -81,6 +75,27 @@ class TEcriture {
   QPainter& FPeintre;
   int FResolution;
 };
+
+// What goes under the chart, measured before anything is drawn: the chart takes what is left.
+double SousLeGraphique(TEcriture& p, const TContenuFiche& c) {
+  p.Police(9, false);
+  double hauteur = 2;
+  if (!c.mesure.isEmpty()) {
+    hauteur += TITRE_MM + p.Hauteur(180, c.mesure, INTERLIGNE_SERRE);
+  }
+  if (!c.bandes.empty()) {
+    hauteur += 1 + TITRE_MM + INTERLIGNE_SERRE * double(1 + (c.bandes.size() + 1) / 2);
+  }
+  hauteur += 3 + 1 + TITRE_MM + 1;
+  for (const QString& ligne : c.formules) {
+    hauteur += p.Hauteur(176, ligne, INTERLIGNE_SERRE);
+  }
+  hauteur += 3 + TITRE_MM;
+  for (const QString& ligne : c.entrees) {
+    hauteur += p.Hauteur(180, ligne, INTERLIGNE_SERRE);
+  }
+  return hauteur;
+}
 
 }  // namespace
 
@@ -179,9 +194,11 @@ void DessinerFiche(QPainter& peintre, int largeur, int hauteur, int resolution,
   p.Police(10, true);
   y = p.Paragraphe(15, y, 180, contenu.titreTos, 5.5);
   p.Police(9, false);
-  DessinerTosBande(peintre, QRectF(p.Mm(15), p.Mm(y), p.Mm(180), p.Mm(GRAPHIQUE_MM)), contenu.tos,
+  const double graphique =
+      std::clamp(PIED_MM - 4 - y - SousLeGraphique(p, contenu), GRAPHIQUE_MIN_MM, GRAPHIQUE_MAX_MM);
+  DessinerTosBande(peintre, QRectF(p.Mm(15), p.Mm(y), p.Mm(180), p.Mm(graphique)), contenu.tos,
                    etat.calcul->FFrequence, ds);
-  y += GRAPHIQUE_MM + 2;
+  y += graphique + 2;
 
   if (!contenu.mesure.isEmpty()) {
     y = p.Titre(15, y, u"Mesure"_s);

@@ -291,18 +291,18 @@ std::variant<TMesure, QString> MesureDuReleve(const TReleve& releve, double freq
 
 namespace {
 
-// The SWR minimum moves with the section's electrical length, which its velocity factor sets.
+// The SWR minimum moves with the match's electrical lengths, which the lines' velocity factors set.
 QString PhraseSection(const TConseilMesure& c, QChar ds) {
   if (!c.deplacementSectionM) {
     return {};
   }
   const Noyau::TFormateur f{ds};
   const double cm = *c.deplacementSectionM * 100;
-  return u" Une section %1 % plus longue ou plus courte déplace ce conseil de %2 cm%3"_s.arg(
-      f(ECART_SECTION * 100, 0), f(cm, 1),
-      *c.deplacementSectionM > DEPLACEMENT_SECTION_MAX_M
-          ? u" : mesurez plutôt la résonance au point d'alimentation."_s
-          : u"."_s);
+  return u" Des lignes d'adaptation %1 % plus longues ou plus courtes déplacent ce conseil de %2 cm%3"_s
+      .arg(f(ECART_SECTION * 100, 0), f(cm, 1),
+           *c.deplacementSectionM > DEPLACEMENT_SECTION_MAX_M
+               ? u" : mesurez plutôt la résonance au point d'alimentation."_s
+               : u"."_s);
 }
 
 }  // namespace

@@ -223,12 +223,14 @@ const CasRefus REFUS[] = {
      u"Option inconnue : frequency\nOrvane --aide liste les options.\n"},
     {"sans_action",
      {u"--frequence"_s, u"7"_s},
-     u"Choisissez --rapport, --nec, --deck, --ajuster, --adaptation, --conception ou --fiche.\nOrvane "
+     u"Choisissez --rapport, --nec, --deck, --ajuster, --adaptation, --conception ou "
+     u"--fiche.\nOrvane "
      u"--aide liste les "
      u"options.\n"},
     {"deux_actions",
      {u"--rapport"_s, u"--nec"_s},
-     u"Choisissez --rapport, --nec, --deck, --ajuster, --adaptation, --conception ou --fiche.\nOrvane "
+     u"Choisissez --rapport, --nec, --deck, --ajuster, --adaptation, --conception ou "
+     u"--fiche.\nOrvane "
      u"--aide liste les "
      u"options.\n"},
     // 43.999 m of wire, worked by hand: a 17.898 m base under 9.5 m of height; 14 m sides over a
@@ -348,22 +350,26 @@ const CasAvertissement AVERTISSEMENTS[] = {
     {"choix_sans_releve_au_poste",
      {u"--ajuster"_s, u"--perimetre-construit"_s, u"22.458"_s, u"--resonance-mesuree"_s, u"14.21"_s,
       u"--choix"_s, u"serie:RG-62"_s},
-     u"Attention : --choix est sans effet sans --adaptation, --fiche ni mesure à travers l'adaptation.\n"},
+     u"Attention : --choix est sans effet sans --adaptation, --fiche ni mesure à travers "
+     u"l'adaptation.\n"},
     // A sweep taken at the feed point goes through no feeder.
     {"descente_avec_un_releve_au_point_d_alimentation",
      {u"--ajuster"_s, u"--perimetre-construit"_s, u"22.458"_s, u"--mesure"_s,
       QStringLiteral(ORVANE_FIXTURES "/mesures/releve_rx.csv"), u"--au-point-alimentation"_s,
       u"--descente"_s, u"RG-213"_s},
-     u"Attention : --descente est sans effet sans --adaptation, --fiche ni mesure à travers l'adaptation.\n"},
+     u"Attention : --descente est sans effet sans --adaptation, --fiche ni mesure à travers "
+     u"l'adaptation.\n"},
     {"au_poste_et_choix_sans_fichier",
      {u"--ajuster"_s, u"--perimetre-construit"_s, u"22.458"_s, u"--resonance-mesuree"_s, u"14.21"_s,
       u"--au-poste"_s, u"--choix"_s, u"serie:RG-62"_s},
      u"Attention : --au-poste est sans effet sans --mesure.\n"
-     u"Attention : --choix est sans effet sans --adaptation, --fiche ni mesure à travers l'adaptation.\n"},
+     u"Attention : --choix est sans effet sans --adaptation, --fiche ni mesure à travers "
+     u"l'adaptation.\n"},
     {"au_poste_sans_ajuster",
      {u"--deck"_s, u"--au-poste"_s, u"--choix"_s, u"transformateur:4"_s},
      u"Attention : --au-poste est sans effet sans --ajuster ni --fiche.\n"
-     u"Attention : --choix est sans effet sans --adaptation, --fiche ni mesure à travers l'adaptation.\n"},
+     u"Attention : --choix est sans effet sans --adaptation, --fiche ni mesure à travers "
+     u"l'adaptation.\n"},
     {"forme_avec_le_rapport",
      {u"--rapport"_s, u"--sommet"_s, u"bas"_s, u"--alimentation"_s, u"coin"_s},
      u"Attention : --sommet est sans effet avec --rapport.\n"
@@ -658,7 +664,7 @@ void PrintTo(const CasCoupe& c, std::ostream* os) {
 class Coupe : public testing::TestWithParam<CasCoupe> {};
 
 // The quantity typed is the one used, and the cut lands on nec2c's own; from an SWR minimum it
-// says how much a section 3 % off would move it.
+// says how much the match's lines 3 % off would move it.
 TEST_P(Coupe, LaMesureTapeeDonneLaCoupeDeNec2c) {
   if (!NecPresent()) {
     GTEST_SKIP() << "nec2c n'est pas installé";
@@ -675,7 +681,7 @@ TEST_P(Coupe, LaMesureTapeeDonneLaCoupeDeNec2c) {
 INSTANTIATE_TEST_SUITE_P(LigneCommande, Coupe, testing::ValuesIn(COUPES),
                          [](const auto& info) { return std::string(info.param.nom); });
 
-// The fixture's SWR minimum, 22.5 m over average ground: a section 3 % long or short moves the cut
+// The fixture's SWR minimum, 22.5 m over average ground: lines 3 % long or short move the cut
 // by 36.6 and 34.9 mm (nec2c, the same searches with the section's quarter wave at F / 1.03 and
 // F × 1.03). That is more than a centimetre: the sentence points to the feed point.
 TEST(LigneCommande, UnMinimumDeSwrDitCeQueLaSectionDeplace) {
@@ -697,10 +703,10 @@ TEST(LigneCommande, UnMinimumDeSwrDitCeQueLaSectionDeplace) {
       QJsonDocument::fromJson(json.sortie).object()[u"deplacement_section_3pct_cm"_s].toDouble(),
       3.66, 0.15);
   const TSortie texte = Orvane(arguments);
-  EXPECT_TRUE(
-      texte.sortie.contains(" Une section 3 % plus longue ou plus courte déplace ce conseil de 3.7 "
-                            "cm : mesurez plutôt la "
-                            "résonance au point d'alimentation.\n"))
+  EXPECT_TRUE(texte.sortie.contains(
+      " Des lignes d'adaptation 3 % plus longues ou plus courtes déplacent ce conseil de 3.7 "
+      "cm : mesurez plutôt la "
+      "résonance au point d'alimentation.\n"))
       << texte.sortie.toStdString();
 }
 

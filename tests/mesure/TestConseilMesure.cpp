@@ -55,15 +55,16 @@ const CasPhrases PHRASES[] = {
       0.0363},
      u"Mesure sur la boucle de 22.458 m : SWR minimal à 14.213 MHz (a.s1p), 14.213 MHz selon le "
      u"modèle ; facteur 1.0000.",
-     u"Allonger de 5.5 cm (1.8 cm par côté) : périmètre 22.513 m, côté 7.504 m. Une section 3 % "
-     u"plus longue ou plus courte déplace ce conseil de 3.6 cm : mesurez plutôt la résonance au "
+     u"Allonger de 5.5 cm (1.8 cm par côté) : périmètre 22.513 m, côté 7.504 m. Des lignes "
+     u"d'adaptation 3 % plus longues ou plus courtes déplacent ce conseil de 3.6 cm : mesurez "
+     u"plutôt la résonance au "
      u"point d'alimentation."},
     {"swr_min_section_sans_effet",
      {22.458, {TMesure::TGrandeur::TosMinimal, 14.18, u"a.s1p"_s}, 14.1712, 1.0006, 22.47, 0.004},
      u"Mesure sur la boucle de 22.458 m : SWR minimal à 14.180 MHz (a.s1p), 14.171 MHz selon le "
      u"modèle ; facteur 1.0006.",
-     u"Le conseil est à moins de 0.1 % du périmètre construit : rien à couper ni à ajouter. Une "
-     u"section 3 % plus longue ou plus courte déplace ce conseil de 0.4 cm."},
+     u"Le conseil est à moins de 0.1 % du périmètre construit : rien à couper ni à ajouter. Des "
+     u"lignes d'adaptation 3 % plus longues ou plus courtes déplacent ce conseil de 0.4 cm."},
 };
 
 void PrintTo(const CasPhrases& c, std::ostream* os) {
