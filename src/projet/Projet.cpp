@@ -21,7 +21,6 @@ TProjet ProjetDe(const Etude::TResultatAnalyse& r, const Etude::TAdaptationAnaly
   p.resonance = Nec::Resonance(impedances, r.modele.frequenceMHz);
   p.adaptation = a.Choisie();
   p.descente = a.descente;
-  p.bilan = a.bilan;
   p.bande = Noyau::BandeIaru(r.modele.frequenceMHz);
   return p;
 }

@@ -29,7 +29,6 @@ struct TProjet {
   std::optional<Nec::TResonance> resonance;
   Ligne::TOptionAdaptation adaptation;  // chosen
   std::optional<Ligne::TDescente> descente;
-  Ligne::TBilanPoste bilan;  // at F
   // The amateur band that holds F; none off the bands.
   std::optional<Noyau::TBandeIaru> bande;
 
