@@ -112,6 +112,57 @@ TEST(ListeCoupe, LesSupportsSontAuxHauteursDonneesEtEcartesDuCoteHorizontal) {
                 u"sommet en bas, ancré à 2.50 m"_s, u"point le plus bas : le sommet, à 2.50 m"_s}));
 }
 
+struct CasSelf {
+  const char* nom;
+  Ligne::TChaine adaptation;
+  bool descente;  // 30 m of RG-213
+  QString attendu;
+};
+
+void PrintTo(const CasSelf& c, std::ostream* os) {
+  *os << c.nom;
+}
+
+class SelfDeChoc : public testing::TestWithParam<CasSelf> {};
+
+// The choke goes where the first coax meets something balanced: the loop, or a twin line.
+TEST_P(SelfDeChoc, VaOuLeCoaxialRejointCeQuiEstSymetrique) {
+  const CasSelf& c = GetParam();
+  Projet::TProjet p = Projet(Forme::TSommet::Haut, CoinHorizontal);
+  p.adaptation.chaine = c.adaptation;
+  if (c.descente) {
+    p.descente = Ligne::TDescente{{u"RG-213"_s, 50, 0.66}, 30};
+  }
+  EXPECT_EQ(Projet::ListeCoupe(p, u'.').self, c.attendu);
+}
+
+const Ligne::TLigne COAXIAL{u"RG-11"_s, 75, 0.66}, BIFILAIRE{u"Échelle 450"_s, 450, 0.91};
+const QString AU_POINT =
+    u"Self de choc 1:1 (balun de courant) au point d'alimentation, où le coaxial rejoint la "
+    u"boucle symétrique."_s;
+const QString A_LA_JONCTION =
+    u"Self de choc 1:1 (balun de courant) là où la ligne bifilaire rejoint le coaxial."_s;
+INSTANTIATE_TEST_SUITE_P(
+    Projet, SelfDeChoc,
+    testing::Values(
+        CasSelf{"directe_et_descente", {Ligne::TTransformateur{1}}, true, AU_POINT},
+        CasSelf{"quart_d_onde_coaxial", {Ligne::TTroncon{COAXIAL, 7}}, false, AU_POINT},
+        CasSelf{"bifilaire_puis_descente", {Ligne::TTroncon{BIFILAIRE, 3}}, true, A_LA_JONCTION},
+        CasSelf{"coaxial_puis_bifilaire",
+                {Ligne::TTroncon{COAXIAL, 3}, Ligne::TTroncon{BIFILAIRE, 0.5}},
+                false,
+                AU_POINT},
+        CasSelf{"transformateur_4_1",
+                {Ligne::TTransformateur{4}},
+                true,
+                u"Le transformateur au point d'alimentation doit être un balun de courant."_s},
+        CasSelf{"bifilaire_jusqu_au_poste",
+                {Ligne::TTroncon{BIFILAIRE, 3}},
+                false,
+                u"Ligne symétrique jusqu'au poste : un coupleur symétrique, pas de self de "
+                u"choc."_s}),
+    [](const auto& info) { return std::string(info.param.nom); });
+
 struct CasRetouche {
   const char* nom;
   Forme::TSommet sommet;
