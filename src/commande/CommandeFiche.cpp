@@ -1,5 +1,7 @@
 #include <algorithm>
 
+#include <QFileInfo>
+
 #include "commande/Commandes.h"
 #include "commande/Sorties.h"
 #include "report/Export.h"
@@ -24,7 +26,11 @@ bool MesureDonnee(const QCommandLineParser& p) {
 
 int Fiche(const QCommandLineParser& p, const Noyau::TEtatCalcul& calcul,
           const Nec::TModeleBoucle& modele, const QString& cable, QChar ds) {
-  // Nothing is run for a sheet that cannot be drawn.
+  // Nothing is run for a sheet that cannot be drawn or written.
+  const QString chemin = p.value(u"fiche"_s);
+  if (chemin.isEmpty() || QFileInfo(chemin).isDir()) {
+    return Refuser(u"--fiche attend le chemin du fichier PDF à écrire."_s);
+  }
   const auto fiche = reinterpret_cast<TFichePdf>(ResoudreModuleAnalyse(NOM_FICHE_PDF));
   if (!fiche) {
     return Refuser(
@@ -73,7 +79,6 @@ int Fiche(const QCommandLineParser& p, const Noyau::TEtatCalcul& calcul,
 
   QByteArray octets;
   fiche(etat, ds, octets);
-  const QString chemin = p.value(u"fiche"_s);
   if (const auto erreur = Noyau::EcrireFichier(chemin, octets)) {
     return Refuser(Noyau::MessageEchecEcriture(chemin, *erreur), SORTIE_ECHEC);
   }

@@ -120,7 +120,7 @@ std::optional<double> Nombre(const QCommandLineParser& p, const QString& option,
 QString TexteAide() {
   QString aide =
       u"Utilisation : Orvane [--rapport | --nec [--json] | --deck | --ajuster [--json] | "
-      u"--adaptation [--json] | --conception [--json]] [options]\n"
+      u"--adaptation [--json] | --conception [--json] | --fiche <fichier>] [options]\n"
       u"Sans argument, Orvane ouvre sa fenêtre.\n\nOptions :\n"_s;
   for (const TOption& option : OPTIONS) {
     QStringList noms;

@@ -72,7 +72,8 @@ QString TexteSectionChoisie(const Ligne::TOptionAdaptation& o, QChar ds) {
 
 QString PhraseAjustageAdaptee(const TResultatAnalyse& r, const TAdaptationAnalyse& a, QChar ds) {
   const Ligne::TOptionAdaptation& choisie = a.Choisie();
-  if (choisie.calculateur || !r.ajustage) {
+  // The calculator's section too is its real line, as the panel and the table read it.
+  if (!r.ajustage) {
     return PhraseAjustageTOS(r, ds);
   }
   const double tos =

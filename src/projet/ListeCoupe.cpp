@@ -95,11 +95,11 @@ QString Adaptation(const Ligne::TOptionAdaptation& o) {
   return {};
 }
 
-// Where the first unbalanced line meets the balanced loop, or a twin line.
+// Where the first unbalanced line meets the balanced loop, or a twin line. A 1:1 transformer is
+// no line: the coax after it still meets the loop.
 QString Self(const TProjet& p) {
-  const Ligne::TChaine chaine = p.Chaine();
-  bool symetriqueAvant = true;  // the loop itself
-  for (const Ligne::TElement& element : chaine) {
+  bool bifilaireAvant = false;
+  for (const Ligne::TElement& element : p.Chaine()) {
     if (const auto* t = std::get_if<Ligne::TTransformateur>(&element)) {
       if (t->rapport != 1) {
         return u"Le transformateur au point d'alimentation doit être un balun de courant."_s;
@@ -108,12 +108,13 @@ QString Self(const TProjet& p) {
     }
     const auto& troncon = std::get<Ligne::TTroncon>(element);
     if (!LigneSymetrique(troncon.ligne)) {
-      return symetriqueAvant && &element == &chaine.front()
-                 ? u"Self de choc 1:1 (balun de courant) au point d'alimentation, où le coaxial "
-                   u"rejoint la boucle symétrique."_s
-                 : u"Self de choc 1:1 (balun de courant) là où la ligne bifilaire rejoint le "
-                   u"coaxial."_s;
+      return bifilaireAvant
+                 ? u"Self de choc 1:1 (balun de courant) là où la ligne bifilaire rejoint le "
+                   u"coaxial."_s
+                 : u"Self de choc 1:1 (balun de courant) au point d'alimentation, où le coaxial "
+                   u"rejoint la boucle symétrique."_s;
     }
+    bifilaireAvant = true;
   }
   return u"Ligne symétrique jusqu'au poste : un coupleur symétrique, pas de self de choc."_s;
 }

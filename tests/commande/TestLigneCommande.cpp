@@ -817,6 +817,12 @@ TEST(LigneCommande, LAideNommeChaqueOption) {
     EXPECT_TRUE(s.sortie.contains(option)) << option;
   }
   EXPECT_TRUE(s.sortie.startsWith("Utilisation : Orvane"));
+  // The first line gives every command a refusal asks to choose from.
+  const QByteArray utilisation = s.sortie.left(s.sortie.indexOf('\n'));
+  for (const char* commande :
+       {"--rapport", "--nec", "--deck", "--ajuster", "--adaptation", "--conception", "--fiche"}) {
+    EXPECT_TRUE(utilisation.contains(commande)) << commande;
+  }
   // --json goes with every command that has a JSON answer.
   EXPECT_TRUE(
       s.sortie.contains("Avec --nec, --adaptation ou --ajuster : le résultat en un objet JSON."));

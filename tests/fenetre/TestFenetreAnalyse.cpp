@@ -378,10 +378,13 @@ TEST_F(Analyse, LAdaptationEtLaDescenteSuiventLesGraphiquesEtLesBandes) {
 }
 
 // The match chosen is the one the sentence under the headline and the side view name, with what
-// to cut; the calculator's own section keeps its words.
+// to cut; the calculator's own section is its real line there too, as the panel reads it.
 TEST_F(Analyse, LAdaptationChoisieSeDitSousLeTitreEtSurLaVue) {
   const AccesFenetreAnalyse f = Ouvrir();
-  EXPECT_TRUE(f.ConseilTOS()->text().endsWith(u" à 50 Ω à travers le stub 75 Ω."_s));
+  EXPECT_TRUE(f.ConseilTOS()->text().endsWith(
+      u"soit un SWR de "_s + a.EditNecSWR()->text() +
+      u" à 50 Ω à travers l'adaptation choisie, λ/4 RG-11 (75 Ω) (calculateur)."_s))
+      << f.ConseilTOS()->text().toStdString();
   // Which loop each tab shows: the options are the loop of the formulas', the bands the trimmed.
   ASSERT_TRUE(Resultat().ajustage);
   EXPECT_EQ(f.Options()->horizontalHeaderItem(0)->text(),

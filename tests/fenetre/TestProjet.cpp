@@ -4,6 +4,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 #include "FixtureAnalyse.h"
@@ -143,32 +144,13 @@ INSTANTIATE_TEST_SUITE_P(Projet, UnProjet, testing::ValuesIn(Cas()),
 
 class MesureProjet : public FixtureAnalyse, public testing::WithParamInterface<TSorte> {};
 
-// A typed SWR minimum is read through the match chosen: the model's own minimum, through that
-// match's lines, is where the stand-in's loop as built has its lowest SWR, found here by a scan.
-TEST_P(MesureProjet, UnMinimumDeSwrSeLitATraversLAdaptationChoisie) {
-  Ouvrir();
-  auto* verification = fenetre.findChild<TVerificationNec*>();
-  TReglageAnalyse reglage = Etat().reglage;
-  reglage.adaptation.choix = Code(Etat().Adaptation().options, GetParam());
-  ASSERT_FALSE(reglage.adaptation.choix.isEmpty());
-  size_t avant = nec.demandes.size();
-  verification->Regler(reglage);
-  nec.RepondreTout(avant);
-  const double construit = 22.3;
-  TDemandeMesure demande;
-  demande.perimetreConstruitM = construit;
-  demande.mesure = {::Mesure::TMesure::TGrandeur::TosMinimal, 14.2, u"saisie"_s};
-  avant = nec.demandes.size();
-  verification->Mesurer(demande);
-  nec.RepondreTout(avant);
-  ASSERT_TRUE(Etat().mesure && Etat().mesure->conseil)
-      << (Etat().mesure && Etat().mesure->erreur ? Etat().mesure->erreur->message.toStdString()
-                                                 : "");
+constexpr double CONSTRUIT = 22.3;
 
-  // The stand-in's loop of that length resonates 2 % above F for the formulas' length.
+// Where the stand-in's loop as built has its lowest SWR through `chaine`, found by a scan: that
+// loop resonates 2 % above F for the formulas' length.
+double MinimumDuModele(const Ligne::TChaine& chaine) {
   const double f0 = 14.175;
-  const double resonance = f0 * 1.02 * (312.3954 / f0) / construit;
-  const Ligne::TChaine chaine = Etat().ProjetCourant().Chaine();
+  const double resonance = f0 * 1.02 * (312.3954 / f0) / CONSTRUIT;
   double meilleure = 0, tosMin = INFINITY;
   for (double f = f0 * 0.95; f <= f0 * 1.05; f += 1e-4) {
     const std::complex<double> z(115, 600 * (f / resonance - 1));
@@ -178,7 +160,53 @@ TEST_P(MesureProjet, UnMinimumDeSwrSeLitATraversLAdaptationChoisie) {
       meilleure = f;
     }
   }
-  EXPECT_NEAR(Etat().mesure->conseil->frequenceModeleMHz, meilleure, 0.002);
+  return meilleure;
+}
+
+// A typed SWR minimum is read through the match chosen: the model's own minimum, through that
+// match's lines, is where the stand-in's loop as built has its lowest SWR.
+TEST_P(MesureProjet, UnMinimumDeSwrSeLitATraversLAdaptationChoisie) {
+  Ouvrir();
+  auto* verification = fenetre.findChild<TVerificationNec*>();
+  TReglageAnalyse reglage = Etat().reglage;
+  reglage.adaptation.choix = Code(Etat().Adaptation().options, GetParam());
+  ASSERT_FALSE(reglage.adaptation.choix.isEmpty());
+  size_t avant = nec.demandes.size();
+  verification->Regler(reglage);
+  nec.RepondreTout(avant);
+  TDemandeMesure demande;
+  demande.perimetreConstruitM = CONSTRUIT;
+  demande.mesure = {::Mesure::TMesure::TGrandeur::TosMinimal, 14.2, u"saisie"_s};
+  avant = nec.demandes.size();
+  verification->Mesurer(demande);
+  nec.RepondreTout(avant);
+  ASSERT_TRUE(Etat().mesure && Etat().mesure->conseil)
+      << (Etat().mesure && Etat().mesure->erreur ? Etat().mesure->erreur->message.toStdString()
+                                                 : "");
+
+  EXPECT_NEAR(Etat().mesure->conseil->frequenceModeleMHz,
+              MinimumDuModele(Etat().ProjetCourant().Chaine()), 0.002);
+}
+
+// Another match chosen after the measurement reads the same minimum again, through it.
+TEST_P(MesureProjet, UneAutreAdaptationChoisieApresLaMesureRelitLeMinimum) {
+  Ouvrir();
+  auto* verification = fenetre.findChild<TVerificationNec*>();
+  TDemandeMesure demande;
+  demande.perimetreConstruitM = CONSTRUIT;
+  demande.mesure = {::Mesure::TMesure::TGrandeur::TosMinimal, 14.2, u"saisie"_s};
+  size_t avant = nec.demandes.size();
+  verification->Mesurer(demande);
+  nec.RepondreTout(avant);
+  TReglageAnalyse reglage = Etat().reglage;
+  reglage.adaptation.choix = Code(Etat().Adaptation().options, GetParam());
+  ASSERT_FALSE(reglage.adaptation.choix.isEmpty());
+  avant = nec.demandes.size();
+  verification->Regler(reglage);
+  nec.RepondreTout(avant);
+  ASSERT_TRUE(Etat().mesure && Etat().mesure->conseil);
+  EXPECT_NEAR(Etat().mesure->conseil->frequenceModeleMHz,
+              MinimumDuModele(Etat().ProjetCourant().Chaine()), 0.002);
 }
 
 INSTANTIATE_TEST_SUITE_P(Projet, MesureProjet, testing::ValuesIn(SORTES),
@@ -242,6 +270,69 @@ TEST(ProjetReel, LaBandeDeFEtLaFicheDeLaLigneDeCommandeDisentLaBoucleACouper) {
     EXPECT_TRUE(texte.contains(attendu.simplified())) << attendu.toStdString() << "\n"
                                                       << texte.toStdString();
   }
+}
+
+// A measurement given to --fiche: the sheet is the loop's after the cut --ajuster advises, with the
+// measurement and where to cut; a sheet that cannot be written says so, in French, status 1.
+TEST(ProjetReel, LaFicheDUneMesureDonneLaCoupeQueConseilleAjuster) {
+  if (QStandardPaths::findExecutable(u"nec2c"_s).isEmpty() ||
+      QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty()) {
+    GTEST_SKIP() << "nec2c ou pdftotext n'est pas installé (scripts/test.sh les installe)";
+  }
+  const QStringList boucle = {u"--frequence"_s,
+                              u"7.1"_s,
+                              u"--sol"_s,
+                              u"moyen"_s,
+                              u"--hauteur"_s,
+                              u"2.5"_s,
+                              u"--hauteur-haute"_s,
+                              u"12"_s,
+                              u"--alimentation"_s,
+                              u"coin"_s,
+                              u"--perimetre-construit"_s,
+                              u"44.9"_s,
+                              u"--resonance-mesuree"_s,
+                              u"7.05"_s};
+  const auto orvane = [](const QStringList& arguments) {
+    QProcess processus;
+    processus.start(QStringLiteral(ORVANE_PROGRAMME), arguments);
+    EXPECT_TRUE(processus.waitForFinished(120000));
+    return std::pair{processus.exitCode(), QString::fromUtf8(processus.readAllStandardOutput() +
+                                                             processus.readAllStandardError())};
+  };
+  const auto [statutAjuster, ajuster] = orvane(QStringList{u"--ajuster"_s} + boucle);
+  ASSERT_EQ(statutAjuster, 0) << ajuster.toStdString();
+  const QRegularExpressionMatch coupe =
+      QRegularExpression(u"périmètre (\\d+\\.\\d{3}) m"_s).match(ajuster);
+  ASSERT_TRUE(coupe.hasMatch()) << ajuster.toStdString();
+  // The loop built is not the one advised: a sheet without the measurement would not say it.
+  ASSERT_NE(coupe.captured(1), u"44.900"_s);
+
+  QTemporaryDir dossier;
+  const QString chemin = dossier.filePath(u"fiche.pdf"_s);
+  const auto [statut, sortie] = orvane(QStringList{u"--fiche"_s, chemin} + boucle);
+  ASSERT_EQ(statut, 0) << sortie.toStdString();
+  const QString texte = TexteDuPdf(chemin).simplified();
+  for (const QString& attendu :
+       {u"Boucle à couper, d'après la mesure"_s, u"Fil à couper : "_s + coupe.captured(1) + u" m"_s,
+        ajuster.section(u'\n', 0, 0).simplified(), u"à chaque bout du fil"_s}) {
+    EXPECT_TRUE(texte.contains(attendu)) << attendu.toStdString() << "\n" << texte.toStdString();
+  }
+
+  // A folder or no path at all is refused before nec2c runs; a file that cannot be written ends
+  // with status 1.
+  for (const QString& refuse : {dossier.path(), QString()}) {
+    const auto [statutRefus, refus] = orvane(QStringList{u"--fiche"_s, refuse} + boucle);
+    EXPECT_EQ(statutRefus, 2);
+    EXPECT_TRUE(refus.contains(u"--fiche attend le chemin du fichier PDF à écrire."_s))
+        << refus.toStdString();
+  }
+  const QString impossible = dossier.filePath(u"absent/fiche.pdf"_s);
+  const auto [statutEchec, echec] = orvane(QStringList{u"--fiche"_s, impossible} + boucle);
+  EXPECT_EQ(statutEchec, 1);
+  EXPECT_TRUE(echec.contains(u"Impossible d'enregistrer le fichier"_s) &&
+              echec.contains(impossible))
+      << echec.toStdString();
 }
 
 }  // namespace
