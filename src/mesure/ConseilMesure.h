@@ -128,8 +128,8 @@ bool RienACouper(const TConseilMesure& conseil);
 // « Raccourcir de 12,3 cm (4,1 cm par côté) : périmètre 22,341 m, côté 7,447 m. », « Allonger … »,
 // or that nothing needs cutting where the advice is within 0.1 % of the loop built; from an SWR
 // minimum,
-// followed by how far the match's lines 3 % off move it, and the better measurement where that is more
-// than a centimetre.
+// followed by how far the match's lines 3 % off move it, and the better measurement where that is
+// more than a centimetre.
 QString PhraseConseil(const TConseilMesure& conseil, QChar ds);
 // « Allonger de 5,5 cm (1,8 cm par côté) », or that nothing needs cutting: the change alone.
 QString PhraseDifference(const TConseilMesure& conseil, QChar ds);
