@@ -38,7 +38,9 @@ double HautEchelle(const Projet::TTosBande& t) {
 
 QString TitreTosBande(const Projet::TTosBande& t, QChar ds) {
   const Noyau::TFormateur f{ds};
-  const QString ou = t.bande ? u"sur "_s + t.bande->nom.toString() : u"autour de F"_s;
+  const QString ou = t.bande.horsBandes      ? u"autour de F"_s
+                     : t.bande.nom.isEmpty() ? u"sur la bande"_s
+                                             : u"sur "_s + t.bande.nom;
   return u"SWR au poste %1 (%2 – %3 MHz) : %4 au pire, à %5 MHz"_s.arg(
       ou, f(t.basMHz, 3), f(t.hautMHz, 3), Etude::TexteTOS(t.pire.tos, ds),
       f(t.pire.frequenceMHz, 3));
@@ -102,14 +104,14 @@ void DessinerTosBande(QPainter& p, const QRectF& cadre, const Projet::TTosBande&
   p.drawLine(QPointF(X(frequenceMHz), zone.top()), QPointF(X(frequenceMHz), zone.bottom()));
   p.drawText(QRectF(X(frequenceMHz) - 40, zone.top() - ligne - 1, 80, ligne), Qt::AlignCenter,
              u"F"_s);
-  if (t.bande) {
+  if (!t.bande.horsBandes) {
     p.setPen(QPen(COULEUR_BANDE, 1.5, Qt::DashLine));
     for (const double bord : {t.basMHz, t.hautMHz}) {
       p.drawLine(QPointF(X(bord), zone.top()), QPointF(X(bord), zone.bottom()));
     }
     // Named just inside its low edge: F is written over its own line, often the middle.
     p.drawText(QRectF(X(t.basMHz) + 3, zone.top() - ligne - 1, zone.width(), ligne),
-               Qt::AlignLeft | Qt::AlignVCenter, t.bande->nom.toString());
+               Qt::AlignLeft | Qt::AlignVCenter, t.bande.nom.isEmpty() ? u"bande"_s : t.bande.nom);
   }
 
   QPainterPath courbe;

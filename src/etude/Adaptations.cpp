@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "calc/Bandes.h"
+#include "calc/NombresRegionaux.h"
 
 using namespace Qt::StringLiterals;
 
@@ -30,12 +31,14 @@ std::vector<Ligne::TPointZ> PointsZ(const std::vector<Nec::TPointImpedance>& imp
   return points;
 }
 
-std::vector<Ligne::TPointZ> BalayageBoucleCoupee(const TResultatAnalyse& r) {
-  if (!r.ajustage || r.balayage.size() < 2) {
-    return PointsZ(r);
+namespace {
+
+std::vector<Ligne::TPointZ> Coupee(const TResultatAnalyse& r,
+                                   const std::vector<Ligne::TPointZ>& analyse) {
+  if (!r.ajustage || analyse.size() < 2) {
+    return analyse;
   }
   const double k = r.ajustage->perimetreM / r.modele.perimetreM;
-  const std::vector<Ligne::TPointZ> analyse = PointsZ(r);
   const Ligne::Complexe decalage =
       r.ajustage->z - Ligne::ZInterpolee(analyse, r.modele.frequenceMHz * k);
   std::vector<Ligne::TPointZ> points;
@@ -43,6 +46,45 @@ std::vector<Ligne::TPointZ> BalayageBoucleCoupee(const TResultatAnalyse& r) {
     points.push_back({p.frequenceMHz, Ligne::ZInterpolee(analyse, p.frequenceMHz * k) + decalage});
   }
   return points;
+}
+
+}  // namespace
+
+std::vector<Ligne::TPointZ> BalayageBoucleCoupee(const TResultatAnalyse& r) {
+  return Coupee(r, PointsZ(r));
+}
+
+std::vector<Ligne::TPointZ> BalayageLargeBoucleCoupee(const TResultatAnalyse& r) {
+  return r.balayageLarge.empty() ? BalayageBoucleCoupee(r) : Coupee(r, PointsZ(r.balayageLarge));
+}
+
+TBandeEtudiee BandeEtudiee(double f, const TChoixAdaptation& choix) {
+  const double tosMax = choix.coupleur ? Ligne::TOS_COUPLEUR_MAX : Ligne::TOS_SANS_COUPLEUR;
+  if (choix.bande) {
+    const auto iaru = Noyau::BandeIaru(f);
+    const bool memes =
+        iaru && iaru->basMHz == choix.bande->basMHz && iaru->hautMHz == choix.bande->hautMHz;
+    return {{choix.bande->basMHz, choix.bande->hautMHz, tosMax},
+            memes ? iaru->nom.toString() : QString(),
+            false};
+  }
+  if (const auto iaru = Noyau::BandeIaru(f)) {
+    return {{iaru->basMHz, iaru->hautMHz, tosMax}, iaru->nom.toString(), false};
+  }
+  return {{f * (1 - DEMI_BANDE_HORS_BANDES), f * (1 + DEMI_BANDE_HORS_BANDES), tosMax}, {}, true};
+}
+
+std::optional<QString> RefusBande(const TPlageFrequences& b, double f, QChar ds) {
+  const Noyau::TFormateur n{ds};
+  if (!(b.basMHz < b.hautMHz)) {
+    return u"La bande %1–%2 MHz doit aller du bas vers le haut."_s.arg(n(b.basMHz, 3),
+                                                                       n(b.hautMHz, 3));
+  }
+  if (!(f >= b.basMHz && f <= b.hautMHz)) {
+    return u"La bande %1–%2 MHz doit contenir la fréquence, %3 MHz."_s.arg(
+        n(b.basMHz, 3), n(b.hautMHz, 3), n(f, 3));
+  }
+  return std::nullopt;
 }
 
 Ligne::TLigne SectionCalculateur(const QString& cable, double velocite) {
@@ -55,9 +97,14 @@ Ligne::TLigne SectionCalculateur(const QString& cable, double velocite) {
       u"75 Ω sans perte"_s, Ligne::Z_LIGNE_STUB, velocite, 1, 0, 2, 0, u"câble personnalisé"_s, {}};
 }
 
+namespace {
+
+// `lignes`: those the builder has, else the catalogue's best of each impedance at F; the series
+// sections take the feeder's 50 Ω line, else the catalogue's best 50 Ω line.
 Ligne::TDemandeAdaptation DemandeAdaptation(const TResultatAnalyse& r, const QString& cable,
                                             double velocite, std::vector<Ligne::TLigne> lignes,
-                                            const std::optional<Ligne::TDescente>& descente) {
+                                            const std::optional<Ligne::TDescente>& descente,
+                                            const TBandeEtudiee& bande) {
   const double f0 = r.modele.frequenceMHz;
   const std::vector<Ligne::TLigne> meilleures =
       Ligne::MeilleureParImpedance(Ligne::Catalogue(), f0);
@@ -71,8 +118,16 @@ Ligne::TDemandeAdaptation DemandeAdaptation(const TResultatAnalyse& r, const QSt
   if (descente && cinquante(descente->ligne)) {
     ligne50 = descente->ligne;
   }
-  return {BalayageBoucleCoupee(r), f0, SectionCalculateur(cable, velocite), lignes, ligne50};
+  return {BalayageLargeBoucleCoupee(r),
+          f0,
+          SectionCalculateur(cable, velocite),
+          lignes,
+          ligne50,
+          descente,
+          bande.travail};
 }
+
+}  // namespace
 
 size_t OptionChoisie(const std::vector<Ligne::TOptionAdaptation>& options, const QString& code) {
   const auto it = std::find_if(options.begin(), options.end(),
@@ -103,16 +158,19 @@ TAdaptationAnalyse Adapter(const TResultatAnalyse& r, const QString& cable, doub
     }
   }
   TAdaptationAnalyse a;
-  const Ligne::TDemandeAdaptation demande = DemandeAdaptation(r, cable, velocite, lignes, descente);
+  a.bande = BandeEtudiee(r.modele.frequenceMHz, choix);
+  const Ligne::TDemandeAdaptation demande =
+      DemandeAdaptation(r, cable, velocite, lignes, descente, a.bande);
+  const std::vector<Ligne::TPointZ> coupee = BalayageBoucleCoupee(r);
   a.perimetreM = r.ajustage ? r.ajustage->perimetreM : r.modele.perimetreM;
   a.zF = r.ajustage ? r.ajustage->z : r.auCentre.z;
   a.options = Ligne::OptionsAdaptation(demande);
   a.choisie = OptionChoisie(a.options, choix.choix);
   a.descente = descente;
   a.bilan = Ligne::BilanPoste(a.zF, a.Choisie(), a.descente, r.modele.frequenceMHz);
-  a.tosAdaptation = Ligne::TosAuPoste(demande.balayage, a.Choisie(), std::nullopt);
+  a.tosAdaptation = Ligne::TosAuPoste(coupee, a.Choisie(), std::nullopt);
   if (a.descente) {
-    a.tosAuPoste = Ligne::TosAuPoste(demande.balayage, a.Choisie(), a.descente);
+    a.tosAuPoste = Ligne::TosAuPoste(coupee, a.Choisie(), a.descente);
   }
   if (bandes) {
     a.perimetreBandes = bandes->perimetreM;
@@ -127,7 +185,7 @@ TAdaptationAnalyse Adapter(const TResultatAnalyse& r, const QString& cable, doub
       // The band of F is read on the analysis at F, within its sweep: the bands' loop is
       // segmented for the highest band, and the headline and this row must not tell two stories
       // of one wire.
-      const std::vector<Ligne::TPointZ>& pres = demande.balayage;
+      const std::vector<Ligne::TPointZ>& pres = coupee;
       if (bandeDeF && b.bande == bandeDeF->nom) {
         for (Ligne::TPointZ& p : points) {
           if (p.frequenceMHz >= pres.front().frequenceMHz &&

@@ -20,17 +20,12 @@ std::vector<Ligne::TPointZ> PointsZ(const std::vector<Nec::TPointImpedance>& poi
 // times longer has at f what the shorter one has at k·f), moved to meet that value at F, and
 // carried on in a straight line past the sweep's ends. Without a trim, the analysed loop's sweep.
 std::vector<Ligne::TPointZ> BalayageBoucleCoupee(const TResultatAnalyse& resultat);
+// The same over the wide sweep, F ± 15 %.
+std::vector<Ligne::TPointZ> BalayageLargeBoucleCoupee(const TResultatAnalyse& resultat);
 
 // The calculator's own section: the catalogue's line of its cable with the velocity typed in its
 // window; a lossless 75 Ω line for a cable of the user's own.
 Ligne::TLigne SectionCalculateur(const QString& cable, double velocite);
-
-// The options for the analysed loop. `lignes`: those the builder has, else the catalogue's best
-// of each impedance at F; the series sections take the feeder's 50 Ω line, else the catalogue's
-// best 50 Ω line.
-Ligne::TDemandeAdaptation DemandeAdaptation(const TResultatAnalyse& resultat, const QString& cable,
-                                            double velocite, std::vector<Ligne::TLigne> lignes,
-                                            const std::optional<Ligne::TDescente>& descente);
 
 // The index of the option of that code, else the calculator's section's (the first).
 size_t OptionChoisie(const std::vector<Ligne::TOptionAdaptation>& options, const QString& code);
@@ -56,6 +51,12 @@ inline const QString NOM_LIGNE_PERSONNELLE = QStringLiteral("personnelle");
 // The builder's own line named before F makes it: `Adapter` puts in its figures.
 Ligne::TLigne LigneAFaire();
 
+// A band the builder names, in MHz.
+struct TPlageFrequences {
+  double basMHz, hautMHz;
+  bool operator==(const TPlageFrequences&) const = default;
+};
+
 struct TChoixAdaptation {
   QString choix;
   std::vector<QString> lignes;
@@ -63,8 +64,24 @@ struct TChoixAdaptation {
   std::optional<Ligne::TDescente> descente;
   // The builder's own line, offered beside the catalogue's.
   std::optional<TLignePersonnelle> personnelle;
+  // The band worked, when it is not the amateur band that holds F; a tuner in the shack.
+  std::optional<TPlageFrequences> bande;
+  bool coupleur = false;
   bool operator==(const TChoixAdaptation&) const = default;
 };
+
+// The band the builder works: the one they named, else the amateur band that holds F, else
+// F ± 1 %, which the views say. Its SWR: 2 at the transmitter, the tuner's range with one.
+struct TBandeEtudiee {
+  Ligne::TBandeTravail travail;
+  QString nom;  // the amateur band's (« 40 m »); empty for a band named or off the bands
+  bool horsBandes = false;
+};
+inline constexpr double DEMI_BANDE_HORS_BANDES = 0.01;  // of F
+TBandeEtudiee BandeEtudiee(double frequenceMHz, const TChoixAdaptation& choix);
+
+// A band named that does not hold F, or upside down: the sentence that says so; or nothing.
+std::optional<QString> RefusBande(const TPlageFrequences& bande, double frequenceMHz, QChar ds);
 
 // Another band through the match and the feeder; no figures where the solver has none for it.
 struct TBandeAdaptee {
@@ -77,6 +94,7 @@ struct TBandeAdaptee {
 // Everything the match gives for the analysed loop.
 struct TAdaptationAnalyse {
   double perimetreM = 0;  // of the loop matched: the one to cut, else the one analysed
+  TBandeEtudiee bande;
   Ligne::Complexe zF;
   std::vector<Ligne::TOptionAdaptation> options;
   size_t choisie = 0;  // in `options`

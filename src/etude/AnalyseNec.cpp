@@ -70,17 +70,21 @@ void TAnalyseNec::Lancer(const Nec::TModeleBoucle& modele, std::optional<TVisee>
   Annuler();
   const Nec::TSegmentation segmentation = Nec::Segmenter(modele);
   if (const auto* refus = std::get_if<Nec::TRefusModele>(&segmentation)) {
-    FTravail.emplace(TTravail{modele, 0, visee, TBalayageInterpole(FrequencesBalayage(1))});
+    FTravail.emplace(TTravail{modele, 0, visee, TBalayageInterpole(FrequencesBalayage(1)), 0,
+                              TBalayageInterpole(FrequencesBalayage(1))});
     FOrdonnanceur.Refuser({Nec::TErreurNec::HorsLimites, refus->message, refus->resume});
     return;
   }
   FTravail.emplace(TTravail{modele, std::get<int>(segmentation), visee,
-                            TBalayageInterpole(FrequencesBalayage(modele.frequenceMHz))});
+                            TBalayageInterpole(FrequencesBalayage(modele.frequenceMHz)), 0,
+                            TBalayageInterpole(FrequencesBalayage(
+                                modele.frequenceMHz, Nec::DEMI_LARGEUR_BALAYAGE_LARGE))});
   // A goal's pattern waits for the trimmed loop.
   if (!visee) {
     DemanderDiagramme(modele);
   }
   DemanderBalayage(FTravail->balayage.Demandes());
+  DemanderBalayageLarge(FTravail->large.Demandes());
 }
 
 QString TAnalyseNec::Deck(const Nec::TModeleBoucle& modele,
@@ -114,6 +118,41 @@ void TAnalyseNec::DemanderBalayage(const std::vector<int>& indices) {
                              }
                            });
   }
+}
+
+void TAnalyseNec::DemanderBalayageLarge(const std::vector<int>& indices) {
+  FTravail->pointsLargesAttendus += int(indices.size());
+  for (const std::vector<int>& partie : Partager(indices, DECKS_BALAYAGE)) {
+    std::vector<Nec::TCalculNec> calculs;
+    for (const int i : partie) {
+      calculs.push_back(A(FTravail->large.Frequence(i)));
+    }
+    FOrdonnanceur.Executer(Deck(FTravail->modele, calculs),
+                           [this, partie](const Nec::TSortieNec& s) {
+                             if (s.impedances.size() != partie.size()) {
+                               Echouer(u"le balayage de nec2c est incomplet"_s);
+                               return;
+                             }
+                             for (size_t k = 0; k < partie.size() && FTravail; ++k) {
+                               RecevoirPointLarge(partie[k], s.impedances[k].z);
+                             }
+                           });
+  }
+}
+
+void TAnalyseNec::RecevoirPointLarge(int indice, std::complex<double> z) {
+  TBalayageInterpole& b = FTravail->large;
+  b.Recevoir(indice, z);
+  if (--FTravail->pointsLargesAttendus > 0) {
+    return;
+  }
+  b.Avancer();
+  if (!b.Fini()) {
+    DemanderBalayageLarge(b.Demandes());
+    return;
+  }
+  FTravail->mesures.balayageLarge = b.Balayage();
+  TerminerSiFini();
 }
 
 void TAnalyseNec::DemanderCentre() {
@@ -267,7 +306,7 @@ void TAnalyseNec::Echouer(const QString& message) {
 
 void TAnalyseNec::TerminerSiFini() {
   if (!FTravail || !FTravail->diagrammeFini || !FTravail->ajustage ||
-      !FTravail->ajustage->Finie()) {
+      !FTravail->ajustage->Finie() || !FTravail->large.Fini()) {
     return;
   }
   const TResultatAnalyse resultat =

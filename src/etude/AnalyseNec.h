@@ -11,9 +11,9 @@
 
 namespace Etude {
 
-// The whole analysis of a loop, as three chains of nec2c runs side by side: the sweep from a
-// few frequencies, then the trim search; the pattern, coarse then fine. Only the last analysis
-// asked for ever answers.
+// The whole analysis of a loop, as four chains of nec2c runs side by side: the sweep from a
+// few frequencies, then the trim search; the wide sweep; the pattern, coarse then fine. Only the
+// last analysis asked for ever answers.
 class TAnalyseNec : public QObject {
   Q_OBJECT
 
@@ -40,6 +40,8 @@ class TAnalyseNec : public QObject {
     std::optional<TVisee> visee;
     TBalayageInterpole balayage;
     int pointsAttendus = 0;
+    TBalayageInterpole large;
+    int pointsLargesAttendus = 0;
     std::optional<TRechercheAjustage> ajustage{};
     bool diagrammeFini = false;
     TMesuresNec mesures{};
@@ -47,6 +49,8 @@ class TAnalyseNec : public QObject {
 
   QString Deck(const Nec::TModeleBoucle& modele, const std::vector<Nec::TCalculNec>& calculs) const;
   void DemanderBalayage(const std::vector<int>& indices);
+  void DemanderBalayageLarge(const std::vector<int>& indices);
+  void RecevoirPointLarge(int indice, std::complex<double> z);
   void DemanderCentre();
   void RecevoirPoint(int indice, std::complex<double> z);
   void EssayerPerimetre();

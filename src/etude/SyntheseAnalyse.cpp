@@ -22,6 +22,17 @@ TResultatAnalyse SyntheseAnalyse(const Nec::TModeleBoucle& modele, int segmentsP
     tos.push_back(r.balayage.back().tos);
   }
   r.auCentre = r.balayage[r.balayage.size() / 2];
+  for (const Nec::TPointImpedance& p : mesures.balayageLarge) {
+    if (p.frequenceMHz < mesures.balayage.front().frequenceMHz) {
+      r.balayageLarge.push_back(p);
+    }
+  }
+  r.balayageLarge.insert(r.balayageLarge.end(), mesures.balayage.begin(), mesures.balayage.end());
+  for (const Nec::TPointImpedance& p : mesures.balayageLarge) {
+    if (p.frequenceMHz > mesures.balayage.back().frequenceMHz) {
+      r.balayageLarge.push_back(p);
+    }
+  }
   r.resonance = Nec::Resonance(mesures.balayage, f0);
   r.bandeTos2 = Ligne::BandeSousSeuil(frequences, tos, 2);
 

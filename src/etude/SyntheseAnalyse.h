@@ -24,6 +24,8 @@ struct TResultatAnalyse {
   int segmentsParCote = 0;
   int segments = 0;  // all of the model's: more near a fed corner or a sharp one
   std::vector<TPointBalayage> balayage;
+  // The sweep carried on to F ± 15 %, where a wide 2:1 band ends: the sweep's own points within it.
+  std::vector<Nec::TPointImpedance> balayageLarge;
   // Every point of the sweep computed by the solver: the interpolation did not converge.
   bool balayageComplet = false;
   TPointBalayage auCentre{};  // at F
@@ -47,8 +49,9 @@ struct TResultatAnalyse {
 struct TMesuresNec {
   std::vector<Nec::TPointImpedance> balayage;  // on the sweep's frequencies, F in the middle
   bool balayageComplet = false;
-  std::vector<Nec::TPointDiagramme> grilles;      // where the maximum is looked for
-  std::vector<Nec::TPointDiagramme> horizontale;  // the two cuts through it
+  std::vector<Nec::TPointImpedance> balayageLarge;  // F ± 15 %
+  std::vector<Nec::TPointDiagramme> grilles;        // where the maximum is looked for
+  std::vector<Nec::TPointDiagramme> horizontale;    // the two cuts through it
   std::vector<Nec::TPointDiagramme> verticale;
   std::optional<TAjustage> ajustage;
   std::vector<Nec::TPointDiagramme> travers;  // broadside, from the zenith down, with a goal

@@ -24,6 +24,10 @@ QString Type(Ligne::TTypeAdaptation type) {
       return u"serie"_s;
     case Ligne::TTypeAdaptation::Transformateur:
       return u"transformateur"_s;
+    case Ligne::TTypeAdaptation::QuartOndeDouble:
+      return u"quart_onde_double"_s;
+    case Ligne::TTypeAdaptation::Directe:
+      return u"directe"_s;
   }
   return {};
 }
@@ -42,11 +46,15 @@ QJsonValue Nombre(double valeur) {
 
 QString TexteLongueurs(const Ligne::TOptionAdaptation& o, QChar ds) {
   const Noyau::TFormateur f{ds};
-  if (o.type == Ligne::TTypeAdaptation::Transformateur) {
+  if (o.type == Ligne::TTypeAdaptation::Transformateur ||
+      o.type == Ligne::TTypeAdaptation::Directe) {
     return u"—"_s;
   }
   if (o.type == Ligne::TTypeAdaptation::QuartOnde) {
     return f(o.degres[0], 1) + u"° : "_s + f(o.longueursM[0], 3) + u" m"_s;
+  }
+  if (o.type == Ligne::TTypeAdaptation::QuartOndeDouble) {
+    return f(o.degres[0], 1) + u"° : 2 × "_s + f(o.longueursM[0], 3) + u" m"_s;
   }
   const QString ligne50 = std::get<Ligne::TTroncon>(o.chaine[0]).ligne.nom;
   return u"%1° + %2° : %3 m %4 côté boucle, puis %5 m %6"_s.arg(
@@ -66,6 +74,10 @@ QString TexteSectionChoisie(const Ligne::TOptionAdaptation& o, QChar ds) {
     case Ligne::TTypeAdaptation::Serie:
       return u"%1 %2 m + %3 %4 m"_s.arg(std::get<Ligne::TTroncon>(o.chaine[0]).ligne.nom,
                                         f(o.longueursM[0], 3), o.ligne->nom, f(o.longueursM[1], 3));
+    case Ligne::TTypeAdaptation::QuartOndeDouble:
+      return u"2 × λ/4 "_s + o.ligne->nom + u" : "_s + f(o.longueursM[0], 3) + u" m"_s;
+    case Ligne::TTypeAdaptation::Directe:
+      return u"directe"_s;
   }
   return {};
 }
@@ -87,8 +99,40 @@ QString TexteLargeurTos2(const Ligne::TOptionAdaptation& o, QChar ds) {
   if (!o.bandeTos2) {
     return u"aucune"_s;
   }
-  return (o.largeurOuverte ? u"> "_s : QString()) + Noyau::FormaterFixe(o.largeurTos2KHz, 0, ds) +
-         u" kHz"_s;
+  return (o.largeurOuverte ? u"plus de "_s : QString()) +
+         Noyau::FormaterFixe(o.largeurTos2KHz, 0, ds) + u" kHz"_s;
+}
+
+QString TextePireBande(const Ligne::TOptionAdaptation& o, QChar ds) {
+  return TexteTOS(o.pireBande.tos, ds) + u" à "_s +
+         Noyau::FormaterFixe(o.pireBande.frequenceMHz, 3, ds) + u" MHz"_s;
+}
+
+QString TexteBandeEtudiee(const TBandeEtudiee& b, QChar ds) {
+  const Noyau::TFormateur f{ds};
+  const QString bords = f(b.travail.basMHz, 3) + u"–"_s + f(b.travail.hautMHz, 3) + u" MHz"_s;
+  if (b.horsBandes) {
+    return bords + u" (F ± 1 %, hors des bandes)"_s;
+  }
+  return b.nom.isEmpty() ? bords : b.nom + u" ("_s + bords + u")"_s;
+}
+
+void AjouterJugementBande(QJsonObject& objet, const Ligne::TOptionAdaptation& o,
+                          const TBandeEtudiee& bande) {
+  objet.insert(u"swr_bande_max"_s, Nombre(o.pireBande.tos));
+  objet.insert(u"frequence_swr_max_mhz"_s, o.pireBande.frequenceMHz);
+  objet.insert(u"couvre_bande"_s, o.couvreBande);
+  objet.insert(u"bande_mhz"_s, QJsonArray{bande.travail.basMHz, bande.travail.hautMHz});
+  if (!o.bandeTos2) {
+    return;
+  }
+  // An edge past the wide sweep: the width is a floor, never a measurement.
+  if (o.largeurOuverte) {
+    objet.insert(u"bande_swr2_khz"_s, QJsonValue(QJsonValue::Null));
+    objet.insert(u"bande_swr2_min_khz"_s, o.largeurTos2KHz);
+  } else {
+    objet.insert(u"bande_swr2_khz"_s, o.largeurTos2KHz);
+  }
 }
 
 QString PhraseDescente(const TAdaptationAnalyse& a, QChar ds) {
@@ -147,13 +191,15 @@ std::vector<TLigneBande> TableauBandes(const TAdaptationAnalyse& a, QChar ds) {
 QStringList LignesAdaptation(const TAdaptationAnalyse& a, QChar ds) {
   const Noyau::TFormateur f{ds};
   QStringList S;
-  S << u"ADAPTATION"_s << u"  Impédance à F : "_s + TexteImpedance(a.zF, ds);
+  S << u"ADAPTATION"_s << u"  Impédance à F : "_s + TexteImpedance(a.zF, ds)
+    << u"  Bande : "_s + TexteBandeEtudiee(a.bande, ds) + u", SWR au poste "_s +
+           f(a.bande.travail.tosMax, 0) + u" au plus"_s;
   for (size_t i = 0; i < a.options.size(); ++i) {
     const Ligne::TOptionAdaptation& o = a.options[i];
     S << (i == a.choisie ? u"▶ "_s : u"  "_s) + o.nom
       << u"      longueurs "_s + TexteLongueurs(o, ds) + u" ; SWR à F "_s + TexteTOS(o.tosF, ds) +
-             u" ; bande SWR < 2 "_s + TexteLargeurTos2(o, ds) + u" ; pertes "_s + f(o.perteDb, 2) +
-             u" dB"_s;
+             u" ; au pire sur la bande "_s + TextePireBande(o, ds) + u" ; bande SWR < 2 "_s +
+             TexteLargeurTos2(o, ds) + u" ; pertes "_s + f(o.perteDb, 2) + u" dB"_s;
   }
   S << u"  Choisie : "_s + a.Choisie().nom << u"  Descente : "_s + PhraseDescente(a, ds);
   if (a.perimetreBandes) {
@@ -204,9 +250,7 @@ QByteArray JsonAdaptation(const TAdaptationAnalyse& a, double frequenceMHz) {
     }
     objet.insert(u"degres"_s, degres);
     objet.insert(u"longueurs_m"_s, longueurs);
-    if (o.bandeTos2) {
-      objet.insert(u"bande_swr2_khz"_s, o.largeurTos2KHz);
-    }
+    AjouterJugementBande(objet, o, a.bande);
     adaptations.append(objet);
   }
   QJsonObject descente;
@@ -246,11 +290,17 @@ QByteArray JsonAdaptation(const TAdaptationAnalyse& a, double frequenceMHz) {
                                 {u"raison"_s, Ligne::RaisonVerdict(b, u'.')}});
     }
   }
-  QJsonObject objet{{u"perimetre_adapte_m"_s, a.perimetreM},
-                    {u"z_f_ohm"_s, QJsonArray{a.zF.real(), a.zF.imag()}},
-                    {u"adaptations"_s, adaptations},
-                    {u"adaptation_choisie"_s, a.Choisie().code},
-                    {u"descente"_s, descente}};
+  QJsonObject objet{
+      {u"perimetre_adapte_m"_s, a.perimetreM},
+      {u"z_f_ohm"_s, QJsonArray{a.zF.real(), a.zF.imag()}},
+      {u"adaptations"_s, adaptations},
+      {u"adaptation_choisie"_s, a.Choisie().code},
+      {u"bande"_s,
+       QJsonObject{{u"nom"_s, a.bande.nom},
+                   {u"bande_mhz"_s, QJsonArray{a.bande.travail.basMHz, a.bande.travail.hautMHz}},
+                   {u"swr_max"_s, a.bande.travail.tosMax},
+                   {u"hors_bandes"_s, a.bande.horsBandes}}},
+      {u"descente"_s, descente}};
   if (a.perimetreBandes) {
     objet.insert(u"bandes_perimetre_m"_s, *a.perimetreBandes);
     objet.insert(u"bandes"_s, bandes);

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QChar>
+#include <QJsonObject>
 #include <QString>
 #include <QStringList>
 
@@ -23,9 +24,21 @@ QString TexteSectionChoisie(const Ligne::TOptionAdaptation& option, QChar ds);
 QString PhraseAjustageAdaptee(const TResultatAnalyse& resultat,
                               const TAdaptationAnalyse& adaptation, QChar ds);
 
-// « 410 kHz », « > 844 kHz » where an edge lies past the sweep, « aucune » where the SWR never
-// goes under 2.
+// « 410 kHz », « plus de 2 130 kHz » where an edge lies past the wide sweep, « aucune » where the
+// SWR never goes under 2.
 QString TexteLargeurTos2(const Ligne::TOptionAdaptation& option, QChar ds);
+
+// « 3,91 à 7,200 MHz »: the worst SWR at the transmitter across the band, and where.
+QString TextePireBande(const Ligne::TOptionAdaptation& option, QChar ds);
+
+// « 40 m (7,000–7,200 MHz) », « 7,000–7,100 MHz », « 5,303–5,409 MHz (F ± 1 %, hors des bandes) ».
+QString TexteBandeEtudiee(const TBandeEtudiee& bande, QChar ds);
+
+// The band's judgement of a match in a JSON object: its worst SWR and where, whether it covers
+// the band, the band, and its 2:1 band (`bande_swr2_khz`, null with `bande_swr2_min_khz` where
+// it runs past the wide sweep).
+void AjouterJugementBande(QJsonObject& objet, const Ligne::TOptionAdaptation& option,
+                          const TBandeEtudiee& bande);
 
 // « RG-213, 20,0 m : SWR 1,40 à l'antenne, 1,37 au poste ; pertes 0,42 dB, 90,8 W à la boucle
 // pour 100 W »; « aucune descente » without one.

@@ -11,9 +11,26 @@ namespace Ligne {
 
 namespace {
 
-// n:1 in impedance: the loop's divided by n; 1:2 and 1:4 raise a low one.
-constexpr double TRANSFORMATEURS[] = {1, 2, 4, 0.5, 0.25};
-constexpr double SEUIL_TOS = 2;
+// n:1 in impedance: the loop's divided by n; 1:2 and 1:4 raise a low one. 1:1 is direct feed.
+constexpr double TRANSFORMATEURS[] = {2, 4, 0.5, 0.25};
+// Worst SWRs across the band this close are the same to a transmitter: the simpler match wins.
+constexpr double ECART_TOS_EGAL = 0.05;
+
+// What a builder has to make: nothing, a transformer, one length of line, two.
+int Complexite(TTypeAdaptation type) {
+  switch (type) {
+    case TTypeAdaptation::Directe:
+      return 0;
+    case TTypeAdaptation::Transformateur:
+      return 1;
+    case TTypeAdaptation::QuartOnde:
+      return 2;
+    case TTypeAdaptation::QuartOndeDouble:
+    case TTypeAdaptation::Serie:
+      return 3;
+  }
+  return 3;
+}
 
 double Degres(double radians) {
   const double d = radians * 180 / std::numbers::pi;
@@ -48,13 +65,18 @@ void Evaluer(TOptionAdaptation& o, const TDemandeAdaptation& d) {
   const Complexe zF = ZAuCentre(d.balayage, d.frequenceMHz);
   o.tosF = TOS(ZEntree(zF, o.chaine, d.frequenceMHz), Z_EMETTEUR);
   o.perteDb = PerteDb(zF, o.chaine, d.frequenceMHz);
-  o.bandeTos2 = BandeSousSeuil(frequences, tos, SEUIL_TOS);
+  o.bandeTos2 = BandeSousSeuil(frequences, tos, TOS_SANS_COUPLEUR);
   if (o.bandeTos2) {
     const double bas = o.bandeTos2->basMHz.value_or(frequences.front());
     const double haut = o.bandeTos2->hautMHz.value_or(frequences.back());
     o.largeurTos2KHz = (haut - bas) * 1000;
     o.largeurOuverte = !o.bandeTos2->basMHz || !o.bandeTos2->hautMHz;
   }
+  const TBandeTravail bande =
+      d.bande.value_or(TBandeTravail{d.frequenceMHz, d.frequenceMHz, TOS_SANS_COUPLEUR});
+  o.pireBande =
+      PireSurBande(d.balayage, ChaineJusquAuPoste(o, d.descente), bande.basMHz, bande.hautMHz);
+  o.couvreBande = o.pireBande.tos <= bande.tosMax;
 }
 
 TOptionAdaptation QuartOnde(const TLigne& ligne, const TDemandeAdaptation& d) {
@@ -64,6 +86,28 @@ TOptionAdaptation QuartOnde(const TLigne& ligne, const TDemandeAdaptation& d) {
   o.degres = {90};
   o.longueursM = {Longueur(ligne, 90, d.frequenceMHz)};
   o.chaine = {TTroncon{ligne, o.longueursM[0]}};
+  Evaluer(o, d);
+  return o;
+}
+
+// Two equal lengths of the line joined at both ends: half its impedance, its loss per metre.
+TOptionAdaptation QuartOndeDouble(const TLigne& ligne, const TDemandeAdaptation& d) {
+  TOptionAdaptation o =
+      Option(TTypeAdaptation::QuartOndeDouble,
+             u"2 × λ/4 %1 en parallèle (%2)"_s.arg(ligne.nom, Impedance(ligne.z0Ohm / 2)),
+             u"double:"_s + ligne.nom, ligne);
+  TLigne paire = ligne;
+  paire.nom = u"2 × "_s + ligne.nom;
+  paire.z0Ohm = ligne.z0Ohm / 2;
+  o.degres = {90};
+  o.longueursM = {Longueur(ligne, 90, d.frequenceMHz)};
+  o.chaine = {TTroncon{paire, o.longueursM[0]}};
+  Evaluer(o, d);
+  return o;
+}
+
+TOptionAdaptation Directe(const TDemandeAdaptation& d) {
+  TOptionAdaptation o = Option(TTypeAdaptation::Directe, u"directe"_s, u"directe"_s, std::nullopt);
   Evaluer(o, d);
   return o;
 }
@@ -98,7 +142,62 @@ TOptionAdaptation Transformateur(double rapport, const TDemandeAdaptation& d) {
   return o;
 }
 
+// Runs of options whose worst SWR across the band is within 0.05 of the best left, each simplest
+// first: a chain of small steps does not carry a harder match past a simpler one far better.
+void Classer(std::vector<TOptionAdaptation>& options) {
+  const auto pire = [](const TOptionAdaptation& o) {
+    return std::isnan(o.pireBande.tos) ? INFINITY : o.pireBande.tos;
+  };
+  std::stable_sort(options.begin(), options.end(), [&](const auto& a, const auto& b) {
+    if (pire(a) != pire(b)) {
+      return pire(a) < pire(b);
+    }
+    if (a.tosF != b.tosF) {
+      return a.tosF < b.tosF;
+    }
+    return a.largeurTos2KHz > b.largeurTos2KHz;
+  });
+  for (auto debut = options.begin(); debut != options.end();) {
+    const double plafond = pire(*debut) + ECART_TOS_EGAL + 1e-9;
+    const auto fin = std::find_if(std::next(debut), options.end(),
+                                  [&](const TOptionAdaptation& o) { return pire(o) > plafond; });
+    std::stable_sort(debut, fin, [](const auto& a, const auto& b) {
+      return Complexite(a.type) < Complexite(b.type);
+    });
+    debut = fin;
+  }
+}
+
 }  // namespace
+
+TChaine ChaineJusquAuPoste(const TOptionAdaptation& adaptation,
+                           const std::optional<TDescente>& descente) {
+  TChaine chaine = adaptation.chaine;
+  if (descente) {
+    chaine.push_back(TTroncon{descente->ligne, descente->longueurM});
+  }
+  return chaine;
+}
+
+TPireBande PireSurBande(const std::vector<TPointZ>& balayage, const TChaine& chaine, double basMHz,
+                        double hautMHz) {
+  const auto tos = [&](double f) {
+    return TPireBande{TOS(ZEntree(ZInterpolee(balayage, f), chaine, f), Z_EMETTEUR), f};
+  };
+  TPireBande pire =
+      std::max(tos(basMHz), tos(hautMHz),
+               [](const TPireBande& a, const TPireBande& b) { return a.tos < b.tos; });
+  for (const TPointZ& p : balayage) {
+    if (p.frequenceMHz > basMHz && p.frequenceMHz < hautMHz) {
+      const TPireBande ici = tos(p.frequenceMHz);
+      // A SWR that is no number (no power absorbed) is the worst there is.
+      if (!(ici.tos <= pire.tos)) {
+        pire = ici;
+      }
+    }
+  }
+  return pire;
+}
 
 Complexe ZAuCentre(const std::vector<TPointZ>& balayage, double frequenceMHz) {
   const auto proche = std::min_element(balayage.begin(), balayage.end(), [&](auto& a, auto& b) {
@@ -159,24 +258,20 @@ std::vector<TOptionAdaptation> OptionsAdaptation(const TDemandeAdaptation& d) {
   TOptionAdaptation calculateur = QuartOnde(d.sectionCalculateur, d);
   calculateur.calculateur = true;
   calculateur.nom += u" (calculateur)"_s;
-  std::vector<TOptionAdaptation> autres;
+  std::vector<TOptionAdaptation> autres = {Directe(d)};
+  for (const double rapport : TRANSFORMATEURS) {
+    autres.push_back(Transformateur(rapport, d));
+  }
   for (const TLigne& ligne : d.lignes) {
     autres.push_back(QuartOnde(ligne, d));
+    autres.push_back(QuartOndeDouble(ligne, d));
     if (std::lround(ligne.z0Ohm) != std::lround(Z_EMETTEUR)) {
       if (auto serie = Serie(ligne, d)) {
         autres.push_back(*serie);
       }
     }
   }
-  for (const double rapport : TRANSFORMATEURS) {
-    autres.push_back(Transformateur(rapport, d));
-  }
-  std::stable_sort(autres.begin(), autres.end(), [](const auto& a, const auto& b) {
-    if (a.tosF != b.tosF) {
-      return a.tosF < b.tosF;
-    }
-    return a.largeurTos2KHz > b.largeurTos2KHz;
-  });
+  Classer(autres);
   autres.insert(autres.begin(), calculateur);
   return autres;
 }

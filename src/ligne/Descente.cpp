@@ -9,15 +9,6 @@ using namespace Qt::StringLiterals;
 
 namespace Ligne {
 
-TChaine ChaineJusquAuPoste(const TOptionAdaptation& adaptation,
-                           const std::optional<TDescente>& descente) {
-  TChaine chaine = adaptation.chaine;
-  if (descente) {
-    chaine.push_back(TTroncon{descente->ligne, descente->longueurM});
-  }
-  return chaine;
-}
-
 TBilanPoste BilanPoste(Complexe zBoucle, const TOptionAdaptation& adaptation,
                        const std::optional<TDescente>& descente, double frequenceMHz) {
   const TChaine chaine = ChaineJusquAuPoste(adaptation, descente);

@@ -11,17 +11,6 @@
 
 namespace Ligne {
 
-// The coax from the match to the shack.
-struct TDescente {
-  TLigne ligne;
-  double longueurM;
-  bool operator==(const TDescente&) const = default;
-};
-
-// The match, then the feeder when there is one: from the loop to the transmitter.
-TChaine ChaineJusquAuPoste(const TOptionAdaptation& adaptation,
-                           const std::optional<TDescente>& descente);
-
 // What the transmitter sees at F, through the match and the feeder.
 struct TBilanPoste {
   double tosAntenne;        // at the feeder's far end, on the 50 Ω side of the match
@@ -43,8 +32,6 @@ std::vector<double> TosAuPoste(const std::vector<TPointZ>& balayage,
 // tuner where the SWR at the transmitter stays at 2 or under, with the shack's tuner within its
 // range.
 enum class TVerdict { SansCoupleur, AvecCoupleur, Deconseille };
-inline constexpr double TOS_SANS_COUPLEUR = 2;
-inline constexpr double TOS_COUPLEUR_MAX = 10;  // what a shack's tuner usually matches
 inline constexpr double PERTE_MAX_DB = 3;
 QStringView TexteVerdict(TVerdict verdict);
 

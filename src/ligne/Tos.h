@@ -12,6 +12,9 @@ using Complexe = std::complex<double>;
 
 inline constexpr double Z_LIGNE_STUB = 75;  // Ω, the calculator's matching section
 inline constexpr double Z_EMETTEUR = 50;    // Ω
+// The SWR a transmitter takes without a tuner, and what a shack's tuner usually matches.
+inline constexpr double TOS_SANS_COUPLEUR = 2;
+inline constexpr double TOS_COUPLEUR_MAX = 10;
 
 // The load seen through an ideal lossless line of impedance `z0` whose electrical length is a
 // quarter wave at `frequenceQuartOndeMHz`, at `frequenceMHz`.

@@ -14,6 +14,13 @@ struct TTroncon {
   double longueurM;
 };
 
+// The coax from the match to the shack.
+struct TDescente {
+  TLigne ligne;
+  double longueurM;
+  bool operator==(const TDescente&) const = default;
+};
+
 // An ideal transformer at the feed point: the load divided by `rapport` (n:1 in impedance), no
 // loss, no reactance of its own.
 struct TTransformateur {

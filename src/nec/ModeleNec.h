@@ -95,6 +95,9 @@ inline constexpr double RAYONS_ENTRE_FILS_MIN = 4;
 // The sweep runs over F ± 5 %; the segments are cut for its highest frequency.
 inline constexpr double DEMI_LARGEUR_BALAYAGE = 0.05;
 inline constexpr int POINTS_BALAYAGE = 101;
+// A wide 2:1 band's edges are looked for out to F ± 15 %, on the same segments: a tenth longer in
+// wavelengths at its top, still far finer than NEC-2 asks.
+inline constexpr double DEMI_LARGEUR_BALAYAGE_LARGE = 0.15;
 
 // Why the inputs are outside the thin-wire model: the sentence that says which limit and what to
 // change, and the same in a few words for a one-line panel.

@@ -88,23 +88,22 @@ QString Adaptation(const Ligne::TOptionAdaptation& o) {
       return o.calculateur ? u"stub 75 Ω λ/4 (celui des formules)"_s : o.nom;
     case Ligne::TTypeAdaptation::Serie:
       return o.nom;
+    case Ligne::TTypeAdaptation::QuartOndeDouble:
+      return o.nom + u" : deux longueurs égales, réunies à chaque bout"_s;
     case Ligne::TTypeAdaptation::Transformateur:
-      return o.rapport == 1 ? u"directe : la descente au point d'alimentation, sans adaptation"_s
-                            : o.nom + u", au point d'alimentation"_s;
+      return o.nom + u", au point d'alimentation"_s;
+    case Ligne::TTypeAdaptation::Directe:
+      return u"directe : la descente au point d'alimentation, sans adaptation"_s;
   }
   return {};
 }
 
-// Where the first unbalanced line meets the balanced loop, or a twin line. A 1:1 transformer is
-// no line: the coax after it still meets the loop.
+// Where the first unbalanced line meets the balanced loop, or a twin line.
 QString Self(const TProjet& p) {
   bool bifilaireAvant = false;
   for (const Ligne::TElement& element : p.Chaine()) {
-    if (const auto* t = std::get_if<Ligne::TTransformateur>(&element)) {
-      if (t->rapport != 1) {
-        return u"Le transformateur au point d'alimentation doit être un balun de courant."_s;
-      }
-      continue;
+    if (std::holds_alternative<Ligne::TTransformateur>(element)) {
+      return u"Le transformateur au point d'alimentation doit être un balun de courant."_s;
     }
     const auto& troncon = std::get<Ligne::TTroncon>(element);
     if (!LigneSymetrique(troncon.ligne)) {

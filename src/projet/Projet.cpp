@@ -13,6 +13,7 @@ TProjet ProjetDe(const Etude::TResultatAnalyse& r, const Etude::TAdaptationAnaly
     p.origine = TOrigine::Mesure;
   }
   p.balayage = Etude::BalayageBoucleCoupee(r);
+  p.balayageLarge = Etude::BalayageLargeBoucleCoupee(r);
   p.zF = a.zF;
   std::vector<Nec::TPointImpedance> impedances;
   for (const Ligne::TPointZ& z : p.balayage) {
@@ -21,7 +22,7 @@ TProjet ProjetDe(const Etude::TResultatAnalyse& r, const Etude::TAdaptationAnaly
   p.resonance = Nec::Resonance(impedances, r.modele.frequenceMHz);
   p.adaptation = a.Choisie();
   p.descente = a.descente;
-  p.bande = Noyau::BandeIaru(r.modele.frequenceMHz);
+  p.bande = a.bande;
   return p;
 }
 

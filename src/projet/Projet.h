@@ -3,7 +3,6 @@
 #include <optional>
 #include <vector>
 
-#include "calc/Bandes.h"
 #include "etude/Adaptations.h"
 #include "forme/Triangle.h"
 #include "mesure/ConseilMesure.h"
@@ -25,12 +24,12 @@ struct TProjet {
   // The loop to cut around F, as the solver gives it (the trim's last run at F), and where it
   // resonates.
   std::vector<Ligne::TPointZ> balayage;
+  std::vector<Ligne::TPointZ> balayageLarge;  // out to F ± 15 %
   Ligne::Complexe zF;
   std::optional<Nec::TResonance> resonance;
   Ligne::TOptionAdaptation adaptation;  // chosen
   std::optional<Ligne::TDescente> descente;
-  // The amateur band that holds F; none off the bands.
-  std::optional<Noyau::TBandeIaru> bande;
+  Etude::TBandeEtudiee bande;
 
   double FrequenceMHz() const { return modele.frequenceMHz; }
   Forme::TTriangle Triangle() const { return Nec::TriangleModele(modele, perimetreM); }

@@ -4,49 +4,36 @@
 
 namespace Projet {
 
-namespace {
-
-constexpr double DEMI_PLAGE_HORS_BANDE = 0.01;  // of F
-
-}  // namespace
-
 TTosBande TosSurBande(const TProjet& p) {
   TTosBande t;
-  if (p.balayage.size() < 2) {
+  const std::vector<Ligne::TPointZ>& balayage = p.balayageLarge;
+  if (balayage.size() < 2) {
     return t;
   }
-  const double f0 = p.FrequenceMHz();
-  const double premiere = p.balayage.front().frequenceMHz;
-  const double derniere = p.balayage.back().frequenceMHz;
+  const double premiere = balayage.front().frequenceMHz;
+  const double derniere = balayage.back().frequenceMHz;
   t.bande = p.bande;
-  const double bas = p.bande ? p.bande->basMHz : f0 * (1 - DEMI_PLAGE_HORS_BANDE);
-  const double haut = p.bande ? p.bande->hautMHz : f0 * (1 + DEMI_PLAGE_HORS_BANDE);
+  const double bas = p.bande.travail.basMHz;
+  const double haut = p.bande.travail.hautMHz;
   t.basMHz = std::max(bas, premiere);
   t.hautMHz = std::min(haut, derniere);
-  const double marge = p.bande ? (haut - bas) / 2 : 0;
+  const double marge = p.bande.horsBandes ? 0 : (haut - bas) / 2;
   t.debutMHz = std::max(bas - marge, premiere);
   t.finMHz = std::min(haut + marge, derniere);
 
   const Ligne::TChaine chaine = p.Chaine();
   const auto tos = [&](double f) {
-    return TPointTos{f, Ligne::TOS(Ligne::ZEntree(Ligne::ZInterpolee(p.balayage, f), chaine, f))};
+    return TPointTos{f, Ligne::TOS(Ligne::ZEntree(Ligne::ZInterpolee(balayage, f), chaine, f))};
   };
   t.points.push_back(tos(t.debutMHz));
-  for (const Ligne::TPointZ& z : p.balayage) {
+  for (const Ligne::TPointZ& z : balayage) {
     if (z.frequenceMHz > t.debutMHz && z.frequenceMHz < t.finMHz) {
       t.points.push_back(tos(z.frequenceMHz));
     }
   }
   t.points.push_back(tos(t.finMHz));
-  // The edges themselves, where the worst usually is.
-  t.pire = std::max(tos(t.basMHz), tos(t.hautMHz),
-                    [](const TPointTos& a, const TPointTos& b) { return a.tos < b.tos; });
-  for (const TPointTos& point : t.points) {
-    if (point.frequenceMHz >= t.basMHz && point.frequenceMHz <= t.hautMHz &&
-        point.tos > t.pire.tos) {
-      t.pire = point;
-    }
-  }
+  const Ligne::TPireBande pire = Ligne::PireSurBande(balayage, chaine, t.basMHz, t.hautMHz);
+  t.pire = {pire.frequenceMHz, pire.tos};
   return t;
 }
 

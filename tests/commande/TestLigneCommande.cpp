@@ -1047,16 +1047,19 @@ TEST(LigneCommande, LAdaptationEnJson) {
   EXPECT_EQ(calculateur[u"ligne"_s].toString(), u"RG-11"_s);
   EXPECT_EQ(calculateur[u"velocite"_s].toDouble(), 0.66);
   EXPECT_NEAR(calculateur[u"longueurs_m"_s][0].toDouble(), 299.792458 * 0.66 / 7.1 / 4, 1e-9);
+  // Ranked by the worst SWR at the transmitter across 40 m, within 0.05 the simpler first.
+  EXPECT_EQ(o[u"bande"_s][u"nom"_s].toString(), u"40 m"_s);
   double precedent = 0;
   for (qsizetype i = 1; i < adaptations.size(); ++i) {
     const QJsonObject a = adaptations[i].toObject();
-    EXPECT_GE(a[u"swr_f"_s].toDouble(), precedent) << i;
-    precedent = a[u"swr_f"_s].toDouble();
+    const double pire = a[u"swr_bande_max"_s].toDouble();
+    EXPECT_GE(pire, precedent - 0.05 - 1e-9) << i;
+    precedent = std::max(precedent, pire);
+    const double fPire = a[u"frequence_swr_max_mhz"_s].toDouble();
+    EXPECT_TRUE(fPire >= 7.0 && fPire <= 7.2) << i;
+    EXPECT_EQ(a[u"couvre_bande"_s].toBool(), pire <= 2) << i;
     EXPECT_EQ(a[u"degres"_s].toArray().size(), a[u"longueurs_m"_s].toArray().size());
   }
-  // A series section matches this load: the best is one, and near 1:1.
-  EXPECT_EQ(adaptations[1][u"type"_s].toString(), u"serie"_s);
-  EXPECT_LT(adaptations[1][u"swr_f"_s].toDouble(), 1.05);
   const QJsonObject descente = o[u"descente"_s].toObject();
   EXPECT_EQ(descente[u"ligne"_s].toString(), u"RG-213"_s);
   EXPECT_EQ(descente[u"longueur_m"_s].toDouble(), 30);

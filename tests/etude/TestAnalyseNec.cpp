@@ -66,6 +66,26 @@ TEST_F(AnalyseReelle, BoucleDe14175MHzEnEspaceLibre) {
   EXPECT_NEAR(r.balayage.back().frequenceMHz, 14.175 * 1.05, 1e-9);
   EXPECT_NEAR(r.auCentre.frequenceMHz, 14.175, 1e-9);
 
+  // The wide sweep carries the sweep on to F ± 15 %, the sweep's own points within it; past it,
+  // nec2c's own figure of the same loop at one frequency.
+  ASSERT_GT(r.balayageLarge.size(), r.balayage.size());
+  EXPECT_NEAR(r.balayageLarge.front().frequenceMHz, 14.175 * 0.85, 1e-9);
+  EXPECT_NEAR(r.balayageLarge.back().frequenceMHz, 14.175 * 1.15, 1e-9);
+  for (size_t i = 1; i < r.balayageLarge.size(); ++i) {
+    EXPECT_LT(r.balayageLarge[i - 1].frequenceMHz, r.balayageLarge[i].frequenceMHz);
+  }
+  const auto auCentre = std::find_if(r.balayageLarge.begin(), r.balayageLarge.end(),
+                                     [](const auto& p) { return p.frequenceMHz == 14.175; });
+  ASSERT_NE(auCentre, r.balayageLarge.end());
+  EXPECT_EQ(auCentre->z, r.auCentre.z);
+  const auto loin = std::find_if(r.balayageLarge.begin(), r.balayageLarge.end(),
+                                 [](const auto& p) { return p.frequenceMHz > 14.175 * 1.12; });
+  ASSERT_NE(loin, r.balayageLarge.end());
+  const TCalculNec calcul{{loin->frequenceMHz, 0, 1}, {}};
+  const auto seul = Nec2c(EcrireDeck(r.modele, r.segmentsParCote, {&calcul, 1})).impedances;
+  ASSERT_EQ(seul.size(), 1u);
+  EXPECT_LT(std::abs(loin->z - seul.front().z), 0.01 * std::abs(seul.front().z));
+
   ASSERT_TRUE(r.resonance);
   EXPECT_GT(r.resonance->frequenceMHz, 14.175 * 1.01);
   EXPECT_LT(r.resonance->frequenceMHz, 14.175 * 1.04);

@@ -96,7 +96,7 @@ TEST(Ligne, UneBoucleBasseSeVoitProposerLesTransformateursElevateurs) {
     const char16_t* nom;
     double zVue;  // at F on the 50 Ω side
   } attendus[] = {
-      {u"transformateur:1", u"transformateur 1:1 (idéal)", 19},
+      {u"directe", u"directe", 19},
       {u"transformateur:2", u"transformateur 2:1 (idéal)", 9.5},
       {u"transformateur:4", u"transformateur 4:1 (idéal)", 4.75},
       {u"transformateur:1:2", u"transformateur 1:2 (idéal)", 38},
@@ -112,7 +112,8 @@ TEST(Ligne, UneBoucleBasseSeVoitProposerLesTransformateursElevateurs) {
     EXPECT_NEAR(std::abs(ZEntree({19, 0}, o->chaine, 7.1) - a.zVue), 0, 1e-9);
     EXPECT_NEAR(o->tosF, TOS({a.zVue, 0}), 1e-9);
   }
-  // Ranked by SWR at F: 1:2 (1.32) ahead of 1:4 (1.52), both ahead of the bare loop (2.63).
+  // Without a band, its worst SWR is at F: 1:2 (1.32) ahead of 1:4 (1.52), both ahead of the bare
+  // loop (2.63).
   const auto rang = [&](const char16_t* code) {
     return std::find_if(
                options.begin(), options.end(),
@@ -120,7 +121,7 @@ TEST(Ligne, UneBoucleBasseSeVoitProposerLesTransformateursElevateurs) {
            options.begin();
   };
   EXPECT_LT(rang(u"transformateur:1:2"), rang(u"transformateur:1:4"));
-  EXPECT_LT(rang(u"transformateur:1:4"), rang(u"transformateur:1"));
+  EXPECT_LT(rang(u"transformateur:1:4"), rang(u"directe"));
 }
 
 // Matched, a line loses its α·l whatever its length; short and lossy, it is the lossless formula.
@@ -394,7 +395,7 @@ struct CasLargeur {
   bool ouverte;
 };
 
-// Through the ideal 1:1 transformer the SWR is R / 50: 2 where R is 100 Ω, at F ± 200 kHz; on the
+// Fed directly the SWR is R / 50: 2 where R is 100 Ω, at F ± 200 kHz; on the
 // flat side of the last two it stays under 2 to the sweep's edge, 355 kHz from F.
 const CasLargeur LARGEURS[] = {
     {"deux_bords", [](double f) { return Complexe(50 + 250 * std::abs(f - 7.1), 0); }, 400, false},
@@ -410,7 +411,7 @@ TEST_P(Largeur, DeLaBandeSwr2EnKHzEtOuverteAuBordDuBalayage) {
   const CasLargeur& c = GetParam();
   const std::vector<TOptionAdaptation> options =
       OptionsAdaptation({Balayage(c.z), 7.1, SansPerte(75), {}, SansPerte(50)});
-  const TOptionAdaptation& o = OptionDeCode(options, u"transformateur:1"_s);
+  const TOptionAdaptation& o = OptionDeCode(options, u"directe"_s);
   ASSERT_TRUE(o.bandeTos2);
   EXPECT_NEAR(o.largeurTos2KHz, c.largeurKHz, 1e-6);
   EXPECT_EQ(o.largeurOuverte, c.ouverte);

@@ -34,7 +34,7 @@ Projet::TProjet Projet(Forme::TSommet sommet, Forme::TAlimentation alimentation,
   p.modele.hauteurM = BAS;
   p.modele.forme = {sommet, Forme::ANGLE_EQUILATERAL, hauteurHaute, alimentation};
   p.perimetreM = PERIMETRE;
-  p.adaptation.type = Ligne::TTypeAdaptation::Transformateur;
+  p.adaptation.type = Ligne::TTypeAdaptation::Directe;
   p.adaptation.nom = u"directe"_s;
   return p;
 }
@@ -145,7 +145,7 @@ const QString A_LA_JONCTION =
 INSTANTIATE_TEST_SUITE_P(
     Projet, SelfDeChoc,
     testing::Values(
-        CasSelf{"directe_et_descente", {Ligne::TTransformateur{1}}, true, AU_POINT},
+        CasSelf{"directe_et_descente", {}, true, AU_POINT},
         CasSelf{"quart_d_onde_coaxial", {Ligne::TTroncon{COAXIAL, 7}}, false, AU_POINT},
         CasSelf{"bifilaire_puis_descente", {Ligne::TTroncon{BIFILAIRE, 3}}, true, A_LA_JONCTION},
         CasSelf{"coaxial_puis_bifilaire",
@@ -241,10 +241,9 @@ TEST(TosBande, LePireEstAuBordDeLaBandeEtLaCourbeDepasseDUneDemiLargeur) {
   Projet::TProjet p = Projet(Forme::TSommet::Haut, CoinHorizontal);
   const auto z = [](double f) { return Ligne::Complexe(50, 400 * (f - 7.05)); };
   for (double f = 6.75; f < 7.45; f += 0.07) {
-    p.balayage.push_back({f, z(f)});
+    p.balayageLarge.push_back({f, z(f)});
   }
-  p.bande = Noyau::BandeIaru(7.1);
-  ASSERT_TRUE(p.bande);
+  p.bande = Etude::BandeEtudiee(7.1, {});
   const Projet::TTosBande t = Projet::TosSurBande(p);
   EXPECT_DOUBLE_EQ(t.basMHz, 7.0);
   EXPECT_DOUBLE_EQ(t.hautMHz, 7.2);
@@ -257,7 +256,7 @@ TEST(TosBande, LePireEstAuBordDeLaBandeEtLaCourbeDepasseDUneDemiLargeur) {
   EXPECT_NEAR(t.points.back().frequenceMHz, 7.3, 1e-9);
 
   // Mirrored, the worst is at the low edge.
-  for (Ligne::TPointZ& point : p.balayage) {
+  for (Ligne::TPointZ& point : p.balayageLarge) {
     point.z = z(14.2 - point.frequenceMHz);
   }
   const Projet::TTosBande miroir = Projet::TosSurBande(p);
