@@ -15,7 +15,7 @@ std::variant<TAdaptationCommande, int> AttendreAdaptation(const QCommandLinePars
                                                           const Nec::TModeleBoucle& modele,
                                                           const QString& cable, double velocite,
                                                           bool bandes, QChar ds) {
-  const auto choix = LireChoixAdaptation(p, ds);
+  const auto choix = LireChoixAdaptation(p, modele.frequenceMHz, ds);
   if (const auto* refus = std::get_if<QString>(&choix)) {
     return Refuser(*refus);
   }

@@ -94,13 +94,16 @@ int Concevoir(const QCommandLineParser& p, const Nec::TModeleBoucle& modele, QCh
     return Refuser(*refus);
   }
   Implantation::TDemandeImplantation d = std::get<Implantation::TDemandeImplantation>(lue);
-  const auto choix = LireChoixAdaptation(p, ds);
+  const auto choix = LireChoixAdaptation(p, modele.frequenceMHz, ds);
   if (const auto* refus = std::get_if<QString>(&choix)) {
     return Refuser(*refus);
   }
   d.choix = std::get<Etude::TChoixAdaptation>(choix);
   const auto plage = Implantation::PlageDemande(d, ds);
   if (const auto* refus = std::get_if<QString>(&plage)) {
+    if (p.isSet(u"json"_s)) {
+      Ecrire(stdout, Implantation::JsonRefusImplantation(d, *refus));
+    }
     return Refuser(*refus);
   }
   Nec::TLanceurNec2c lanceur;

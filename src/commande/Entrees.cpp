@@ -302,7 +302,7 @@ QStringList Avertissements(const QCommandLineParser& p, const Nec::TModeleBoucle
 // The builder's match and feeder, or the sentence that refuses them: a line not in the catalogue
 // is named with the list.
 std::variant<Etude::TChoixAdaptation, QString> LireChoixAdaptation(const QCommandLineParser& p,
-                                                                   QChar ds) {
+                                                                   double frequenceMHz, QChar ds) {
   const auto ligne = [&p](const QString& nom) -> std::variant<Ligne::TLigne, QString> {
     if (const Ligne::TLigne* l = Ligne::TrouverLigne(nom)) {
       return *l;
@@ -355,6 +355,22 @@ std::variant<Etude::TChoixAdaptation, QString> LireChoixAdaptation(const QComman
   } else if (p.isSet(u"longueur-descente"_s)) {
     return u"--longueur-descente va avec --descente, qui nomme le câble."_s;
   }
+  if (p.isSet(u"bande"_s)) {
+    const QStringList bords = p.value(u"bande"_s).split(u'-');
+    std::optional<double> bas, haut;
+    if (bords.size() == 2) {
+      bas = Noyau::ConvertirNombre(Noyau::NormaliserSeparateurs(bords[0].trimmed(), ds), ds);
+      haut = Noyau::ConvertirNombre(Noyau::NormaliserSeparateurs(bords[1].trimmed(), ds), ds);
+    }
+    if (!bas || !haut) {
+      return u"--bande attend deux fréquences en MHz, du bas vers le haut : 7.000-7.100."_s;
+    }
+    choix.bande = Etude::TPlageFrequences{*bas, *haut};
+    if (const auto refus = Etude::RefusBande(*choix.bande, frequenceMHz, ds)) {
+      return *refus;
+    }
+  }
+  choix.coupleur = p.isSet(u"coupleur"_s);
   return choix;
 }
 

@@ -34,10 +34,10 @@ std::variant<TDemande, QString> LireDemande(const QCommandLineParser& p, QChar d
 QStringList Avertissements(const QCommandLineParser& p, const Nec::TModeleBoucle& modele,
                            double diametreLu, QChar ds);
 
-// The builder's match and feeder, or the sentence that refuses them: a line not in the catalogue
-// is named with the list.
+// The builder's match, feeder and band, or the sentence that refuses them: a line not in the
+// catalogue is named with the list, a band that does not hold F says so.
 std::variant<Etude::TChoixAdaptation, QString> LireChoixAdaptation(const QCommandLineParser& p,
-                                                                   QChar ds);
+                                                                   double frequenceMHz, QChar ds);
 
 // A match picked with --choix that this loop does not have, a code mistyped or a series section
 // that cannot match it: every figure would describe another match. The sentence lists the codes.

@@ -34,11 +34,16 @@ TBoucle BouclePour(const Forme::TPlageSite& plage, Forme::TSommet sommet,
 
 Forme::TTriangle TriangleBoucle(const TBoucle& boucle, double perimetreM);
 
-// What the caller's analysis says of one loop.
+// What the caller's analysis says of one loop: its gain toward the goal, and the band. A loop
+// covers the band where the worst SWR at the transmitter across it, through its best match, is
+// within what the band asks.
 struct TMesure {
-  double gainDbi;    // total gain at the goal's elevation
-  double tos;        // SWR through the best match
-  std::any donnees;  // whatever the caller wants back with the candidate
+  double gainDbi;             // total gain at the goal's elevation
+  double tosBande = 1;        // worst across the band
+  double tosBandeMax = 2;     // what the band asks: 2, or a tuner's range
+  double largeurTos2KHz = 0;  // its 2:1 band, the wider the better
+  std::any donnees;           // whatever the caller wants back with the candidate
+  bool CouvreBande() const { return tosBande <= tosBandeMax; }
 };
 
 // The figures, or why the loop has none.

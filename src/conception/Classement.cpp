@@ -1,32 +1,34 @@
 #include "conception/Classement.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace Conception {
 
-std::vector<TCandidat> Classer(std::vector<TCandidat> candidats) {
-  const auto parGain = [](const TCandidat& a, const TCandidat& b) {
+namespace {
+
+void ClasserParGain(std::vector<TCandidat>::iterator debut, std::vector<TCandidat>::iterator fin) {
+  std::stable_sort(debut, fin, [](const TCandidat& a, const TCandidat& b) {
     return a.mesure.gainDbi > b.mesure.gainDbi;
-  };
-  const auto parTos = [](const TCandidat& a, const TCandidat& b) {
-    const auto palier = [](const TCandidat& c) {
-      return std::floor((c.mesure.tos - 1) / PALIER_TOS + 1e-9);
-    };
-    if (palier(a) != palier(b)) {
-      return palier(a) < palier(b);
-    }
-    return a.mesure.gainDbi > b.mesure.gainDbi;
-  };
-  std::stable_sort(candidats.begin(), candidats.end(), parGain);
-  for (auto debut = candidats.begin(); debut != candidats.end();) {
+  });
+  while (debut != fin) {
     const double plancher = debut->mesure.gainDbi - ECART_GAIN_EGAL_DB - 1e-9;
-    const auto fin = std::find_if(debut, candidats.end(), [plancher](const TCandidat& c) {
-      return c.mesure.gainDbi < plancher;
+    const auto groupe = std::find_if(
+        debut, fin, [plancher](const TCandidat& c) { return c.mesure.gainDbi < plancher; });
+    std::stable_sort(debut, groupe, [](const TCandidat& a, const TCandidat& b) {
+      return a.mesure.largeurTos2KHz > b.mesure.largeurTos2KHz;
     });
-    std::stable_sort(debut, fin, parTos);
-    debut = fin;
+    debut = groupe;
   }
+}
+
+}  // namespace
+
+std::vector<TCandidat> Classer(std::vector<TCandidat> candidats) {
+  const auto sansBande =
+      std::stable_partition(candidats.begin(), candidats.end(),
+                            [](const TCandidat& c) { return c.mesure.CouvreBande(); });
+  ClasserParGain(candidats.begin(), sansBande);
+  ClasserParGain(sansBande, candidats.end());
   return candidats;
 }
 

@@ -18,11 +18,26 @@ constexpr int LIGNES_MAX = 3;
 
 using TLire = std::function<const TResultatBoucle*(const TBoucle&)>;
 
-// A loop without figures is never the best.
-double Gain(const TResultatBoucle& resultat) {
+// A loop that misses the band is worth less than any that covers it, and more the nearer it
+// comes: the search walks toward the band where it cannot stand in it. A loop without figures is
+// never the best.
+constexpr double PENALITE_HORS_BANDE_DB = 10;
+constexpr double DB_PAR_DOUBLEMENT_DU_TOS = 10;
+
+double Valeur(const TMesure& mesure) {
+  if (!std::isfinite(mesure.gainDbi) || std::isnan(mesure.tosBande)) {
+    return -std::numeric_limits<double>::infinity();
+  }
+  if (mesure.CouvreBande()) {
+    return mesure.gainDbi;
+  }
+  return mesure.gainDbi - PENALITE_HORS_BANDE_DB -
+         DB_PAR_DOUBLEMENT_DU_TOS * std::log2(mesure.tosBande / mesure.tosBandeMax);
+}
+
+double Valeur(const TResultatBoucle& resultat) {
   const auto* mesure = std::get_if<TMesure>(&resultat);
-  return mesure && std::isfinite(mesure->gainDbi) ? mesure->gainDbi
-                                                  : -std::numeric_limits<double>::infinity();
+  return mesure ? Valeur(*mesure) : -std::numeric_limits<double>::infinity();
 }
 
 struct TTrouve {
@@ -133,7 +148,7 @@ std::optional<std::vector<double>> TParcours::Gains(const TLigne& ligne,
   for (const double point : s) {
     const TBoucle boucle = Boucle(ligne, point);
     if (const TResultatBoucle* resultat = lire_(boucle)) {
-      gains.push_back(Gain(*resultat));
+      gains.push_back(Valeur(*resultat));
     } else if (std::find(manquantes_.begin(), manquantes_.end(), boucle) == manquantes_.end()) {
       manquantes_.push_back(boucle);
     }
@@ -204,8 +219,8 @@ TConception TRecherche::Resultat() const {
         continue;
       }
       const auto* mesure = std::get_if<TMesure>(&resultat);
-      if (mesure && std::isfinite(mesure->gainDbi) &&
-          (!meilleur || mesure->gainDbi > meilleur->mesure.gainDbi)) {
+      if (mesure && std::isfinite(Valeur(*mesure)) &&
+          (!meilleur || Valeur(*mesure) > Valeur(meilleur->mesure))) {
         meilleur = TCandidat{boucle, *mesure, {}};
       } else if (!mesure) {
         ++raisons[std::get<QString>(resultat)];

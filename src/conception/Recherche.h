@@ -15,7 +15,8 @@
 #include "forme/Triangle.h"
 
 // The search for the loops that hang in a site: for each orientation and feed allowed, the best
-// loop for the goal, to within 0.1 dB, with few analyses, none twice.
+// loop for the goal among those that cover the band, else the one that comes nearest, to within
+// 0.1 dB, with few analyses, none twice.
 namespace Conception {
 
 inline constexpr double TOLERANCE_DB = 0.1;

@@ -84,6 +84,12 @@ std::optional<QString> RefusBande(const TPlageFrequences& b, double f, QChar ds)
     return u"La bande %1–%2 MHz doit contenir la fréquence, %3 MHz."_s.arg(
         n(b.basMHz, 3), n(b.hautMHz, 3), n(f, 3));
   }
+  const double bas = f * (1 - Nec::DEMI_LARGEUR_BALAYAGE_LARGE);
+  const double haut = f * (1 + Nec::DEMI_LARGEUR_BALAYAGE_LARGE);
+  if (b.basMHz < bas || b.hautMHz > haut) {
+    return u"La bande %1–%2 MHz doit tenir dans F ± 15 %, %3–%4 MHz : NEC-2 ne la calcule pas "
+           u"au-delà."_s.arg(n(b.basMHz, 3), n(b.hautMHz, 3), n(bas, 3), n(haut, 3));
+  }
   return std::nullopt;
 }
 

@@ -80,7 +80,8 @@ struct TBandeEtudiee {
 inline constexpr double DEMI_BANDE_HORS_BANDES = 0.01;  // of F
 TBandeEtudiee BandeEtudiee(double frequenceMHz, const TChoixAdaptation& choix);
 
-// A band named that does not hold F, or upside down: the sentence that says so; or nothing.
+// A band named upside down, that does not hold F, or reaches past F ± 15 % where the wide sweep
+// ends: the sentence that says so; or nothing.
 std::optional<QString> RefusBande(const TPlageFrequences& bande, double frequenceMHz, QChar ds);
 
 // Another band through the match and the feeder; no figures where the solver has none for it.

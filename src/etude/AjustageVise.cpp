@@ -79,7 +79,7 @@ void TAnalyseVisee::Recevoir(const Nec::TSortieNec& s) {
     emit Echouee({Nec::TErreurNec::HorsLimites, *refus, u"Forme impossible une fois ajustée"_s});
     return;
   }
-  emit Terminee({ajustage->perimetreM, ajustage->z, FGainDernierDbi});
+  emit Terminee({ajustage->perimetreM, ajustage->z, FGainDernierDbi, ajustage->penteXOhm});
 }
 
 }  // namespace Etude

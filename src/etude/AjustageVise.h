@@ -16,6 +16,7 @@ struct TAjustageVise {
   double perimetreM;
   std::complex<double> z;  // at F
   double gainViseeDbi;
+  double penteXOhm;  // per unit of f / F, at F: how sharp the loop is
 };
 
 // The trim alone, each length tried at F with the one direction of the goal: a few single runs of

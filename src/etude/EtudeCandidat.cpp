@@ -29,6 +29,7 @@ TEtudeCandidat EtudeCandidat(const TResultatAnalyse& r, const TChoixAdaptation& 
                        r.gainHorizontalDbi,
                        r.coupeTravers,
                        *meilleure,
+                       a.bande,
                        std::nullopt};
   if (a.descente) {
     etude.tosPoste =

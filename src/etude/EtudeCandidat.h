@@ -20,8 +20,9 @@ struct TEtudeCandidat {
   double angleDepartDeg;  // elevation of the maximum
   double gainVerticalDbi, gainHorizontalDbi;
   std::vector<Nec::TPointCoupe> coupeTravers;  // elevation above the horizon, broadside
-  Ligne::TOptionAdaptation adaptation;         // the best of the lines allowed
-  std::optional<double> tosPoste;              // through the feeder, when there is one
+  Ligne::TOptionAdaptation adaptation;         // the best of the lines allowed, over the band
+  TBandeEtudiee bande;
+  std::optional<double> tosPoste;  // through the feeder, when there is one
 };
 
 // From an analysis run with a goal and trimmed. The calculator's own section is not among the

@@ -34,16 +34,17 @@ void TRechercheAjustage::Recevoir(std::complex<double> zF) {
   if (!std::isfinite(zF.real()) || !std::isfinite(zF.imag()) || !(zF.real() > 0)) {
     return;
   }
+  const auto& [p0, z0] = FEssais[FEssais.size() - 2];
   if (std::abs(zF.imag()) <= FToleranceX * zF.real()) {
     const double f0 = FFrequenceMHz;
     FResultat = TAjustage{p1, Nec::CoteUnique(FModele, p1), zF,
-                          Ligne::TOS(Ligne::ZATraversLigne(zF, Ligne::Z_LIGNE_STUB, f0, f0))};
+                          Ligne::TOS(Ligne::ZATraversLigne(zF, Ligne::Z_LIGNE_STUB, f0, f0)),
+                          p1 != p0 ? (zF.imag() - z0.imag()) / (p1 - p0) * p1 : NAN};
     return;
   }
   if (int(FEssais.size()) > ESSAIS_MAX) {
     return;
   }
-  const auto& [p0, z0] = FEssais[FEssais.size() - 2];
   const double suivant = p1 + Nec::PasSecante(p0, z0.imag(), p1, zF.imag());
   if (std::isfinite(suivant) && suivant > 0) {
     FEssai = suivant;

@@ -19,6 +19,9 @@ struct TAjustage {
   double coteM;
   std::complex<double> z;  // at F, at the feed of the trimmed loop
   double tos;              // at 50 Ω through the section
+  // How fast X moves at F per unit of relative change of the perimeter, from the last two tries:
+  // per unit of f / F too, a loop k times longer being at f what the shorter is at k·f.
+  double penteXOhm = 0;
 };
 
 // The perimeter that resonates at F, by secant steps on X at F. Every perimeter is cut into the

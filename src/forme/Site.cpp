@@ -16,6 +16,8 @@ namespace {
 
 constexpr double DEGRE = std::numbers::pi / 180;
 constexpr double TOLERANCE_LIMITE = 0.002;  // m: the search rounds heights to the millimetre
+// A millimetre of height and the trim move a flat triangle's angle by a few hundredths of a degree.
+constexpr double TOLERANCE_ANGLE = 0.1;
 
 // The triangle of that apex angle, its lowest point on the ground: its height and its width.
 TTriangle AuSol(double perimetreM, double angleDeg) {
@@ -152,6 +154,12 @@ std::vector<TLimite> LimitesTouchees(const TSite& site, const TTriangle& triangl
   }
   if (triangle.hauteurBasseM <= site.hauteurMinM + TOLERANCE_LIMITE) {
     limites.push_back(TLimite::HauteurMin);
+  }
+  if (triangle.angleSommetDeg >= ANGLE_SOMMET_MAX - TOLERANCE_ANGLE) {
+    limites.push_back(TLimite::AngleMax);
+  }
+  if (triangle.angleSommetDeg <= ANGLE_SOMMET_MIN + TOLERANCE_ANGLE) {
+    limites.push_back(TLimite::AngleMin);
   }
   return limites;
 }

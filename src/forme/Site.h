@@ -64,7 +64,7 @@ std::variant<TPlageSite, TManqueSite> PlageSite(double perimetreM, const TSite& 
 QString TexteManque(const TManqueSite& manque, double frequenceMHz, QChar ds);
 
 // The site's limits a loop can touch, as its texts and JSON name them.
-enum class TLimite { Mat, Largeur, HauteurMin };
+enum class TLimite { Mat, Largeur, HauteurMin, AngleMax, AngleMin };
 
 struct TDescriptionLimite {
   TLimite limite;
@@ -72,14 +72,17 @@ struct TDescriptionLimite {
   QStringView par;   // after « limité »
 };
 
-inline constexpr std::array<TDescriptionLimite, 3> LIMITES = {{
+// The model's angles bound the search as the site does.
+inline constexpr std::array<TDescriptionLimite, 5> LIMITES = {{
     {TLimite::Mat, u"mat", u"par le mât"},
     {TLimite::Largeur, u"largeur", u"par la largeur"},
     {TLimite::HauteurMin, u"hauteur_min", u"par la hauteur minimale"},
+    {TLimite::AngleMax, u"angle_sommet", u"par l'angle au sommet (160°)"},
+    {TLimite::AngleMin, u"angle_sommet", u"par l'angle au sommet (20°)"},
 }};
 inline constexpr QStringView CODE_SANS_LIMITE = u"aucune";
 
-// The limits the triangle touches to within 2 mm, in the order of LIMITES.
+// The limits the triangle touches to within 2 mm or 0.1°, in the order of LIMITES.
 std::vector<TLimite> LimitesTouchees(const TSite& site, const TTriangle& triangle);
 
 // « limité par le mât et par la largeur », or nothing.

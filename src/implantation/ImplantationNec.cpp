@@ -277,10 +277,17 @@ void TImplantationNec::RecevoirVisee(TPoste& poste,
   } else if (const auto hors = HorsSite(ajustage->perimetreM, tache->boucle)) {
     paire.recherche->Recevoir(tache->boucle, *hors);
   } else {
-    // The match waits for the whole analysis of the best: it weighs only among the best. The
-    // length cut rides along, where a step to the width starts.
-    paire.recherche->Recevoir(tache->boucle,
-                              Conception::TMesure{ajustage->gainViseeDbi, 1, ajustage->perimetreM});
+    // The matches wait for the whole analysis of the best: the band is weighed by the loop's own
+    // sharpness, through an ideal match. The length cut rides along, where a step to the width
+    // starts.
+    const Ligne::TBandeTravail bande =
+        Etude::BandeEtudiee(FDemande->modele.frequenceMHz, FDemande->choix).travail;
+    paire.recherche->Recevoir(
+        tache->boucle,
+        Conception::TMesure{ajustage->gainViseeDbi,
+                            Ligne::TosAdapteAuBord(ajustage->z.real(), ajustage->penteXOhm,
+                                                   FDemande->modele.frequenceMHz, bande),
+                            bande.tosMax, 0, ajustage->perimetreM});
   }
   Distribuer();
 }
@@ -302,7 +309,8 @@ void TImplantationNec::RecevoirComplete(
       // The limits of the loop as it is cut, not of the length the site was walked for.
       paire.candidat = Conception::TCandidat{
           tache->boucle,
-          {etude.gainViseeDbi, etude.adaptation.tosF, etude},
+          {etude.gainViseeDbi, etude.adaptation.pireBande.tos, etude.bande.travail.tosMax,
+           etude.adaptation.largeurTos2KHz, etude},
           Forme::LimitesTouchees(FDemande->site,
                                  Conception::TriangleBoucle(tache->boucle, etude.perimetreM))};
     }

@@ -7,6 +7,7 @@
 #include <QJsonObject>
 
 #include "calc/NombresRegionaux.h"
+#include "etude/TexteAdaptation.h"
 #include "etude/TexteAnalyse.h"
 
 using namespace Qt::StringLiterals;
@@ -106,7 +107,38 @@ QStringList ArgumentsCandidat(const TDemandeImplantation& d, const Conception::T
     a << u"--descente"_s << choix.descente->ligne.nom << u"--longueur-descente"_s
       << Exact(choix.descente->longueurM);
   }
+  if (choix.bande) {
+    a << u"--bande"_s << Exact(choix.bande->basMHz) + u'-' + Exact(choix.bande->hautMHz);
+  }
+  if (choix.coupleur) {
+    a << u"--coupleur"_s;
+  }
   return a;
+}
+
+QString TexteExigenceBande(const Etude::TBandeEtudiee& bande, QChar ds) {
+  return Etude::TexteBandeEtudiee(bande, ds) + u", SWR au poste "_s +
+         Noyau::FormaterFixe(bande.travail.tosMax, 0, ds) + u" au plus"_s +
+         (bande.travail.tosMax > Ligne::TOS_SANS_COUPLEUR ? u" (coupleur au poste)"_s : QString());
+}
+
+QString RaisonHorsBande(const Etude::TEtudeCandidat& e, QChar ds) {
+  return u"SWR %1 à %2 MHz"_s.arg(Noyau::FormaterFixe(e.adaptation.pireBande.tos, 1, ds),
+                                  Noyau::FormaterFixe(e.adaptation.pireBande.frequenceMHz, 3, ds));
+}
+
+std::vector<Forme::TAlimentation> AlimentationsHorsBande(const Conception::TConception& c) {
+  std::vector<Forme::TAlimentation> hors;
+  for (const Conception::TCandidat& candidat : c.candidats) {
+    const Forme::TAlimentation a = candidat.boucle.alimentation;
+    const bool couverte = std::ranges::any_of(c.candidats, [a](const Conception::TCandidat& autre) {
+      return autre.boucle.alimentation == a && autre.mesure.CouvreBande();
+    });
+    if (!couverte && std::ranges::find(hors, a) == hors.end()) {
+      hors.push_back(a);
+    }
+  }
+  return hors;
 }
 
 Nec::TModeleBoucle ModeleCandidat(const Nec::TModeleBoucle& modele,
@@ -143,6 +175,9 @@ QStringList LignesCandidat(const Nec::TModeleBoucle& modele, const Conception::T
     titre += u" — "_s + Forme::TexteLimites(c.limites);
   }
   QStringList lignes = {titre};
+  if (!c.mesure.CouvreBande()) {
+    lignes << u"   Ne tient pas la bande : "_s + RaisonHorsBande(e, ds);
+  }
   lignes << u"   Angle au sommet %1°, point bas %2 m, point haut %3 m, largeur %4 m"_s.arg(
       f(t.angleSommetDeg, 1), f(t.hauteurBasseM, 3), f(t.hauteurHauteM, 3),
       f(t.coteHorizontalM, 3));
@@ -153,12 +188,14 @@ QStringList LignesCandidat(const Nec::TModeleBoucle& modele, const Conception::T
   lignes << u"   Gain visé %1 ; maximum %2 à %3° (vertical %4, horizontal %5)"_s.arg(
       TexteGain(e.gainViseeDbi, ds), TexteGain(e.gainMaxDbi, ds), f(e.angleDepartDeg, 1),
       TexteGain(e.gainVerticalDbi, ds), TexteGain(e.gainHorizontalDbi, ds));
-  QString adaptation = u"   Adaptation : %1, SWR %2 à F, bande 2:1 %3 kHz"_s.arg(
-      e.adaptation.nom, Etude::TexteTOS(e.adaptation.tosF, ds), f(e.adaptation.largeurTos2KHz, 0));
+  QString adaptation = u"   Adaptation : %1, SWR %2 à F"_s.arg(
+      e.adaptation.nom, Etude::TexteTOS(e.adaptation.tosF, ds));
   if (e.tosPoste) {
-    adaptation += u" ; au poste %1"_s.arg(Etude::TexteTOS(*e.tosPoste, ds));
+    adaptation += u" (au poste %1)"_s.arg(Etude::TexteTOS(*e.tosPoste, ds));
   }
   lignes << adaptation;
+  lignes << u"   Sur la bande, au poste : au pire %1 ; bande 2:1 %2"_s.arg(
+      Etude::TextePireBande(e.adaptation, ds), Etude::TexteLargeurTos2(e.adaptation, ds));
   return lignes;
 }
 
@@ -171,10 +208,32 @@ QString TexteImplantation(const TDemandeImplantation& d, const Conception::TConc
       Etude::TexteFil(d.modele, ds));
   lignes << u"Site : "_s + TexteSite(d.site, ds);
   lignes << u"Objectif "_s + TexteObjectif(d.objectif, ds);
+  const Etude::TBandeEtudiee bande = Etude::BandeEtudiee(d.modele.frequenceMHz, d.choix);
+  lignes << u"Bande : "_s + TexteExigenceBande(bande, ds);
   lignes
       << u"%1 boucles analysées par NEC-2, chacune coupée pour résonner à F, ses deux hauteurs gardées."_s
              .arg(c.evaluations);
   lignes << QString();
+  // A feed none of whose loops covers the band is said first, with the best that does.
+  const auto premiere = std::ranges::find_if(
+      c.candidats,
+      [](const Conception::TCandidat& candidat) { return candidat.mesure.CouvreBande(); });
+  for (const Forme::TAlimentation a : AlimentationsHorsBande(c)) {
+    QString phrase = u"Alimentation %1 : aucune boucle ne tient la bande"_s.arg(
+        Forme::DescriptionAlimentation(a).nom);
+    if (premiere != c.candidats.end()) {
+      phrase += u" ; la meilleure qui la tient est la n° %1 (sommet en %2, %3)"_s.arg(
+          QString::number(premiere - c.candidats.begin() + 1), CodeSommet(premiere->boucle.sommet),
+          Forme::DescriptionAlimentation(premiere->boucle.alimentation).nom);
+    }
+    lignes << phrase + u'.';
+  }
+  if (!c.candidats.empty() && premiere == c.candidats.end()) {
+    lignes << u"Aucune boucle de ce site ne tient la bande : elles suivent, par gain."_s;
+  }
+  if (!AlimentationsHorsBande(c).empty()) {
+    lignes << QString();
+  }
   int rang = 1;
   for (const Conception::TCandidat& candidat : c.candidats) {
     lignes << LignesCandidat(d.modele, candidat, rang++, ds) << QString();
@@ -190,6 +249,31 @@ QString TexteImplantation(const TDemandeImplantation& d, const Conception::TConc
   return lignes.join(CRLF) + CRLF;
 }
 
+QByteArray JsonRefusImplantation(const TDemandeImplantation& d, const QString& erreur) {
+  QJsonObject o{{u"erreur"_s, erreur}};
+  if (Forme::RefusSite(d.site, u'.')) {
+    return QJsonDocument(o).toJson(QJsonDocument::Indented);
+  }
+  const auto plage = Forme::PlageSite(d.modele.perimetreM, d.site);
+  if (const auto* manque = std::get_if<Forme::TManqueSite>(&plage)) {
+    for (const Forme::TSite& remede : manque->remedes) {
+      const bool plusHaut = remede.hauteurMaxM > d.site.hauteurMaxM;
+      const bool plusLarge =
+          remede.largeurMaxM && (!d.site.largeurMaxM || *remede.largeurMaxM > *d.site.largeurMaxM);
+      // One remedy alone says what it needs; the two together only where neither alone does.
+      if (plusHaut && !plusLarge) {
+        o[u"hauteur_necessaire_m"_s] = remede.hauteurMaxM;
+      } else if (plusLarge && !plusHaut) {
+        o[u"largeur_necessaire_m"_s] = *remede.largeurMaxM;
+      } else if (plusHaut && plusLarge && manque->remedes.size() == 1) {
+        o[u"hauteur_necessaire_m"_s] = remede.hauteurMaxM;
+        o[u"largeur_necessaire_m"_s] = *remede.largeurMaxM;
+      }
+    }
+  }
+  return QJsonDocument(o).toJson(QJsonDocument::Indented);
+}
+
 QByteArray JsonImplantation(const TDemandeImplantation& d, const Conception::TConception& c) {
   const Forme::TSite& s = d.site;
   const QJsonObject site{
@@ -202,6 +286,7 @@ QByteArray JsonImplantation(const TDemandeImplantation& d, const Conception::TCo
       {u"elevation_deg"_s, d.objectif.ElevationDeg()},
       {u"analyses"_s, c.evaluations},
   };
+  const Etude::TBandeEtudiee bande = Etude::BandeEtudiee(d.modele.frequenceMHz, d.choix);
   QJsonArray candidats;
   for (const Conception::TCandidat& candidat : c.candidats) {
     const Etude::TEtudeCandidat& e = EtudeDuCandidat(candidat);
@@ -224,10 +309,14 @@ QByteArray JsonImplantation(const TDemandeImplantation& d, const Conception::TCo
       limites.append(Forme::LIMITES[size_t(limite)].code.toString());
     }
     o[u"limites"_s] = limites;
-    o[u"adaptation"_s] = QJsonObject{{u"code"_s, e.adaptation.code},
-                                     {u"swr_f"_s, e.adaptation.tosF},
-                                     {u"bande_swr2_khz"_s, e.adaptation.largeurTos2KHz},
-                                     {u"sections"_s, Sections(e.adaptation)}};
+    QJsonObject adaptation{{u"code"_s, e.adaptation.code},
+                           {u"swr_f"_s, e.adaptation.tosF},
+                           {u"sections"_s, Sections(e.adaptation)}};
+    Etude::AjouterJugementBande(adaptation, e.adaptation, e.bande);
+    o[u"adaptation"_s] = adaptation;
+    if (!candidat.mesure.CouvreBande()) {
+      o[u"raison_hors_bande"_s] = RaisonHorsBande(e, u'.');
+    }
     o[u"arguments"_s] = QJsonArray::fromStringList(ArgumentsCandidat(d, candidat));
     o[u"swr_poste"_s] = e.tosPoste ? QJsonValue(*e.tosPoste) : QJsonValue();
     candidats.append(o);
@@ -239,8 +328,20 @@ QByteArray JsonImplantation(const TDemandeImplantation& d, const Conception::TCo
         {u"alimentation"_s, Forme::DescriptionAlimentation(echec.alimentation).option.toString()},
         {u"raison"_s, echec.raison}});
   }
-  return QJsonDocument(
-             QJsonObject{{u"site"_s, site}, {u"candidats"_s, candidats}, {u"echecs"_s, echecs}})
+  QJsonArray horsBande;
+  for (const Forme::TAlimentation a : AlimentationsHorsBande(c)) {
+    horsBande.append(Forme::DescriptionAlimentation(a).option.toString());
+  }
+  const QJsonObject exigence{
+      {u"nom"_s, bande.nom},
+      {u"bande_mhz"_s, QJsonArray{bande.travail.basMHz, bande.travail.hautMHz}},
+      {u"swr_max"_s, bande.travail.tosMax},
+      {u"hors_bandes"_s, bande.horsBandes},
+      {u"alimentations_hors_bande"_s, horsBande}};
+  return QJsonDocument(QJsonObject{{u"site"_s, site},
+                                   {u"bande"_s, exigence},
+                                   {u"candidats"_s, candidats},
+                                   {u"echecs"_s, echecs}})
       .toJson(QJsonDocument::Indented);
 }
 

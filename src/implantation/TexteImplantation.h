@@ -36,4 +36,17 @@ QStringList ArgumentsCandidat(const TDemandeImplantation& demande,
 QByteArray JsonImplantation(const TDemandeImplantation& demande,
                             const Conception::TConception& conception);
 
+// A demand refused, for programs: the sentence (`erreur`), and where the site is too small for the
+// loop, the width or the height that would do (`largeur_necessaire_m`, `hauteur_necessaire_m`).
+QByteArray JsonRefusImplantation(const TDemandeImplantation& demande, const QString& erreur);
+
+// « 40 m (7,000–7,200 MHz), SWR au poste 2 au plus »: the band the search holds the loops to.
+QString TexteExigenceBande(const Etude::TBandeEtudiee& bande, QChar ds);
+
+// « SWR 3,9 à 7,200 MHz »: why a loop does not cover the band.
+QString RaisonHorsBande(const Etude::TEtudeCandidat& etude, QChar ds);
+
+// The feeds none of whose loops covers the band, in the candidates' order.
+std::vector<Forme::TAlimentation> AlimentationsHorsBande(const Conception::TConception& conception);
+
 }  // namespace Implantation

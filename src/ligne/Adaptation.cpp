@@ -179,6 +179,16 @@ TChaine ChaineJusquAuPoste(const TOptionAdaptation& adaptation,
   return chaine;
 }
 
+double TosAdapteAuBord(double r, double penteXOhm, double frequenceMHz,
+                       const TBandeTravail& bande) {
+  const double ecart = std::max(std::abs(bande.basMHz / frequenceMHz - 1),
+                                std::abs(bande.hautMHz / frequenceMHz - 1));
+  // Z / R = 1 + jx once matched: |Γ| = x / √(4 + x²).
+  const double x = std::abs(penteXOhm) * ecart / r;
+  const double gamma = x / std::sqrt(4 + x * x);
+  return r > 0 ? (1 + gamma) / (1 - gamma) : INFINITY;
+}
+
 TPireBande PireSurBande(const std::vector<TPointZ>& balayage, const TChaine& chaine, double basMHz,
                         double hautMHz) {
   const auto tos = [&](double f) {

@@ -69,6 +69,11 @@ struct TDemandeAdaptation {
 TChaine ChaineJusquAuPoste(const TOptionAdaptation& adaptation,
                            const std::optional<TDescente>& descente);
 
+// A loop of R at resonance whose X moves by `penteXOhm` per unit of f / F, through a lossless match
+// that brings R to 50 Ω: its SWR at the band's edge farthest from F. The loop's own Q, which sets
+// how wide a band any simple match gives it.
+double TosAdapteAuBord(double r, double penteXOhm, double frequenceMHz, const TBandeTravail& bande);
+
 // At both edges and at every point of the sweep between them.
 TPireBande PireSurBande(const std::vector<TPointZ>& balayage, const TChaine& chaine, double basMHz,
                         double hautMHz);

@@ -40,10 +40,13 @@ double Ecart(double angle, double meilleur, double dbParRadian2) {
 
 using TGain = std::function<double(const TBoucle&)>;
 
-// The solver's stand-in: it counts its analyses and any loop analysed twice.
+// The solver's stand-in: it counts its analyses and any loop analysed twice. By default every loop
+// covers the band with the same 2:1 band.
 struct TBanc {
   TGain gain;
-  std::function<double(const TBoucle&)> tos = [](const TBoucle&) { return 1.5; };
+  std::function<double(const TBoucle&)> largeur = [](const TBoucle&) { return 100.0; };
+  std::function<double(const TBoucle&)> tosBande = [](const TBoucle&) { return 1.5; };
+  double tosBandeMax = 2;
   std::set<std::tuple<int, int, long long, long long>> vues;
   int analyses = 0, repetitions = 0;
 
@@ -54,7 +57,7 @@ struct TBanc {
           std::tuple{int(b.sommet), int(b.alimentation), std::llround(b.hauteurBasseM * 1000),
                      std::llround(b.hauteurHauteM * 1000)};
       repetitions += !vues.insert(cle).second;
-      return TMesure{gain(b), tos(b), {}};
+      return TMesure{gain(b), tosBande(b), tosBandeMax, largeur(b), {}};
     };
   }
 };
@@ -150,7 +153,7 @@ struct TSiteComplet : testing::Test {
                return Decalage(b) + 0.25 * b.hauteurHauteM -
                       Ecart(b.angleSommetDeg, meilleurAngle, 10);
              },
-             [](const TBoucle& b) { return b.sommet == TSommet::Bas ? 2.0 : 1.2; }};
+             [](const TBoucle& b) { return b.sommet == TSommet::Bas ? 80.0 : 120.0; }};
   TDemande demande{PLAGE, {TBut::Dx}};
 };
 
@@ -170,9 +173,9 @@ TEST_F(TSiteComplet, ChaquePaireUneFoisSansRienAnalyserDeuxFois) {
   }
 }
 
-// Apex down is 0.15 dB better for each feed, but its SWR is worse: apex up goes first. The feeds
-// stand 0.5 dB apart, too far for the SWR to sway.
-TEST_F(TSiteComplet, APeuPresLeTosDepartage) {
+// Apex down is 0.15 dB better for each feed, but its 2:1 band is narrower: apex up goes first. The
+// feeds stand 0.5 dB apart, too far for the band to sway.
+TEST_F(TSiteComplet, APeuPresLaBandeDepartage) {
   const TConception conception = Concevoir(demande, banc.Evaluateur());
   ASSERT_EQ(conception.candidats.size(), 10u);
   const auto rang = [&](TSommet sommet, TAlimentation alimentation) {
@@ -189,27 +192,57 @@ TEST_F(TSiteComplet, APeuPresLeTosDepartage) {
   EXPECT_EQ(rang(TSommet::Bas, TAlimentation::Sommet), 3);
 }
 
-TEST(Classement, LeTosNeDepartageQuAuPlusPresDuMeilleur) {
-  const auto candidat = [](double gain, double tos) { return TCandidat{{}, {gain, tos, {}}, {}}; };
-  // 4.85 is with 5.0; 4.7 is more than 0.2 dB below 5.0, though within 0.2 dB of 4.85.
-  const auto classes =
-      Classer({candidat(4.7, 1.0), candidat(4.85, 1.3), candidat(5.0, 1.6), candidat(3, 1.1)});
-  std::vector<double> gains;
-  for (const TCandidat& c : classes) {
-    gains.push_back(c.mesure.gainDbi);
-  }
-  EXPECT_EQ(gains, (std::vector{4.85, 5.0, 4.7, 3.0}));
+TCandidat Candidat(double gain, double largeur, double tosBande = 1.5) {
+  return TCandidat{{}, {gain, tosBande, 2, largeur, {}}, {}};
 }
 
-// Every series section matches to about 1 : 1: a hundredth of SWR must not put a weaker loop first.
-TEST(Classement, DesTosPresqueEgauxLaissentLeGainDecider) {
-  const auto candidat = [](double gain, double tos) { return TCandidat{{}, {gain, tos, {}}, {}}; };
-  const auto classes = Classer({candidat(1.73, 1.00), candidat(1.80, 1.09), candidat(1.78, 1.3)});
+std::vector<double> Gains(const std::vector<TCandidat>& candidats) {
   std::vector<double> gains;
-  for (const TCandidat& c : classes) {
+  for (const TCandidat& c : candidats) {
     gains.push_back(c.mesure.gainDbi);
   }
-  EXPECT_EQ(gains, (std::vector{1.80, 1.73, 1.78}));
+  return gains;
+}
+
+TEST(Classement, LaBandeNeDepartageQuAuPlusPresDuMeilleur) {
+  // 4.75 is with 5.0; 4.6 is more than 0.3 dB below 5.0, though within 0.3 dB of 4.75.
+  EXPECT_EQ(Gains(Classer(
+                {Candidat(4.6, 900), Candidat(4.75, 300), Candidat(5.0, 100), Candidat(3, 500)})),
+            (std::vector{4.75, 5.0, 4.6, 3.0}));
+}
+
+// The loops that miss the band follow those that cover it, however strong, each part by gain and
+// within 0.3 dB by its 2:1 band; a wide 2:1 band does not carry a loop that misses the band past
+// one that covers it.
+TEST(Classement, CellesQuiTiennentLaBandeDAbord) {
+  EXPECT_EQ(Gains(Classer({Candidat(5.0, 80, 3.9), Candidat(3.6, 700), Candidat(4.8, 90, 2.4),
+                           Candidat(3.5, 750, 2.01), Candidat(3.0, 800)})),
+            (std::vector{3.6, 3.0, 4.8, 5.0, 3.5}));
+}
+
+// The stand-in's best gain, on the mast at 80°, misses the band: only triangles of 90° and flatter
+// keep the SWR under 2 across it. The search finds the best of those, 0.15 dB down; with a tuner
+// in the shack every loop covers the band, and it finds the 80° one.
+TEST(Recherche, LaMeilleureQuiTientLaBande) {
+  TBanc banc{[](const TBoucle& b) {
+    return 2 + 0.25 * b.hauteurHauteM - Ecart(b.angleSommetDeg, 80, 10);
+  }};
+  banc.tosBande = [](const TBoucle& b) { return 1 + (100 - b.angleSommetDeg) / 10; };
+  const TConception bande = Concevoir(DemandeUne(TBut::Dx), banc.Evaluateur());
+  ASSERT_EQ(bande.candidats.size(), 1u);
+  const TCandidat& tenue = bande.candidats.front();
+  EXPECT_TRUE(tenue.mesure.CouvreBande());
+  EXPECT_GE(tenue.boucle.angleSommetDeg, 90 - 1e-9);
+  const double meilleurDansLaBande = 2 + 0.25 * 14 - Ecart(90, 80, 10);
+  EXPECT_GE(tenue.mesure.gainDbi, meilleurDansLaBande - TOLERANCE_DB);
+  EXPECT_LE(banc.analyses, 12);
+
+  TBanc coupleur = banc;
+  coupleur.tosBandeMax = 10;
+  const TConception libre = Concevoir(DemandeUne(TBut::Dx), coupleur.Evaluateur());
+  ASSERT_EQ(libre.candidats.size(), 1u);
+  EXPECT_NEAR(libre.candidats.front().boucle.angleSommetDeg, 80, 3);
+  EXPECT_GE(libre.candidats.front().mesure.gainDbi, 2 + 0.25 * 14 - TOLERANCE_DB);
 }
 
 // Just wide enough for the tallest triangle under the mast: one loop hangs there, one analysis for
@@ -229,7 +262,7 @@ TEST(Recherche, UnSeulTriangleTient) {
 TEST_F(TSiteComplet, LesReponsesDUnLotDansNImporteQuelOrdre) {
   const TConception enOrdre = Concevoir(demande, banc.Evaluateur());
   TRecherche recherche(demande);
-  TBanc autreBanc{banc.gain, banc.tos};  // the evaluator keeps a pointer to its bench
+  TBanc autreBanc{banc.gain, banc.largeur};  // the evaluator keeps a pointer to its bench
   const TEvaluateur evaluer = autreBanc.Evaluateur();
   std::vector<size_t> tailles;
   for (auto lot = recherche.Demandes(); !lot.empty(); lot = recherche.Demandes()) {
@@ -274,7 +307,7 @@ TEST(Recherche, LesBouclesSansChiffres) {
     if (b.angleSommetDeg > 100) {
       return u"calcul NEC-2 non fiable ici"_s;
     }
-    return TMesure{b.angleSommetDeg / 10, 1.5, {}};
+    return TMesure{b.angleSommetDeg / 10};
   });
   ASSERT_EQ(conception.candidats.size(), 1u);
   EXPECT_LE(conception.candidats.front().boucle.angleSommetDeg, 100);
@@ -286,7 +319,7 @@ TEST(Recherche, LesBouclesSansChiffres) {
 // What the caller carries with its figures comes back with the candidate.
 TEST(Recherche, LesDonneesDeLAppelantReviennent) {
   const TConception conception = Concevoir(DemandeUne(TBut::Proche), [](const TBoucle& b) {
-    return TResultatBoucle{TMesure{-b.hauteurBasseM, 1.5, b.hauteurBasseM * 1000}};
+    return TResultatBoucle{TMesure{-b.hauteurBasseM, 1.5, 2, 0, b.hauteurBasseM * 1000}};
   });
   ASSERT_EQ(conception.candidats.size(), 1u);
   EXPECT_EQ(std::any_cast<double>(conception.candidats.front().mesure.donnees), 2500);

@@ -29,6 +29,7 @@ inline Conception::TCandidat CandidatFactice(int n, std::vector<Forme::TLimite> 
                               -25.68 - n,
                               {{0, -30}, {15, 1.68 - 0.25 * n}, {20, 2.03 - 0.25 * n}, {90, -10}},
                               {},
+                              Etude::BandeEtudiee(7.1, {}),
                               1.02 + 0.01 * n};
   etude.adaptation.type = Ligne::TTypeAdaptation::Serie;
   etude.adaptation.nom = QStringLiteral("série Ecoflex 10 à la boucle + Échelle 450");
@@ -39,13 +40,19 @@ inline Conception::TCandidat CandidatFactice(int n, std::vector<Forme::TLimite> 
                              Ligne::TTroncon{*Ligne::TrouverLigne(QStringLiteral("Échelle 450")),
                                              etude.adaptation.longueursM[1]}};
   etude.adaptation.tosF = 1.01;
-  etude.adaptation.largeurTos2KHz = 133 + n;
+  etude.adaptation.largeurTos2KHz = 233 + n;
+  etude.adaptation.bandeTos2 = Ligne::TBande{7.0, 7.2};
+  etude.adaptation.pireBande = {1.52 + 0.01 * n, n % 2 ? 7.0 : 7.2};
+  etude.adaptation.couvreBande = true;
   const Conception::TBoucle boucle{
       sommet, alimentation,
       Forme::Triangle({sommet, Forme::ANGLE_EQUILATERAL, haut, alimentation}, perimetre, bas)
           .angleSommetDeg,
       bas, haut};
-  return {boucle, {etude.gainViseeDbi, etude.adaptation.tosF, etude}, std::move(limites)};
+  return {boucle,
+          {etude.gainViseeDbi, etude.adaptation.pireBande.tos, Ligne::TOS_SANS_COUPLEUR,
+           etude.adaptation.largeurTos2KHz, etude},
+          std::move(limites)};
 }
 
 // `candidats` loops ranked, the first against the mast and the width, and one feed without a loop.

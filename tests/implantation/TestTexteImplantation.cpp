@@ -42,12 +42,16 @@ TEST(TexteImplantation, ChaqueChiffreALaPlaceQuiLeNomme) {
            u"-25.68 dBi)"_s,
            u"Gain visé 1.43 dBi ; maximum 1.78 dBi à 21.2° (vertical 1.73 dBi, horizontal "
            u"-26.68 dBi)"_s,
-           u"SWR 1.01 : 1 à F, bande 2:1 133 kHz ; au poste 1.02 : 1"_s,
+           u"Bande : 40 m (7.000–7.200 MHz), SWR au poste 2 au plus\r\n"_s,
+           u"SWR 1.01 : 1 à F (au poste 1.02 : 1)\r\n"_s,
+           u"Sur la bande, au poste : au pire 1.52 : 1 à 7.200 MHz ; bande 2:1 233 kHz"_s,
+           u"Sur la bande, au poste : au pire 1.53 : 1 à 7.000 MHz ; bande 2:1 234 kHz"_s,
            u"Sans boucle, sommet en bas, alimentation : côté oblique, à λ/4 du sommet — Le point "
            u"à λ/4"_s,
        }) {
     EXPECT_TRUE(texte.contains(attendu)) << attendu.toStdString() << "\n" << texte.toStdString();
   }
+  EXPECT_FALSE(texte.contains(u"ne tient"_s)) << texte.toStdString();
   const Forme::TTriangle t = TriangleCandidat(c.candidats.front());
   EXPECT_TRUE(
       texte.contains(u"Angle au sommet %1°, point bas 2.530 m, point haut 13.970 m, "
@@ -79,6 +83,8 @@ TEST(TexteImplantation, LeJsonNommeChaqueChiffre) {
       {"point_bas", Conception::TBut::Dx, 1, u"hauteur_basse_m", 3.53},
       {"point_haut", Conception::TBut::Dx, 1, u"hauteur_haute_m", 13.97},
       {"au_poste", Conception::TBut::Dx, 1, u"swr_poste", 1.03},
+      {"raison_sans_objet", Conception::TBut::Dx, 1, u"raison_hors_bande",
+       QJsonValue(QJsonValue::Undefined)},
   };
   for (const TCas& c : cas) {
     SCOPED_TRACE(c.nom);
@@ -94,6 +100,49 @@ TEST(TexteImplantation, LeJsonNommeChaqueChiffre) {
       EXPECT_EQ(lu, c.attendu);
     }
   }
+}
+
+// A feed none of whose loops covers the band is said, with the best loop that does; the loop says
+// why, in words and in JSON, with its match's figures over the band. A 2:1 band that runs past the
+// wide sweep is a floor, never a width.
+TEST(TexteImplantation, UneAlimentationSansLaBandeEtSaRaison) {
+  Conception::TConception c = ConceptionFactice(2);
+  Conception::TCandidat& hors = c.candidats[0];
+  Etude::TEtudeCandidat& e = std::any_cast<Etude::TEtudeCandidat&>(hors.mesure.donnees);
+  e.adaptation.pireBande = {3.91, 7.2};
+  e.adaptation.couvreBande = false;
+  hors.mesure.tosBande = 3.91;
+  Etude::TEtudeCandidat& large =
+      std::any_cast<Etude::TEtudeCandidat&>(c.candidats[1].mesure.donnees);
+  large.adaptation.largeurOuverte = true;
+  large.adaptation.largeurTos2KHz = 2130;
+
+  const QString texte = TexteImplantation(DemandeFactice(), c, u'.');
+  for (const QString& attendu : {
+           u"Alimentation milieu du côté horizontal : aucune boucle ne tient la bande ; la "
+           u"meilleure "
+           u"qui la tient est la n° 2 (sommet en bas, milieu d'un côté oblique)."_s,
+           u"   Ne tient pas la bande : SWR 3.9 à 7.200 MHz\r\n"_s,
+           u"bande 2:1 plus de 2130 kHz"_s,
+       }) {
+    EXPECT_TRUE(texte.contains(attendu)) << attendu.toStdString() << "\n" << texte.toStdString();
+  }
+
+  const QJsonObject o = QJsonDocument::fromJson(JsonImplantation(DemandeFactice(), c)).object();
+  EXPECT_EQ(o[u"bande"_s][u"alimentations_hors_bande"_s], QJsonArray{u"base"_s});
+  EXPECT_EQ(o[u"bande"_s][u"bande_mhz"_s], (QJsonArray{7.0, 7.2}));
+  const QJsonArray candidats = o[u"candidats"_s].toArray();
+  EXPECT_EQ(candidats[0][u"raison_hors_bande"_s], u"SWR 3.9 à 7.200 MHz"_s);
+  const QJsonObject a0 = candidats[0][u"adaptation"_s].toObject();
+  EXPECT_EQ(a0[u"swr_bande_max"_s], 3.91);
+  EXPECT_EQ(a0[u"frequence_swr_max_mhz"_s], 7.2);
+  EXPECT_EQ(a0[u"couvre_bande"_s], false);
+  EXPECT_EQ(a0[u"bande_swr2_khz"_s], 233);
+  EXPECT_FALSE(a0.contains(u"bande_swr2_min_khz"_s));
+  const QJsonObject a1 = candidats[1][u"adaptation"_s].toObject();
+  EXPECT_EQ(a1[u"couvre_bande"_s], true);
+  EXPECT_TRUE(a1[u"bande_swr2_khz"_s].isNull());
+  EXPECT_EQ(a1[u"bande_swr2_min_khz"_s], 2130);
 }
 
 // Each section from the loop down, as long as the match cuts it; a transformer has none.
