@@ -15,14 +15,15 @@ namespace {
 constexpr double PAS_SONDE = 0.25;  // of the line across
 constexpr int AFFINAGES_MAX = 4;    // parabolas on one line
 constexpr int LIGNES_MAX = 3;
+constexpr int BISSECTIONS_BORD = 3;  // an eighth of the gap where the band's edge lies
 
 using TLire = std::function<const TResultatBoucle*(const TBoucle&)>;
 
-// A loop that misses the band is worth less than any that covers it, and more the nearer it
-// comes: the search walks toward the band where it cannot stand in it. A loop without figures is
-// never the best.
-constexpr double PENALITE_HORS_BANDE_DB = 10;
-constexpr double DB_PAR_DOUBLEMENT_DU_TOS = 10;
+// A loop that misses the band loses 30 dB for each doubling of its SWR past what the band asks, 4
+// dB a tenth past it: more than the gain a loop wins across a site, so that the search walks to the
+// band's edge, and without a step there, so that its parabolas find that edge. A loop without
+// figures is never the best.
+constexpr double DB_PAR_DOUBLEMENT_DU_TOS = 30;
 
 double Valeur(const TMesure& mesure) {
   if (!std::isfinite(mesure.gainDbi) || std::isnan(mesure.tosBande)) {
@@ -31,7 +32,7 @@ double Valeur(const TMesure& mesure) {
   if (mesure.CouvreBande()) {
     return mesure.gainDbi;
   }
-  return mesure.gainDbi - PENALITE_HORS_BANDE_DB -
+  return mesure.gainDbi -
          DB_PAR_DOUBLEMENT_DU_TOS * std::log2(mesure.tosBande / mesure.tosBandeMax);
 }
 
@@ -68,6 +69,11 @@ class TParcours {
   void Chercher();
   std::optional<TTrouve> Ligne(const TLigne& ligne, const std::vector<double>& connus);
   std::optional<std::vector<double>> Gains(const TLigne& ligne, const std::vector<double>& s);
+  std::optional<double> Bord(const TLigne& ligne, std::vector<TPointLigne> points);
+  const TMesure* Mesure(const TLigne& ligne, double s) const {
+    const TResultatBoucle* resultat = lire_(Boucle(ligne, s));
+    return resultat ? std::get_if<TMesure>(resultat) : nullptr;
+  }
   TBoucle Boucle(const TLigne& ligne, double s) const {
     return BouclePour(demande_.plage, sommet_, alimentation_,
                       PositionSur(demande_.plage, ligne, s));
@@ -138,8 +144,48 @@ std::optional<TTrouve> TParcours::Ligne(const TLigne& ligne, const std::vector<d
       break;
     }
   }
+  for (int n = 0; n < BISSECTIONS_BORD; ++n) {
+    const auto bord = Bord(ligne, points);
+    if (!bord) {
+      break;
+    }
+    const auto gain = Gains(ligne, {*bord});
+    if (!gain) {
+      return std::nullopt;
+    }
+    points.push_back({*bord, gain->front()});
+  }
   const auto meilleur = std::max_element(points.begin(), points.end(), ParGain);
   return TTrouve{PositionSur(demande_.plage, ligne, meilleur->s), meilleur->gainDbi};
+}
+
+// Where the best point covers the band and its neighbour on the line is stronger but does not,
+// the band's edge lies between them, and with it the best loop that covers the band: the middle
+// of the two. A parabola cannot see that edge.
+std::optional<double> TParcours::Bord(const TLigne& ligne, std::vector<TPointLigne> points) {
+  std::sort(points.begin(), points.end(),
+            [](const TPointLigne& a, const TPointLigne& b) { return a.s < b.s; });
+  const auto meilleur = std::max_element(points.begin(), points.end(), ParGain);
+  const TMesure* m = Mesure(ligne, meilleur->s);
+  if (!m || !m->CouvreBande()) {
+    return std::nullopt;
+  }
+  std::optional<double> bord;
+  double gainVoisin = m->gainDbi;
+  for (const auto voisin : {std::prev(meilleur), std::next(meilleur)}) {
+    if (voisin < points.begin() || voisin >= points.end()) {
+      continue;
+    }
+    const TMesure* v = Mesure(ligne, voisin->s);
+    if (v && !v->CouvreBande() && v->gainDbi > gainVoisin) {
+      gainVoisin = v->gainDbi;
+      bord = (meilleur->s + voisin->s) / 2;
+    }
+  }
+  if (!bord || Boucle(ligne, *bord) == Boucle(ligne, meilleur->s)) {
+    return std::nullopt;
+  }
+  return bord;
 }
 
 std::optional<std::vector<double>> TParcours::Gains(const TLigne& ligne,
