@@ -308,7 +308,11 @@ QPolarChart* GraphiqueDiagramme(const std::vector<Nec::TPointCoupe>& coupe, doub
 }
 
 QColor CouleurCoupe(size_t rang) {
-  static const QColor COULEURS[] = {QColor(0, 0, 160), QColor(220, 110, 0), QColor(0, 140, 0)};
+  // Ten rows of a search can be ticked at once: ten colours apart from each other.
+  static const QColor COULEURS[] = {QColor(0, 0, 160),   QColor(220, 110, 0),  QColor(0, 140, 0),
+                                    QColor(200, 0, 0),   QColor(120, 40, 160), QColor(140, 90, 40),
+                                    QColor(220, 0, 160), QColor(110, 110, 0),  QColor(0, 140, 150),
+                                    QColor(0, 0, 0)};
   return COULEURS[rang % std::size(COULEURS)];
 }
 

@@ -29,9 +29,10 @@ QString TexteSource(const Ligne::TLigne& ligne, QChar ds) {
 
 TPartieAdaptation::TPartieAdaptation(ISourceAnalyse& source, QChar ds, QWidget* parent)
     : QWidget(parent), FSource(source), FSeparateurDecimal(ds) {
-  TableOptions = new QTableWidget(0, 6, this);
-  TableOptions->setHorizontalHeaderLabels(
-      {u"Adaptation"_s, u"Degrés"_s, u"À couper"_s, u"SWR à F"_s, u"Bande SWR < 2"_s, u"Pertes"_s});
+  TableOptions = new QTableWidget(0, 7, this);
+  TableOptions->setHorizontalHeaderLabels({u"Adaptation"_s, u"Degrés"_s, u"À couper"_s,
+                                           u"SWR à F"_s, u"Au pire sur la bande"_s,
+                                           u"Bande SWR < 2"_s, u"Pertes"_s});
   TableOptions->setEditTriggers(QAbstractItemView::NoEditTriggers);
   TableOptions->setSelectionBehavior(QAbstractItemView::SelectRows);
   TableOptions->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -198,6 +199,8 @@ void TPartieAdaptation::Afficher() {
                                 degres.isEmpty() ? u"—"_s : degres.join(u" + "_s),
                                 metres.isEmpty() ? u"—"_s : metres.join(u" + "_s) + u" m"_s,
                                 Etude::TexteTOS(o.tosF, FSeparateurDecimal),
+                                Etude::TexteTOS(o.pireBande.tos, FSeparateurDecimal) + u" à "_s +
+                                    f(o.pireBande.frequenceMHz, 3),
                                 Etude::TexteLargeurTos2(o, FSeparateurDecimal),
                                 f(o.perteDb, 2) + u" dB"_s};
     const QString bulle =
@@ -209,6 +212,9 @@ void TPartieAdaptation::Afficher() {
       TableOptions->setItem(i, colonne, cellule);
     }
   }
+  TableOptions->horizontalHeaderItem(4)->setToolTip(
+      u"SWR au poste, à travers l'adaptation et la descente, sur "_s +
+      Etude::TexteExigenceBande(a.bande, FSeparateurDecimal));
   TableOptions->selectRow(int(a.choisie));
   LabelDescente->setText(u"Adaptation choisie : "_s + a.Choisie().nom + u". "_s +
                          Etude::PhraseDescente(a, FSeparateurDecimal) + u'.');

@@ -9,6 +9,7 @@
 #include <QDoubleSpinBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
@@ -31,9 +32,54 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QSize TAILLE_VIGNETTE(72, 44);
-constexpr int COURBES = 3;  // the best candidates whose cuts the chart overlays
+constexpr int COURBES = 3;  // the best candidates ticked at first, whose cuts the chart overlays
+constexpr int LIGNES_VISIBLES = 10;
 
-enum TColonne { Rang, Vue, Boucle, Dimensions, Coupe, Gain, Adaptation, Limite, COLONNES };
+enum TColonne {
+  Rang,
+  Vue,
+  Boucle,
+  Dimensions,
+  Coupe,
+  Gain,
+  Bande,
+  Largeur,
+  Adaptation,
+  Limite,
+  COLONNES
+};
+
+// « 7,000–7,200 », as the band field shows and reads it.
+QString TexteBords(double basMHz, double hautMHz, QChar ds) {
+  const Noyau::TFormateur f{ds};
+  return f(basMHz, 3) + u"–"_s + f(hautMHz, 3);
+}
+
+// The band typed (« 7,000–7,100 », « 7.0-7.1 »), none where the field is empty; or the sentence
+// that refuses it.
+std::variant<std::optional<Etude::TPlageFrequences>, QString> LireBande(const QString& texte,
+                                                                        double frequenceMHz,
+                                                                        QChar ds) {
+  if (texte.trimmed().isEmpty()) {
+    return std::nullopt;
+  }
+  QString normal = texte;
+  normal.replace(u'–', u'-');
+  const QStringList bords = normal.split(u'-');
+  std::optional<double> bas, haut;
+  if (bords.size() == 2) {
+    bas = Noyau::ConvertirNombre(Noyau::NormaliserSeparateurs(bords[0].trimmed(), ds), ds);
+    haut = Noyau::ConvertirNombre(Noyau::NormaliserSeparateurs(bords[1].trimmed(), ds), ds);
+  }
+  if (!bas || !haut) {
+    return u"La bande s'écrit en MHz, du bas vers le haut : 7%1000–7%1100."_s.arg(ds);
+  }
+  const Etude::TPlageFrequences bande{*bas, *haut};
+  if (const auto refus = Etude::RefusBande(bande, frequenceMHz, ds)) {
+    return *refus;
+  }
+  return std::optional(bande);
+}
 
 QDoubleSpinBox* SpinCote(double valeur, QWidget* parent) {
   auto* spin = new QDoubleSpinBox(parent);
@@ -98,6 +144,13 @@ TPartieConception::TPartieConception(ISourceAnalyse& source, QChar ds, QWidget* 
     CheckAlimentations[i] = new QCheckBox(Capitale(a.nom.toString()), this);
     CheckAlimentations[i]->setChecked(permis(d.alimentations, a.alimentation));
   }
+  EditBande = new QLineEdit(this);
+  EditBande->setToolTip(
+      u"La bande travaillée, en MHz : vide, la bande amateur de F. Chaque boucle doit y garder "
+      u"un SWR de 2 au poste, ou 10 avec un coupleur."_s);
+  EditBande->setMaximumWidth(QFontMetrics(font()).horizontalAdvance(u"000,000–000,000"_s) + 16);
+  CheckCoupleur = new QCheckBox(u"coupleur au poste"_s, this);
+  CheckCoupleur->setToolTip(u"La bande demande alors un SWR de 10 au plus au poste"_s);
   RadioDx = new QRadioButton(u"DX, élévation"_s, this);
   RadioProche = new QRadioButton(u"proche (NVIS)"_s, this);
   RadioProche->setToolTip(u"Le gain au zénith, pour les stations à quelques centaines de km"_s);
@@ -124,7 +177,13 @@ TPartieConception::TPartieConception(ISourceAnalyse& source, QChar ds, QWidget* 
   TableCandidats = new QTableWidget(0, COLONNES, this);
   TableCandidats->setHorizontalHeaderLabels(
       {u"n°"_s, u"Vue"_s, u"Boucle"_s, u"Bas – haut\nlargeur, angle"_s, u"À couper\nZ à F"_s,
-       EnteteGain(d.objectif, ds), u"Adaptation\nSWR à F"_s, u"Limite"_s});
+       EnteteGain(d.objectif, ds), u"Sur la bande\nSWR au pire"_s, u"Bande\nSWR < 2"_s,
+       u"Adaptation\nSWR à F"_s, u"Limite"_s});
+  TableCandidats->horizontalHeaderItem(Rang)->setToolTip(
+      u"Cochez les boucles dont le graphique montre la coupe"_s);
+  TableCandidats->horizontalHeaderItem(Bande)->setToolTip(
+      u"Le SWR au poste au pire sur la bande, à travers l'adaptation et la descente ; ✗ : au-delà "
+      u"de ce que la bande demande"_s);
   TableCandidats->setEditTriggers(QAbstractItemView::NoEditTriggers);
   TableCandidats->setSelectionBehavior(QAbstractItemView::SelectRows);
   TableCandidats->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -133,7 +192,10 @@ TPartieConception::TPartieConception(ISourceAnalyse& source, QChar ds, QWidget* 
   TableCandidats->verticalHeader()->hide();
   TableCandidats->verticalHeader()->setDefaultSectionSize(TAILLE_VIGNETTE.height() + 4);
   TableCandidats->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-  TableCandidats->setMinimumHeight(150);
+  // Ten rows at once, the rest scrolled.
+  TableCandidats->setMinimumHeight(LIGNES_VISIBLES *
+                                       TableCandidats->verticalHeader()->defaultSectionSize() +
+                                   2 * QFontMetrics(font()).lineSpacing() + 12);
   // Up to ten sentences: a few lines high, the rest scrolled, the table keeps its room.
   TexteEchecs = new QPlainTextEdit(this);
   TexteEchecs->setReadOnly(true);
@@ -166,6 +228,8 @@ TPartieConception::TPartieConception(ISourceAnalyse& source, QChar ds, QWidget* 
   for (QCheckBox* case_ : CheckAlimentations) {
     alimentations->addWidget(case_);
   }
+  alimentations->addSpacing(24);
+  ajouter(alimentations, {titre(u"Bande (MHz) :"_s), EditBande, CheckCoupleur});
   alimentations->addStretch(1);
 
   auto* commandes = new QHBoxLayout;
@@ -202,6 +266,13 @@ TPartieConception::TPartieConception(ISourceAnalyse& source, QChar ds, QWidget* 
   connect(BtnAnnuler, &QPushButton::clicked, this, [this] { FSource.AnnulerConception(); });
   connect(BtnAppliquer, &QPushButton::clicked, this, &TPartieConception::Appliquer);
   connect(TableCandidats, &QTableWidget::itemSelectionChanged, this, &TPartieConception::Afficher);
+  connect(TableCandidats, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+    if (item->column() == Rang) {
+      MontrerCoupesCochees();
+    }
+  });
+  connect(EditBande, &QLineEdit::editingFinished, this, &TPartieConception::ReglerBande);
+  connect(CheckCoupleur, &QCheckBox::toggled, this, &TPartieConception::ReglerBande);
   for (QDoubleSpinBox* spin : {SpinHautMax, SpinBasMin, SpinLargeurMax}) {
     connect(spin, &QDoubleSpinBox::editingFinished, this, &TPartieConception::Suivre);
   }
@@ -213,6 +284,7 @@ TPartieConception::TPartieConception(ISourceAnalyse& source, QChar ds, QWidget* 
   // Of two exclusive buttons, one toggles at every change.
   connect(RadioProche, &QRadioButton::toggled, this, [this](bool proche) {
     SpinElevation->setEnabled(!proche);
+    FSource.MontrerObjectif(proche ? Conception::TBut::Proche : Conception::TBut::Dx);
     Suivre();
   });
   for (QCheckBox* case_ : CheckAlimentations) {
@@ -269,6 +341,28 @@ void TPartieConception::Suivre() {
   }
 }
 
+// The band typed and the tuner set the design's band: the matches, the sheet and the next search
+// all judge over it. A band refused stays in the field, said, and sets nothing.
+void TPartieConception::ReglerBande() {
+  const TEtatVerification& etat = FSource.Etat();
+  if (!etat.calcul) {
+    return;
+  }
+  const auto lue = LireBande(EditBande->text(), etat.calcul->FFrequence, FSeparateurDecimal);
+  if (const auto* refus = std::get_if<QString>(&lue)) {
+    EditBande->setStyleSheet(u"color: #b00000"_s);
+    EditBande->setToolTip(*refus);
+    return;
+  }
+  EditBande->setStyleSheet(QString());
+  TReglageAnalyse reglage = etat.reglage;
+  reglage.adaptation.bande = std::get<std::optional<Etude::TPlageFrequences>>(lue);
+  reglage.adaptation.coupleur = CheckCoupleur->isChecked();
+  if (!(reglage == etat.reglage)) {
+    FSource.Regler(reglage);
+  }
+}
+
 void TPartieConception::Appliquer() {
   const TEtatVerification& etat = FSource.Etat();
   const int rang = TableCandidats->currentRow();
@@ -296,6 +390,20 @@ void TPartieConception::Afficher() {
     LabelEssai->setText(c.essai ? TexteEssai(*c.essai, FSeparateurDecimal) : QString());
   }
   LabelEtat->setText(PhraseConception(etat, FSeparateurDecimal));
+  EditBande->setEnabled(etat.calcul.has_value());
+  CheckCoupleur->setEnabled(etat.calcul.has_value());
+  if (etat.calcul) {
+    const Etude::TBandeEtudiee deF = Etude::BandeEtudiee(etat.calcul->FFrequence, {});
+    EditBande->setPlaceholderText(
+        TexteBords(deF.travail.basMHz, deF.travail.hautMHz, FSeparateurDecimal));
+  }
+  const auto& bande = etat.reglage.adaptation.bande;
+  if (!EditBande->hasFocus() && EditBande->styleSheet().isEmpty()) {
+    EditBande->setText(bande ? TexteBords(bande->basMHz, bande->hautMHz, FSeparateurDecimal)
+                             : QString());
+  }
+  const QSignalBlocker bloque(CheckCoupleur);
+  CheckCoupleur->setChecked(etat.reglage.adaptation.coupleur);
   if (FMontre != std::pair(c.numero, c.phase)) {
     FMontre = {c.numero, c.phase};
     MontrerResultat();
@@ -336,27 +444,38 @@ void TPartieConception::MontrerCandidats(const TEtatConception& c) {
   const double echelle =
       EchelleVignettes(triangles, demande.site.hauteurMaxM, QSizeF(TAILLE_VIGNETTE));
   TableCandidats->horizontalHeaderItem(Gain)->setText(EnteteGain(demande.objectif, ds));
+  const QSignalBlocker bloque(TableCandidats);
   TableCandidats->setRowCount(int(candidats.size()));
-  std::vector<TCoupeNommee> coupes;
   for (size_t i = 0; i < candidats.size(); ++i) {
     const Conception::TCandidat& candidat = candidats[i];
     const TLigneCandidat l = LigneCandidat(candidat, ds);
-    const QString textes[COLONNES] = {QString::number(i + 1), QString(), l.boucle,
-                                      l.dimensions,           l.coupe,   l.gain,
-                                      l.adaptation,           l.limite};
+    const QString textes[COLONNES] = {QString::number(i + 1),
+                                      QString(),
+                                      l.boucle,
+                                      l.dimensions,
+                                      l.coupe,
+                                      l.gain,
+                                      l.bande,
+                                      l.largeur,
+                                      l.adaptation,
+                                      l.limite};
     for (int colonne = 0; colonne < COLONNES; ++colonne) {
       TableCandidats->setItem(int(i), colonne, new QTableWidgetItem(textes[colonne]));
+    }
+    QTableWidgetItem* rang = TableCandidats->item(int(i), Rang);
+    rang->setFlags(rang->flags() | Qt::ItemIsUserCheckable);
+    rang->setCheckState(i < COURBES ? Qt::Checked : Qt::Unchecked);
+    if (!candidat.mesure.CouvreBande()) {
+      TableCandidats->item(int(i), Bande)->setForeground(QColor(176, 0, 0));
+      TableCandidats->item(int(i), Bande)
+          ->setToolTip(u"Ne tient pas la bande : "_s +
+                       Implantation::RaisonHorsBande(Implantation::EtudeDuCandidat(candidat), ds));
     }
     TableCandidats->item(int(i), Boucle)
         ->setToolTip(NomBoucle(candidat.boucle.sommet, candidat.boucle.alimentation));
     TableCandidats->item(int(i), Vue)
         ->setData(Qt::DecorationRole, Vignette(triangles[i], candidat.boucle.alimentation,
                                                demande.site.hauteurMaxM, echelle));
-    if (i < COURBES) {
-      coupes.push_back(
-          {u"%1. "_s.arg(i + 1) + NomCourt(candidat.boucle.sommet, candidat.boucle.alimentation),
-           Implantation::EtudeDuCandidat(candidat).coupeTravers});
-    }
   }
   // The table as wide as its columns, the chart the rest.
   TableCandidats->resizeColumnsToContents();
@@ -364,7 +483,25 @@ void TPartieConception::MontrerCandidats(const TEtatConception& c) {
                       TableCandidats->verticalScrollBar()->sizeHint().width() +
                       2 * TableCandidats->frameWidth();
   Resultats->setSizes({largeur, std::max(0, Resultats->width() - largeur)});
-  MontrerCoupes(coupes, demande.objectif);
+  MontrerCoupesCochees();
+}
+
+void TPartieConception::MontrerCoupesCochees() {
+  const TEtatConception& c = FSource.Etat().conception;
+  if (!c.resultat || !c.lancee) {
+    return;
+  }
+  std::vector<TCoupeNommee> coupes;
+  for (int i = 0; i < TableCandidats->rowCount() && i < int(c.resultat->candidats.size()); ++i) {
+    if (TableCandidats->item(i, Rang)->checkState() != Qt::Checked) {
+      continue;
+    }
+    const Conception::TCandidat& candidat = c.resultat->candidats[size_t(i)];
+    coupes.push_back(
+        {u"%1. "_s.arg(i + 1) + NomCourt(candidat.boucle.sommet, candidat.boucle.alimentation),
+         Implantation::EtudeDuCandidat(candidat).coupeTravers});
+  }
+  MontrerCoupes(coupes, c.lancee->objectif);
 }
 
 void TPartieConception::MontrerCoupes(const std::vector<TCoupeNommee>& coupes,

@@ -12,6 +12,7 @@ class QChartView;
 class QCheckBox;
 class QDoubleSpinBox;
 class QLabel;
+class QLineEdit;
 class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
@@ -20,10 +21,10 @@ class QSpinBox;
 class QSplitter;
 class QTableWidget;
 
-// The search for the loops that hang in the builder's site, and the one to analyse: the site and
-// the goal, the search as it runs, the candidates ranked with their side views to one scale, their
-// elevation cuts, and « Appliquer », which gives the analysis the candidate picked. The
-// « Conception » tab of the analysis window.
+// The search for the loops that hang in the builder's site, and the one to analyse: the site, the
+// band worked and the goal, the search as it runs, the candidates ranked with their side views to
+// one scale, the elevation cuts of those ticked, and « Appliquer », which gives the analysis the
+// candidate picked. The « Conception » tab of the analysis window.
 class TPartieConception : public QWidget {
   Q_OBJECT
 
@@ -43,6 +44,8 @@ class TPartieConception : public QWidget {
   void Suivre();
   void MontrerResultat();
   void MontrerCandidats(const TEtatConception& conception);
+  void MontrerCoupesCochees();
+  void ReglerBande();
   void MontrerCoupes(const std::vector<TCoupeNommee>& coupes,
                      const Conception::TObjectif& objectif);
 
@@ -58,6 +61,8 @@ class TPartieConception : public QWidget {
   QCheckBox* CheckSommetHaut = nullptr;
   QCheckBox* CheckSommetBas = nullptr;
   std::array<QCheckBox*, Forme::ALIMENTATIONS.size()> CheckAlimentations{};
+  QLineEdit* EditBande = nullptr;
+  QCheckBox* CheckCoupleur = nullptr;
   QRadioButton* RadioDx = nullptr;
   QRadioButton* RadioProche = nullptr;
   QSpinBox* SpinElevation = nullptr;

@@ -1,6 +1,7 @@
 #include "analyse/TexteConception.h"
 
 #include "calc/NombresRegionaux.h"
+#include "etude/TexteAdaptation.h"
 #include "etude/TexteAnalyse.h"
 #include "implantation/TexteImplantation.h"
 
@@ -37,6 +38,10 @@ TLigneCandidat LigneCandidat(const Conception::TCandidat& c, QChar ds) {
       f(e.perimetreM, 3) + u" m\n"_s + Etude::TexteImpedance(e.z, ds),
       TexteGain(e.gainViseeDbi, ds) + u"\n"_s + TexteGain(e.gainMaxDbi, ds) + u" à "_s +
           f(e.angleDepartDeg, 0) + u"°"_s,
+      Etude::TexteTOS(e.adaptation.pireBande.tos, ds) +
+          (c.mesure.CouvreBande() ? QString() : u" ✗"_s) + u"\nà "_s +
+          f(e.adaptation.pireBande.frequenceMHz, 3) + u" MHz"_s,
+      Etude::TexteLargeurTos2(e.adaptation, ds).replace(u"plus de "_s, u"plus de\n"_s),
       adaptation,
       c.limites.empty() ? u"—"_s : Forme::TexteLimites(c.limites).replace(u" et "_s, u"\net "_s)};
 }
@@ -73,7 +78,7 @@ QString PhraseConception(const TEtatVerification& etat, QChar ds) {
         return *refus;
       }
       if (c.perimee) {
-        static const QString RAISONS[] = {u"le calcul"_s, u"le sol"_s, u"le fil"_s};
+        static const QString RAISONS[] = {u"le calcul"_s, u"le sol"_s, u"le fil"_s, u"la bande"_s};
         return u"La recherche précédente est effacée : %1 a changé depuis. Cherchez à "
                u"nouveau."_s.arg(RAISONS[int(*c.perimee)]);
       }
@@ -100,6 +105,16 @@ QString PhraseConception(const TEtatVerification& etat, QChar ds) {
       u"%1 boucles analysées par NEC-2 à %2 MHz, chacune coupée pour résonner à F, ses deux "
       u"hauteurs gardées ; la meilleure en tête."_s.arg(QString::number(r.evaluations),
                                                         f(c.lancee->modele.frequenceMHz, 3));
+  phrase += u" Bande : "_s +
+            Etude::TexteExigenceBande(
+                Etude::BandeEtudiee(c.lancee->modele.frequenceMHz, c.lancee->choix), ds) +
+            u'.';
+  if (c.autre) {
+    phrase +=
+        c.autre->lancee.objectif.but == Conception::TBut::Proche
+            ? u" La réponse pour l'objectif proche est gardée : choisissez-le pour la revoir."_s
+            : u" La réponse pour l'objectif DX est gardée : choisissez-le pour la revoir."_s;
+  }
   if (const auto applique = etat.CandidatApplique()) {
     return phrase + u" "_s + PhraseCandidatApplique(*applique, r, ds) +
            u" L'analyse porte sur elle."_s;
@@ -128,6 +143,10 @@ QStringList LignesEchecs(const Conception::TConception& conception, QChar ds) {
   for (const Conception::TEchec& echec : conception.echecs) {
     lignes << u"Sans boucle, %1 : %2"_s.arg(NomCourt(echec.sommet, echec.alimentation),
                                             Noyau::LocaliserNombres(echec.raison, ds));
+  }
+  for (const Forme::TAlimentation a : Implantation::AlimentationsHorsBande(conception)) {
+    lignes << u"Alimentée %1, aucune boucle ne tient la bande (✗)."_s.arg(
+        Forme::DescriptionAlimentation(a).court);
   }
   return lignes;
 }

@@ -14,6 +14,8 @@ struct TLigneCandidat {
   QString dimensions;  // « 7,57 – 14,00 m », « 20,72 m de large, 116,3° »
   QString coupe;       // the perimeter to cut, Z at F
   QString gain;        // at the goal; the maximum and its elevation
+  QString bande;       // the worst SWR at the transmitter across the band, and where
+  QString largeur;     // the 2:1 band
   QString adaptation;  // the best of the lines allowed, its SWR, and the shack's with a feeder
   QString limite;      // « limité par le mât », or « — »
 };
@@ -41,5 +43,6 @@ QString PhraseConception(const TEtatVerification& etat, QChar ds);
 QString PhraseCandidatApplique(const TEtatVerification::TCandidatApplique& applique,
                                const Conception::TConception& conception, QChar ds);
 
-// The orientations and feeds without a loop, each with its reason, one a line.
+// The orientations and feeds without a loop, each with its reason, one a line; then the feeds
+// none of whose loops covers the band.
 QStringList LignesEchecs(const Conception::TConception& conception, QChar ds);

@@ -117,6 +117,12 @@ QString TexteBandeEtudiee(const TBandeEtudiee& b, QChar ds) {
   return b.nom.isEmpty() ? bords : b.nom + u" ("_s + bords + u")"_s;
 }
 
+QString TexteExigenceBande(const TBandeEtudiee& bande, QChar ds) {
+  return TexteBandeEtudiee(bande, ds) + u", SWR au poste "_s +
+         Noyau::FormaterFixe(bande.travail.tosMax, 0, ds) + u" au plus"_s +
+         (bande.travail.tosMax > Ligne::TOS_SANS_COUPLEUR ? u" (coupleur au poste)"_s : QString());
+}
+
 void AjouterJugementBande(QJsonObject& objet, const Ligne::TOptionAdaptation& o,
                           const TBandeEtudiee& bande) {
   objet.insert(u"swr_bande_max"_s, Nombre(o.pireBande.tos));
@@ -192,8 +198,7 @@ QStringList LignesAdaptation(const TAdaptationAnalyse& a, QChar ds) {
   const Noyau::TFormateur f{ds};
   QStringList S;
   S << u"ADAPTATION"_s << u"  Impédance à F : "_s + TexteImpedance(a.zF, ds)
-    << u"  Bande : "_s + TexteBandeEtudiee(a.bande, ds) + u", SWR au poste "_s +
-           f(a.bande.travail.tosMax, 0) + u" au plus"_s;
+    << u"  Bande : "_s + TexteExigenceBande(a.bande, ds);
   for (size_t i = 0; i < a.options.size(); ++i) {
     const Ligne::TOptionAdaptation& o = a.options[i];
     S << (i == a.choisie ? u"▶ "_s : u"  "_s) + o.nom

@@ -34,6 +34,9 @@ QString TextePireBande(const Ligne::TOptionAdaptation& option, QChar ds);
 // « 40 m (7,000–7,200 MHz) », « 7,000–7,100 MHz », « 5,303–5,409 MHz (F ± 1 %, hors des bandes) ».
 QString TexteBandeEtudiee(const TBandeEtudiee& bande, QChar ds);
 
+// « 40 m (7,000–7,200 MHz), SWR au poste 2 au plus »: the band and what it asks.
+QString TexteExigenceBande(const TBandeEtudiee& bande, QChar ds);
+
 // The band's judgement of a match in a JSON object: its worst SWR and where, whether it covers
 // the band, the band, and its 2:1 band (`bande_swr2_khz`, null with `bande_swr2_min_khz` where
 // it runs past the wide sweep).

@@ -150,6 +150,7 @@ std::optional<TImplantationNec::TTache> TImplantationNec::Prochaine() {
       const auto plage = std::get<Forme::TPlageSite>(p->plage);
       const Conception::TBut but = FDemande->objectif.but;
       const double s = p->reconnaissances++ == 0 ? 0.5 : Conception::PlusLarge(but);
+      ++FDemandees;
       const Conception::TLigne ligne = Conception::PremiereLigne(plage, but);
       return TTache{p.get(),
                     Conception::BouclePour(plage, p->sommet, p->alimentation,

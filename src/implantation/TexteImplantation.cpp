@@ -116,12 +116,6 @@ QStringList ArgumentsCandidat(const TDemandeImplantation& d, const Conception::T
   return a;
 }
 
-QString TexteExigenceBande(const Etude::TBandeEtudiee& bande, QChar ds) {
-  return Etude::TexteBandeEtudiee(bande, ds) + u", SWR au poste "_s +
-         Noyau::FormaterFixe(bande.travail.tosMax, 0, ds) + u" au plus"_s +
-         (bande.travail.tosMax > Ligne::TOS_SANS_COUPLEUR ? u" (coupleur au poste)"_s : QString());
-}
-
 QString RaisonHorsBande(const Etude::TEtudeCandidat& e, QChar ds) {
   return u"SWR %1 à %2 MHz"_s.arg(Noyau::FormaterFixe(e.adaptation.pireBande.tos, 1, ds),
                                   Noyau::FormaterFixe(e.adaptation.pireBande.frequenceMHz, 3, ds));
@@ -209,7 +203,7 @@ QString TexteImplantation(const TDemandeImplantation& d, const Conception::TConc
   lignes << u"Site : "_s + TexteSite(d.site, ds);
   lignes << u"Objectif "_s + TexteObjectif(d.objectif, ds);
   const Etude::TBandeEtudiee bande = Etude::BandeEtudiee(d.modele.frequenceMHz, d.choix);
-  lignes << u"Bande : "_s + TexteExigenceBande(bande, ds);
+  lignes << u"Bande : "_s + Etude::TexteExigenceBande(bande, ds);
   lignes
       << u"%1 boucles analysées par NEC-2, chacune coupée pour résonner à F, ses deux hauteurs gardées."_s
              .arg(c.evaluations);

@@ -40,9 +40,6 @@ QByteArray JsonImplantation(const TDemandeImplantation& demande,
 // loop, the width or the height that would do (`largeur_necessaire_m`, `hauteur_necessaire_m`).
 QByteArray JsonRefusImplantation(const TDemandeImplantation& demande, const QString& erreur);
 
-// « 40 m (7,000–7,200 MHz), SWR au poste 2 au plus »: the band the search holds the loops to.
-QString TexteExigenceBande(const Etude::TBandeEtudiee& bande, QChar ds);
-
 // « SWR 3,9 à 7,200 MHz »: why a loop does not cover the band.
 QString RaisonHorsBande(const Etude::TEtudeCandidat& etude, QChar ds);
 

@@ -80,7 +80,13 @@ struct TDemandeConception {
 enum class TPhaseConception { Attente, EnCours, Resultat, Annulee, Refus, Echec };
 
 // What the search's loops were analysed with and has changed since: its result no longer holds.
-enum class TPerime { Calcul, Sol, Fil };
+enum class TPerime { Calcul, Sol, Fil, Bande };
+
+// A search's answer: what it was asked and what it found.
+struct TReponseConception {
+  Implantation::TDemandeImplantation lancee;
+  Conception::TConception resultat;
+};
 
 // Where the site search stands: the search run, with the model its loops were cut from, how far
 // it went, and its answer.
@@ -95,6 +101,8 @@ struct TEtatConception {
   QString refus;  // figures with a full stop
   std::optional<Nec::TErreurNec> erreur;
   std::optional<TPerime> perimee;  // why the last answer went
+  // The last answer for the other goal, kept while this one is shown.
+  std::optional<TReponseConception> autre;
 };
 
 // The window's sentence where the ground chosen leaves the site search nothing to search over.

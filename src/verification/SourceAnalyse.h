@@ -25,6 +25,8 @@ class ISourceAnalyse {
   // wire set, matched through the lines allowed; a new demand replaces the one running.
   virtual void Concevoir(const TDemandeConception& demande) = 0;
   virtual void AnnulerConception() = 0;
+  // The answer kept for that goal shown, the one shown kept in its place; nothing without one.
+  virtual void MontrerObjectif(Conception::TBut but) = 0;
   // `rappel` runs after every change for as long as `abonne` lives, or until the connection given
   // is cut.
   virtual QMetaObject::Connection Abonner(QObject* abonne, std::function<void()> rappel) = 0;

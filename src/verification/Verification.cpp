@@ -16,6 +16,24 @@ TEtatConception Suivante(const TEtatConception& avant, TPhaseConception phase) {
   return suivante;
 }
 
+// The answer shown, if there is one.
+std::optional<TReponseConception> Montree(const TEtatConception& c) {
+  if (c.phase != TPhaseConception::Resultat || !c.lancee || !c.resultat) {
+    return std::nullopt;
+  }
+  return TReponseConception{*c.lancee, *c.resultat};
+}
+
+// Of the answers known before a search for `but`, the one for the other goal, kept.
+std::optional<TReponseConception> AutreQue(const TEtatConception& c, Conception::TBut but) {
+  for (const auto& reponse : {Montree(c), c.autre}) {
+    if (reponse && reponse->lancee.objectif.but != but) {
+      return reponse;
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 TVerificationNec::TVerificationNec(Nec::TLanceurNec& lanceur, QObject* parent)
@@ -152,8 +170,10 @@ void TVerificationNec::Concevoir(const TDemandeConception& demande) {
   FImplantation.Annuler();
   EcrireConception(demande);
   TEtatConception& c = FEtat.conception;
+  std::optional<TReponseConception> autre = AutreQue(c, demande.objectif.but);
   c = Suivante(c, TPhaseConception::Refus);
   c.demande = demande;
+  c.autre = std::move(autre);
   if (!FEtat.calcul) {
     c.refus = u"Calculez d'abord dans la fenêtre principale : la recherche part de sa boucle."_s;
     emit Change();
@@ -190,6 +210,20 @@ void TVerificationNec::AnnulerConception() {
   emit Change();
 }
 
+void TVerificationNec::MontrerObjectif(Conception::TBut but) {
+  TEtatConception& c = FEtat.conception;
+  if (c.phase == TPhaseConception::EnCours || !c.autre || c.autre->lancee.objectif.but != but) {
+    return;
+  }
+  const TReponseConception montree = *c.autre;
+  std::optional<TReponseConception> gardee = Montree(c);
+  c = Suivante(c, TPhaseConception::Resultat);
+  c.lancee = montree.lancee;
+  c.resultat = montree.resultat;
+  c.autre = std::move(gardee);
+  emit Change();
+}
+
 // The search's loops take the calculation's perimeter, ground and wire; their shape is theirs.
 Nec::TModeleBoucle TVerificationNec::ModeleConception() const {
   Nec::TModeleBoucle modele = ModeleFormules();
@@ -214,6 +248,9 @@ void TVerificationNec::OublierConceptionPerimee() {
     perime = TPerime::Sol;
   } else if (!(avant.fil == apres.fil)) {
     perime = TPerime::Fil;
+  } else if (c.lancee->choix.bande != FEtat.reglage.adaptation.bande ||
+             c.lancee->choix.coupleur != FEtat.reglage.adaptation.coupleur) {
+    perime = TPerime::Bande;
   }
   if (!perime) {
     return;

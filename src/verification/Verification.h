@@ -26,6 +26,7 @@ class TVerificationNec : public QObject, public ISourceAnalyse {
   void Mesurer(const TDemandeMesure& demande) override;
   void Concevoir(const TDemandeConception& demande) override;
   void AnnulerConception() override;
+  void MontrerObjectif(Conception::TBut but) override;
   QMetaObject::Connection Abonner(QObject* abonne, std::function<void()> rappel) override;
 
   // The loop analysed: the calculation's with the analysis window's setup, where its two heights

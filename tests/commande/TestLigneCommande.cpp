@@ -824,8 +824,8 @@ TEST(LigneCommande, LAideNommeChaqueOption) {
     EXPECT_TRUE(utilisation.contains(commande)) << commande;
   }
   // --json goes with every command that has a JSON answer.
-  EXPECT_TRUE(
-      s.sortie.contains("Avec --nec, --adaptation ou --ajuster : le résultat en un objet JSON."));
+  EXPECT_TRUE(s.sortie.contains(
+      "Avec --nec, --adaptation, --ajuster ou --conception : le résultat en un objet JSON."));
 }
 
 // The deck prints without the solver, and the solver reads it as it is.

@@ -3,12 +3,15 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QCheckBox>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
@@ -24,6 +27,9 @@ using namespace Qt::StringLiterals;
 
 struct AccesPartieConception {
   TPartieConception& p;
+  QLineEdit* Bande() const { return p.EditBande; }
+  QCheckBox* Coupleur() const { return p.CheckCoupleur; }
+  QRadioButton* Proche() const { return p.RadioProche; }
   QTableWidget* Candidats() const { return p.TableCandidats; }
   QPlainTextEdit* Echecs() const { return p.TexteEchecs; }
   QLabel* Legende() const { return p.LabelLegende; }
@@ -40,10 +46,12 @@ class TSourceFactice : public ISourceAnalyse {
   void Mesurer(const TDemandeMesure&) override {}
   void Concevoir(const TDemandeConception&) override {}
   void AnnulerConception() override {}
+  void MontrerObjectif(Conception::TBut but) override { objectifsMontres.push_back(but); }
   QMetaObject::Connection Abonner(QObject*, std::function<void()>) override { return {}; }
 
   TEtatVerification etat;
   std::vector<TReglageAnalyse> reglages;
+  std::vector<Conception::TBut> objectifsMontres;
 };
 
 // A search over, in free space (the window's default ground), with `candidats` loops.
@@ -86,6 +94,52 @@ TEST(PartieConception, LesRangsLesHauteursDuSiteEtTroisCoupes) {
   EXPECT_TRUE(p.Echecs()->isVisible());
   EXPECT_TRUE(p.Echecs()->toPlainText().startsWith(u"Sans boucle, sommet en bas, λ/4 du sommet"_s))
       << p.Echecs()->toPlainText().toStdString();
+}
+
+// Any rows ticked are overlaid, not only the first three; unticked, a row's cut goes.
+TEST(PartieConception, LesLignesCocheesSontSuperposees) {
+  TSourceFactice source = SourceAvecReponse(5);
+  TPartieConception partie(source, u'.');
+  partie.show();
+  partie.Afficher();
+  const AccesPartieConception p{partie};
+  p.Candidats()->item(4, 0)->setCheckState(Qt::Checked);
+  p.Candidats()->item(0, 0)->setCheckState(Qt::Unchecked);
+  const QString legende = p.Legende()->text();
+  for (const QString& nom : {u"2. "_s, u"3. "_s, u"5. sommet en haut"_s}) {
+    EXPECT_TRUE(legende.contains(nom)) << legende.toStdString();
+  }
+  EXPECT_FALSE(legende.contains(u"1. "_s)) << legende.toStdString();
+  EXPECT_FALSE(legende.contains(u"4. "_s)) << legende.toStdString();
+}
+
+// The band typed sets the design's band with the tuner; one that does not hold F sets nothing and
+// says why. The other goal asked for shows the answer kept for it.
+TEST(PartieConception, LaBandeLeCoupleurEtLAutreObjectif) {
+  TSourceFactice source = SourceAvecReponse(2);
+  TPartieConception partie(source, u',');
+  partie.show();
+  partie.Afficher();
+  const AccesPartieConception p{partie};
+  EXPECT_EQ(p.Bande()->placeholderText(), u"7,000–7,200"_s);
+  p.Bande()->setText(u"7,000–7,100"_s);
+  p.Coupleur()->setChecked(true);
+  ASSERT_FALSE(source.reglages.empty());
+  const Etude::TChoixAdaptation& choix = source.reglages.back().adaptation;
+  ASSERT_TRUE(choix.bande);
+  EXPECT_EQ(choix.bande->basMHz, 7.0);
+  EXPECT_EQ(choix.bande->hautMHz, 7.1);
+  EXPECT_TRUE(choix.coupleur);
+
+  const size_t avant = source.reglages.size();
+  p.Bande()->setText(u"7,2–7,3"_s);
+  emit p.Bande()->editingFinished();
+  EXPECT_EQ(source.reglages.size(), avant);
+  EXPECT_TRUE(p.Bande()->toolTip().contains(u"doit contenir la fréquence"_s))
+      << p.Bande()->toolTip().toStdString();
+
+  p.Proche()->setChecked(true);
+  EXPECT_EQ(source.objectifsMontres, std::vector{Conception::TBut::Proche});
 }
 
 // Each row's side view is its loop as it hangs in the site, to the scale all rows share.

@@ -158,6 +158,8 @@ TEST_F(ImplantationReelle, ContreLaLargeurUneFoisCoupee) {
              Forme::TAlimentation::MilieuHorizontal}}) {
     SCOPED_TRACE(cas.but == Conception::TBut::Dx ? "dx" : "proche");
     demande.site.largeurMaxM = 20;
+    // With a tuner every loop here covers 40 m: the width, not the band, holds the best back.
+    demande.choix.coupleur = true;
     demande.objectif.but = cas.but;
     demande.sommets = {cas.sommet};
     demande.alimentations = {cas.alimentation};
