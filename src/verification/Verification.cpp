@@ -129,6 +129,11 @@ void TVerificationNec::Verifier(const Noyau::TEtatCalcul& calcul, Nec::TPolarisa
     FConseil.Annuler();
     FEtat.mesure.reset();
   }
+  // A band named for another frequency no longer holds F: the band of F again.
+  auto& bande = FEtat.reglage.adaptation.bande;
+  if (bande && Etude::RefusBande(*bande, calcul.FFrequence, u'.')) {
+    bande.reset();
+  }
   FEtat.calcul = calcul;
   FEtat.polarisation = polarisation;
   FEtat.cable = cable;

@@ -240,6 +240,17 @@ const CasRefus REFUS[] = {
       u"12"_s, u"--largeur-max"_s, u"16"_s},
      u"À 7.100 MHz, avec 12 m au plus haut et 2.5 m au plus bas, il faut au moins 17.9 m de large, "
      u"ou 14.0 m au plus haut pour 16 m de large.\n"},
+    {"bande_sans_f",
+     {u"--adaptation"_s, u"--frequence"_s, u"7.1"_s, u"--bande"_s, u"7.2-7.3"_s},
+     u"La bande 7.200–7.300 MHz doit contenir la fréquence, 7.100 MHz.\n"},
+    {"bande_illisible",
+     {u"--adaptation"_s, u"--frequence"_s, u"7.1"_s, u"--bande"_s, u"7.0"_s},
+     u"--bande attend deux fréquences en MHz, du bas vers le haut : 7.000-7.100.\n"},
+    {"bande_trop_large",
+     {u"--conception"_s, u"--sol"_s, u"moyen"_s, u"--frequence"_s, u"7.1"_s, u"--hauteur-max"_s,
+      u"12"_s, u"--bande"_s, u"6-7.2"_s},
+     u"La bande 6.000–7.200 MHz doit tenir dans F ± 15 %, 6.035–8.165 MHz : NEC-2 ne la calcule "
+     u"pas au-delà.\n"},
     {"site_sans_mat",
      {u"--conception"_s, u"--sol"_s, u"moyen"_s, u"--frequence"_s, u"7.1"_s},
      u"--conception demande --hauteur-max, le point le plus haut que les supports permettent.\n"},
@@ -294,6 +305,26 @@ TEST_P(Refus, StatutDeuxEtLeMessageSurLaSortieDErreur) {
 
 INSTANTIATE_TEST_SUITE_P(LigneCommande, Refus, testing::ValuesIn(REFUS),
                          [](const auto& info) { return std::string(info.param.nom); });
+
+// A program asking for JSON gets the refusal as JSON too, with what the site lacks; the sentence
+// still goes to standard error.
+TEST(LigneCommande, UnSiteRefuseEnJson) {
+  const TSortie s =
+      Orvane({u"--conception"_s, u"--json"_s, u"--sol"_s, u"moyen"_s, u"--frequence"_s, u"7.1"_s,
+              u"--hauteur-max"_s, u"12"_s, u"--largeur-max"_s, u"16"_s});
+  EXPECT_EQ(s.statut, 2);
+  EXPECT_TRUE(s.erreur.startsWith(u"À 7.100 MHz"_s)) << s.erreur.toStdString();
+  const QJsonObject o = QJsonDocument::fromJson(s.sortie).object();
+  EXPECT_EQ(o[u"erreur"_s].toString() + u'\n', s.erreur);
+  EXPECT_NEAR(o[u"largeur_necessaire_m"_s].toDouble(), 17.898, 0.01);
+  EXPECT_NEAR(o[u"hauteur_necessaire_m"_s].toDouble(), 13.989, 0.01);
+
+  const TSortie inverse =
+      Orvane({u"--conception"_s, u"--json"_s, u"--sol"_s, u"moyen"_s, u"--hauteur-max"_s, u"2"_s});
+  EXPECT_EQ(inverse.statut, 2);
+  const QJsonObject refus = QJsonDocument::fromJson(inverse.sortie).object();
+  EXPECT_EQ(refus.keys(), QStringList{u"erreur"_s});
+}
 
 struct CasAvertissement {
   const char* nom;

@@ -19,7 +19,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-enum class TSorte { Calculateur, QuartOnde, Serie, Transformateur, Directe };
+enum class TSorte { Calculateur, QuartOnde, Serie, Transformateur, Directe, Paire };
 
 struct CasProjet {
   const char* nom;
@@ -28,13 +28,13 @@ struct CasProjet {
 };
 
 std::string NomSorte(TSorte sorte) {
-  static const char* const NOMS[] = {"stub_des_formules", "quart_d_onde", "serie", "transformateur",
-                                     "directe"};
+  static const char* const NOMS[] = {"stub_des_formules", "quart_d_onde", "serie",
+                                     "transformateur",    "directe",      "paire_de_quarts_d_onde"};
   return NOMS[int(sorte)];
 }
 
-const TSorte SORTES[] = {TSorte::Calculateur, TSorte::QuartOnde, TSorte::Serie,
-                         TSorte::Transformateur, TSorte::Directe};
+const TSorte SORTES[] = {TSorte::Calculateur,    TSorte::QuartOnde, TSorte::Serie,
+                         TSorte::Transformateur, TSorte::Directe,   TSorte::Paire};
 
 std::vector<CasProjet> Cas() {
   static const std::pair<const char*, Forme::TAlimentation> ALIMENTATIONS[] = {
@@ -56,17 +56,16 @@ std::vector<CasProjet> Cas() {
 }
 
 // The first option of that sort: the calculator's section, another quarter wave, a series
-// section, a transformer that changes the impedance, or none (1:1).
+// section, a transformer, none, or two quarter waves side by side.
 QString Code(const std::vector<Ligne::TOptionAdaptation>& options, TSorte sorte) {
   for (const Ligne::TOptionAdaptation& o : options) {
-    const bool directe = o.type == Ligne::TTypeAdaptation::Transformateur && o.rapport == 1;
     if ((sorte == TSorte::Calculateur && o.calculateur) ||
         (sorte == TSorte::QuartOnde && o.type == Ligne::TTypeAdaptation::QuartOnde &&
          !o.calculateur) ||
         (sorte == TSorte::Serie && o.type == Ligne::TTypeAdaptation::Serie) ||
-        (sorte == TSorte::Transformateur && o.type == Ligne::TTypeAdaptation::Transformateur &&
-         !directe) ||
-        (sorte == TSorte::Directe && directe)) {
+        (sorte == TSorte::Transformateur && o.type == Ligne::TTypeAdaptation::Transformateur) ||
+        (sorte == TSorte::Directe && o.type == Ligne::TTypeAdaptation::Directe) ||
+        (sorte == TSorte::Paire && o.type == Ligne::TTypeAdaptation::QuartOndeDouble)) {
       return o.code;
     }
   }
