@@ -318,7 +318,7 @@ QColor CouleurCoupe(size_t rang) {
 
 QChart* GraphiqueCoupesTravers(const std::vector<TCoupeNommee>& coupes, double elevationViseeDeg,
                                const QString& nomVisee) {
-  QChart* graphique = Graphique(u"Dans l'axe de la boucle : gain selon l'élévation"_s);
+  QChart* graphique = Graphique(u"Gain dans l'axe, selon l'élévation"_s);
   graphique->legend()->hide();
   double gainMax = -std::numeric_limits<double>::infinity();
   for (size_t i = 0; i < coupes.size(); ++i) {

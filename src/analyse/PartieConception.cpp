@@ -16,6 +16,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QSplitter>
@@ -31,9 +32,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QSize TAILLE_VIGNETTE(72, 44);
+// Two lines of text high: as many rows as the window leaves room for.
+const QSize TAILLE_VIGNETTE(60, 34);
 constexpr int COURBES = 3;  // the best candidates ticked at first, whose cuts the chart overlays
-constexpr int LIGNES_VISIBLES = 10;
 
 enum TColonne {
   Rang,
@@ -192,10 +193,7 @@ TPartieConception::TPartieConception(ISourceAnalyse& source, QChar ds, QWidget* 
   TableCandidats->verticalHeader()->hide();
   TableCandidats->verticalHeader()->setDefaultSectionSize(TAILLE_VIGNETTE.height() + 4);
   TableCandidats->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-  // Ten rows at once, the rest scrolled.
-  TableCandidats->setMinimumHeight(LIGNES_VISIBLES *
-                                       TableCandidats->verticalHeader()->defaultSectionSize() +
-                                   2 * QFontMetrics(font()).lineSpacing() + 12);
+  TableCandidats->setMinimumHeight(150);
   // Up to ten sentences: a few lines high, the rest scrolled, the table keeps its room.
   TexteEchecs = new QPlainTextEdit(this);
   TexteEchecs->setReadOnly(true);
@@ -203,7 +201,7 @@ TPartieConception::TPartieConception(ISourceAnalyse& source, QChar ds, QWidget* 
   TexteEchecs->setFixedHeight(3 * QFontMetrics(font()).lineSpacing() + 8);
   VueCoupes = new QChartView(this);
   VueCoupes->setRenderHint(QPainter::Antialiasing);
-  VueCoupes->setMinimumSize(340, 200);
+  VueCoupes->setMinimumSize(300, 200);
   LabelLegende = new QLabel(this);
   LabelLegende->setTextFormat(Qt::RichText);
   BtnAppliquer = new QPushButton(u"Appliquer"_s, this);
@@ -249,7 +247,14 @@ TPartieConception::TPartieConception(ISourceAnalyse& source, QChar ds, QWidget* 
   auto* colonneDroite = new QVBoxLayout(droite);
   colonneDroite->setContentsMargins(0, 0, 0, 0);
   colonneDroite->addWidget(VueCoupes, 1);
-  colonneDroite->addWidget(LabelLegende);
+  // Ten rows can be ticked: the legend keeps four lines' room and scrolls past them.
+  auto* legende = new QScrollArea(droite);
+  legende->setWidget(LabelLegende);
+  legende->setWidgetResizable(true);
+  legende->setFrameShape(QFrame::NoFrame);
+  legende->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  legende->setMaximumHeight(4 * QFontMetrics(font()).lineSpacing() + 8);
+  colonneDroite->addWidget(legende);
   Resultats->addWidget(gauche);
   Resultats->addWidget(droite);
   Resultats->setStretchFactor(1, 1);
@@ -473,6 +478,9 @@ void TPartieConception::MontrerCandidats(const TEtatConception& c) {
     }
     TableCandidats->item(int(i), Boucle)
         ->setToolTip(NomBoucle(candidat.boucle.sommet, candidat.boucle.alimentation));
+    if (!candidat.limites.empty()) {
+      TableCandidats->item(int(i), Limite)->setToolTip(Forme::TexteLimites(candidat.limites));
+    }
     TableCandidats->item(int(i), Vue)
         ->setData(Qt::DecorationRole, Vignette(triangles[i], candidat.boucle.alimentation,
                                                demande.site.hauteurMaxM, echelle));

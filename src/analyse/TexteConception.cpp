@@ -13,6 +13,19 @@ QString TexteGain(double dbi, QChar ds) {
   return dbi <= Nec::GAIN_NUL_DBI ? u"aucun"_s : Noyau::FormaterFixe(dbi, 2, ds) + u" dBi"_s;
 }
 
+// « mât,\nangle 160° »: the limits in a few words, the first on a line of its own.
+QString LimitesCourtes(const std::vector<Forme::TLimite>& limites) {
+  QStringList mots;
+  for (const Forme::TLimite limite : limites) {
+    mots << Forme::LIMITES[size_t(limite)].court.toString();
+  }
+  if (mots.isEmpty()) {
+    return u"—"_s;
+  }
+  const QString premier = mots.takeFirst();
+  return mots.isEmpty() ? premier : premier + u",\n"_s + mots.join(u", "_s);
+}
+
 QString TexteSommet(Forme::TSommet sommet) {
   return sommet == Forme::TSommet::Haut ? u"en haut"_s : u"en bas"_s;
 }
@@ -23,27 +36,28 @@ TLigneCandidat LigneCandidat(const Conception::TCandidat& c, QChar ds) {
   const Noyau::TFormateur f{ds};
   const Etude::TEtudeCandidat& e = Implantation::EtudeDuCandidat(c);
   const Forme::TTriangle t = Implantation::TriangleCandidat(c);
-  // A series section is two lines long: the SWR goes after the second.
-  QString adaptation = QString(e.adaptation.nom).replace(u" + "_s, u"\n+ "_s);
-  adaptation += (adaptation.contains(u'\n') ? u", SWR "_s : u"\nSWR "_s) +
-                Etude::TexteTOS(e.adaptation.tosF, ds);
+  // The match in a few words, its SWR at F under it: the table must leave the chart its room.
+  QString adaptation = e.adaptation.nom;
+  for (const QString& detail : {u" à la boucle"_s, u" (idéal)"_s, u" en parallèle"_s}) {
+    adaptation.remove(detail);
+  }
+  adaptation += u"\nSWR "_s + Etude::TexteTOS(e.adaptation.tosF, ds);
   if (e.tosPoste) {
     adaptation += u", au poste "_s + Etude::TexteTOS(*e.tosPoste, ds);
   }
-  return {
-      u"sommet "_s + TexteSommet(c.boucle.sommet) + u"\n"_s +
-          Forme::DescriptionAlimentation(c.boucle.alimentation).court.toString(),
-      u"%1 – %2 m\n%3 m, %4°"_s.arg(f(t.hauteurBasseM, 2), f(t.hauteurHauteM, 2),
-                                    f(t.coteHorizontalM, 2), f(t.angleSommetDeg, 1)),
-      f(e.perimetreM, 3) + u" m\n"_s + Etude::TexteImpedance(e.z, ds),
-      TexteGain(e.gainViseeDbi, ds) + u"\n"_s + TexteGain(e.gainMaxDbi, ds) + u" à "_s +
-          f(e.angleDepartDeg, 0) + u"°"_s,
-      Etude::TexteTOS(e.adaptation.pireBande.tos, ds) +
-          (c.mesure.CouvreBande() ? QString() : u" ✗"_s) + u"\nà "_s +
-          f(e.adaptation.pireBande.frequenceMHz, 3) + u" MHz"_s,
-      Etude::TexteLargeurTos2(e.adaptation, ds).replace(u"plus de "_s, u"plus de\n"_s),
-      adaptation,
-      c.limites.empty() ? u"—"_s : Forme::TexteLimites(c.limites).replace(u" et "_s, u"\net "_s)};
+  return {u"sommet "_s + TexteSommet(c.boucle.sommet) + u"\n"_s +
+              Forme::DescriptionAlimentation(c.boucle.alimentation).court.toString(),
+          u"%1 – %2 m\n%3 m, %4°"_s.arg(f(t.hauteurBasseM, 2), f(t.hauteurHauteM, 2),
+                                        f(t.coteHorizontalM, 2), f(t.angleSommetDeg, 1)),
+          f(e.perimetreM, 3) + u" m\n"_s + Etude::TexteImpedance(e.z, ds),
+          TexteGain(e.gainViseeDbi, ds) + u"\n"_s + TexteGain(e.gainMaxDbi, ds) + u" à "_s +
+              f(e.angleDepartDeg, 0) + u"°"_s,
+          Etude::TexteTOS(e.adaptation.pireBande.tos, ds) +
+              (c.mesure.CouvreBande() ? QString() : u" ✗"_s) + u"\nà "_s +
+              f(e.adaptation.pireBande.frequenceMHz, 3) + u" MHz"_s,
+          Etude::TexteLargeurTos2(e.adaptation, ds).replace(u"plus de "_s, u"plus de\n"_s),
+          adaptation,
+          LimitesCourtes(c.limites)};
 }
 
 QString EnteteGain(const Conception::TObjectif& objectif, QChar ds) {

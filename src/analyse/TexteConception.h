@@ -16,8 +16,8 @@ struct TLigneCandidat {
   QString gain;        // at the goal; the maximum and its elevation
   QString bande;       // the worst SWR at the transmitter across the band, and where
   QString largeur;     // the 2:1 band
-  QString adaptation;  // the best of the lines allowed, its SWR, and the shack's with a feeder
-  QString limite;      // « limité par le mât », or « — »
+  QString adaptation;  // the best over the band, in short, its SWR, the shack's with a feeder
+  QString limite;      // « mât,\nlargeur », or « — »
 };
 
 TLigneCandidat LigneCandidat(const Conception::TCandidat& c, QChar ds);

@@ -68,17 +68,18 @@ enum class TLimite { Mat, Largeur, HauteurMin, AngleMax, AngleMin };
 
 struct TDescriptionLimite {
   TLimite limite;
-  QStringView code;  // in JSON
-  QStringView par;   // after « limité »
+  QStringView code;   // in JSON
+  QStringView par;    // after « limité »
+  QStringView court;  // where a line is short: a table's cell
 };
 
 // The model's angles bound the search as the site does.
 inline constexpr std::array<TDescriptionLimite, 5> LIMITES = {{
-    {TLimite::Mat, u"mat", u"par le mât"},
-    {TLimite::Largeur, u"largeur", u"par la largeur"},
-    {TLimite::HauteurMin, u"hauteur_min", u"par la hauteur minimale"},
-    {TLimite::AngleMax, u"angle_sommet", u"par l'angle au sommet (160°)"},
-    {TLimite::AngleMin, u"angle_sommet", u"par l'angle au sommet (20°)"},
+    {TLimite::Mat, u"mat", u"par le mât", u"mât"},
+    {TLimite::Largeur, u"largeur", u"par la largeur", u"largeur"},
+    {TLimite::HauteurMin, u"hauteur_min", u"par la hauteur minimale", u"point bas"},
+    {TLimite::AngleMax, u"angle_sommet", u"par l'angle au sommet (160°)", u"angle 160°"},
+    {TLimite::AngleMin, u"angle_sommet", u"par l'angle au sommet (20°)", u"angle 20°"},
 }};
 inline constexpr QStringView CODE_SANS_LIMITE = u"aucune";
 

@@ -212,9 +212,24 @@ TEST(TexteConception, UneLigneDuTableau) {
                               .arg(t.angleSommetDeg, 0, 'f', 1));
   EXPECT_EQ(l.coupe, u"45.063 m\n39.0 + j0.2 Ω"_s);
   EXPECT_EQ(l.gain, u"1.68 dBi\n2.03 dBi à 20°"_s);
-  EXPECT_EQ(l.adaptation,
-            u"série Ecoflex 10 à la boucle\n+ Échelle 450, SWR 1.01 : 1, au poste 1.02 : 1"_s);
-  EXPECT_EQ(l.limite, u"limité par le mât\net par la largeur"_s);
+  EXPECT_EQ(l.bande, u"1.52 : 1\nà 7.200 MHz"_s);
+  EXPECT_EQ(l.largeur, u"233 kHz"_s);
+  EXPECT_EQ(l.adaptation, u"série Ecoflex 10 + Échelle 450\nSWR 1.01 : 1, au poste 1.02 : 1"_s);
+  EXPECT_EQ(l.limite, u"mât,\nlargeur"_s);
+}
+
+// A loop that misses the band is marked where its worst SWR is; a 2:1 band past the wide sweep is
+// a floor.
+TEST(TexteConception, UneLigneHorsDeLaBande) {
+  Conception::TCandidat c = CandidatFactice(1);
+  c.mesure.tosBande = 3.91;
+  auto& e = std::any_cast<Etude::TEtudeCandidat&>(c.mesure.donnees);
+  e.adaptation.pireBande = {3.91, 7.2};
+  e.adaptation.largeurOuverte = true;
+  e.adaptation.largeurTos2KHz = 2130;
+  const TLigneCandidat l = LigneCandidat(c, u',');
+  EXPECT_EQ(l.bande, u"3,91 : 1 ✗\nà 7,200 MHz"_s);
+  EXPECT_EQ(l.largeur, u"plus de\n2130 kHz"_s);
 }
 
 TEST(TexteConception, EntetesEssaisEtPhrases) {
