@@ -16,10 +16,11 @@ mediane() {
   sort -n "$1" | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
-CAS=(plancher m40_dx m40_proche m40_largeur m80_dx m20_dx)
+CAS=(plancher m40_dx m40_mat12 m40_proche m40_largeur m80_dx m20_dx)
 declare -A ARGUMENTS=(
   [plancher]="--nec --json --frequence 7.1 --sol moyen --hauteur 2.5 --hauteur-haute 14"
   [m40_dx]="--conception --json --frequence 7.1 --sol moyen --hauteur-max 14 --largeur-max 22"
+  [m40_mat12]="--conception --json --frequence 7.1 --sol moyen --hauteur-max 12 --largeur-max 22"
   [m40_proche]="--conception --json --frequence 7.1 --sol moyen --hauteur-max 14 --largeur-max 22 --objectif proche"
   [m40_largeur]="--conception --json --frequence 7.1 --sol moyen --hauteur-max 14 --largeur-max 20"
   [m80_dx]="--conception --json --frequence 3.65 --sol moyen --hauteur-max 18"

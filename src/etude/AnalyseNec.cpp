@@ -1,7 +1,9 @@
 #include "etude/AnalyseNec.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "calc/Bandes.h"
 #include "calc/NombresRegionaux.h"
 
 using namespace Qt::StringLiterals;
@@ -30,6 +32,26 @@ constexpr int INDICE_CENTRE = Nec::POINTS_BALAYAGE / 2;
 
 Nec::TCalculNec A(double frequenceMHz, std::vector<Nec::TGrilleDiagramme> diagrammes = {}) {
   return {{frequenceMHz, 0, 1}, std::move(diagrammes)};
+}
+
+// The sweep goes on to F ± 15 % only where something may lie past it: the band of F, or a 2:1
+// band as wide as the sweep. Through an ideal match a loop of R at resonance whose X moves by S per
+// unit of f / F keeps under 2 : 1 over ± R / (S √2); half as wide again allows for a match that
+// does better, a quarter wave a little. A 112 Ω loop with S = 3 kΩ: ± 2.6 %, within the sweep.
+constexpr double MARGE_BANDE_TOS2 = 1.5;
+
+bool BalayageLargeUtile(const std::vector<Nec::TPointImpedance>& balayage, double frequenceMHz) {
+  const Nec::TPointImpedance& debut = balayage.front();
+  const Nec::TPointImpedance& fin = balayage.back();
+  const auto bande = Noyau::BandeIaru(frequenceMHz);
+  if (bande && (bande->basMHz < debut.frequenceMHz || bande->hautMHz > fin.frequenceMHz)) {
+    return true;
+  }
+  const auto resonance = Nec::Resonance(balayage, frequenceMHz);
+  const double r = resonance ? resonance->resistance : balayage[INDICE_CENTRE].z.real();
+  const double pente = std::abs((fin.z.imag() - debut.z.imag()) /
+                                ((fin.frequenceMHz - debut.frequenceMHz) / frequenceMHz));
+  return r > 0 && !(MARGE_BANDE_TOS2 * r / (pente * std::sqrt(2.0)) <= Nec::DEMI_LARGEUR_BALAYAGE);
 }
 
 }  // namespace
@@ -70,21 +92,17 @@ void TAnalyseNec::Lancer(const Nec::TModeleBoucle& modele, std::optional<TVisee>
   Annuler();
   const Nec::TSegmentation segmentation = Nec::Segmenter(modele);
   if (const auto* refus = std::get_if<Nec::TRefusModele>(&segmentation)) {
-    FTravail.emplace(TTravail{modele, 0, visee, TBalayageInterpole(FrequencesBalayage(1)), 0,
-                              TBalayageInterpole(FrequencesBalayage(1))});
+    FTravail.emplace(TTravail{modele, 0, visee, TBalayageInterpole(FrequencesBalayage(1))});
     FOrdonnanceur.Refuser({Nec::TErreurNec::HorsLimites, refus->message, refus->resume});
     return;
   }
   FTravail.emplace(TTravail{modele, std::get<int>(segmentation), visee,
-                            TBalayageInterpole(FrequencesBalayage(modele.frequenceMHz)), 0,
-                            TBalayageInterpole(FrequencesBalayage(
-                                modele.frequenceMHz, Nec::DEMI_LARGEUR_BALAYAGE_LARGE))});
+                            TBalayageInterpole(FrequencesBalayage(modele.frequenceMHz))});
   // A goal's pattern waits for the trimmed loop.
   if (!visee) {
     DemanderDiagramme(modele);
   }
   DemanderBalayage(FTravail->balayage.Demandes());
-  DemanderBalayageLarge(FTravail->large.Demandes());
 }
 
 QString TAnalyseNec::Deck(const Nec::TModeleBoucle& modele,
@@ -125,7 +143,7 @@ void TAnalyseNec::DemanderBalayageLarge(const std::vector<int>& indices) {
   for (const std::vector<int>& partie : Partager(indices, DECKS_BALAYAGE)) {
     std::vector<Nec::TCalculNec> calculs;
     for (const int i : partie) {
-      calculs.push_back(A(FTravail->large.Frequence(i)));
+      calculs.push_back(A(FTravail->large->Frequence(i)));
     }
     FOrdonnanceur.Executer(Deck(FTravail->modele, calculs),
                            [this, partie](const Nec::TSortieNec& s) {
@@ -141,7 +159,7 @@ void TAnalyseNec::DemanderBalayageLarge(const std::vector<int>& indices) {
 }
 
 void TAnalyseNec::RecevoirPointLarge(int indice, std::complex<double> z) {
-  TBalayageInterpole& b = FTravail->large;
+  TBalayageInterpole& b = *FTravail->large;
   b.Recevoir(indice, z);
   if (--FTravail->pointsLargesAttendus > 0) {
     return;
@@ -179,6 +197,11 @@ void TAnalyseNec::RecevoirPoint(int indice, std::complex<double> z) {
   }
   FTravail->mesures.balayage = b.Balayage();
   FTravail->mesures.balayageComplet = b.Complet();
+  if (BalayageLargeUtile(FTravail->mesures.balayage, FTravail->modele.frequenceMHz)) {
+    FTravail->large.emplace(
+        FrequencesBalayage(FTravail->modele.frequenceMHz, Nec::DEMI_LARGEUR_BALAYAGE_LARGE));
+    DemanderBalayageLarge(FTravail->large->Demandes());
+  }
   const std::complex<double> zF = FTravail->mesures.balayage[INDICE_CENTRE].z;
   const auto resonance = Nec::Resonance(FTravail->mesures.balayage, FTravail->modele.frequenceMHz);
   FTravail->ajustage.emplace(FTravail->modele, zF,
@@ -306,7 +329,7 @@ void TAnalyseNec::Echouer(const QString& message) {
 
 void TAnalyseNec::TerminerSiFini() {
   if (!FTravail || !FTravail->diagrammeFini || !FTravail->ajustage ||
-      !FTravail->ajustage->Finie() || !FTravail->large.Fini()) {
+      !FTravail->ajustage->Finie() || (FTravail->large && !FTravail->large->Fini())) {
     return;
   }
   const TResultatAnalyse resultat =

@@ -11,8 +11,9 @@
 
 namespace Etude {
 
-// The whole analysis of a loop, as four chains of nec2c runs side by side: the sweep from a
-// few frequencies, then the trim search; the wide sweep; the pattern, coarse then fine. Only the
+// The whole analysis of a loop, as chains of nec2c runs side by side: the sweep from a few
+// frequencies, then the trim search and, where a 2:1 band or the band of F may reach past the
+// sweep, the sweep carried on to F ± 15 %; the pattern, coarse then fine. Only the
 // last analysis asked for ever answers.
 class TAnalyseNec : public QObject {
   Q_OBJECT
@@ -40,7 +41,7 @@ class TAnalyseNec : public QObject {
     std::optional<TVisee> visee;
     TBalayageInterpole balayage;
     int pointsAttendus = 0;
-    TBalayageInterpole large;
+    std::optional<TBalayageInterpole> large;  // once the sweep says it is needed
     int pointsLargesAttendus = 0;
     std::optional<TRechercheAjustage> ajustage{};
     bool diagrammeFini = false;

@@ -24,7 +24,8 @@ struct TResultatAnalyse {
   int segmentsParCote = 0;
   int segments = 0;  // all of the model's: more near a fed corner or a sharp one
   std::vector<TPointBalayage> balayage;
-  // The sweep carried on to F ± 15 %, where a wide 2:1 band ends: the sweep's own points within it.
+  // The sweep carried on to F ± 15 % where a wide 2:1 band or the band of F may end past it, the
+  // sweep's own points within; the sweep alone elsewhere.
   std::vector<Nec::TPointImpedance> balayageLarge;
   // Every point of the sweep computed by the solver: the interpolation did not converge.
   bool balayageComplet = false;
@@ -49,7 +50,7 @@ struct TResultatAnalyse {
 struct TMesuresNec {
   std::vector<Nec::TPointImpedance> balayage;  // on the sweep's frequencies, F in the middle
   bool balayageComplet = false;
-  std::vector<Nec::TPointImpedance> balayageLarge;  // F ± 15 %
+  std::vector<Nec::TPointImpedance> balayageLarge;  // F ± 15 %, where it was needed
   std::vector<Nec::TPointDiagramme> grilles;        // where the maximum is looked for
   std::vector<Nec::TPointDiagramme> horizontale;    // the two cuts through it
   std::vector<Nec::TPointDiagramme> verticale;

@@ -66,25 +66,9 @@ TEST_F(AnalyseReelle, BoucleDe14175MHzEnEspaceLibre) {
   EXPECT_NEAR(r.balayage.back().frequenceMHz, 14.175 * 1.05, 1e-9);
   EXPECT_NEAR(r.auCentre.frequenceMHz, 14.175, 1e-9);
 
-  // The wide sweep carries the sweep on to F ± 15 %, the sweep's own points within it; past it,
-  // nec2c's own figure of the same loop at one frequency.
-  ASSERT_GT(r.balayageLarge.size(), r.balayage.size());
-  EXPECT_NEAR(r.balayageLarge.front().frequenceMHz, 14.175 * 0.85, 1e-9);
-  EXPECT_NEAR(r.balayageLarge.back().frequenceMHz, 14.175 * 1.15, 1e-9);
-  for (size_t i = 1; i < r.balayageLarge.size(); ++i) {
-    EXPECT_LT(r.balayageLarge[i - 1].frequenceMHz, r.balayageLarge[i].frequenceMHz);
-  }
-  const auto auCentre = std::find_if(r.balayageLarge.begin(), r.balayageLarge.end(),
-                                     [](const auto& p) { return p.frequenceMHz == 14.175; });
-  ASSERT_NE(auCentre, r.balayageLarge.end());
-  EXPECT_EQ(auCentre->z, r.auCentre.z);
-  const auto loin = std::find_if(r.balayageLarge.begin(), r.balayageLarge.end(),
-                                 [](const auto& p) { return p.frequenceMHz > 14.175 * 1.12; });
-  ASSERT_NE(loin, r.balayageLarge.end());
-  const TCalculNec calcul{{loin->frequenceMHz, 0, 1}, {}};
-  const auto seul = Nec2c(EcrireDeck(r.modele, r.segmentsParCote, {&calcul, 1})).impedances;
-  ASSERT_EQ(seul.size(), 1u);
-  EXPECT_LT(std::abs(loin->z - seul.front().z), 0.01 * std::abs(seul.front().z));
+  // A 2:1 band well within the sweep: no sweep past it.
+  ASSERT_EQ(r.balayageLarge.size(), r.balayage.size());
+  EXPECT_EQ(r.balayageLarge.back().z, r.balayage.back().z);
 
   ASSERT_TRUE(r.resonance);
   EXPECT_GT(r.resonance->frequenceMHz, 14.175 * 1.01);
@@ -113,6 +97,35 @@ TEST_F(AnalyseReelle, BoucleDe14175MHzEnEspaceLibre) {
   EXPECT_DOUBLE_EQ(r.ajustage->coteM, r.ajustage->perimetreM / 3);
   EXPECT_LT(std::abs(r.ajustage->z.imag()), 2);
   EXPECT_LT(r.ajustage->tos, 1.15);
+}
+
+// A loop of 300 Ω, flat at 160°, keeps under 2 : 1 past F ± 5 % through a match: its sweep goes on
+// to F ± 15 %, the sweep's own points within it; past it, nec2c's own figure of the same loop at
+// one frequency.
+TEST_F(AnalyseReelle, LeBalayageSePoursuitOuLaBandeTos2LeDemande) {
+  TModeleBoucle modele = Boucle14175();
+  modele.forme.angleSommetDeg = 160;
+  const auto resultat = Analyser(modele);
+  ASSERT_TRUE(std::holds_alternative<TResultatAnalyse>(resultat))
+      << std::get<TErreurNec>(resultat).message.toStdString();
+  const TResultatAnalyse& r = std::get<TResultatAnalyse>(resultat);
+  ASSERT_GT(r.balayageLarge.size(), r.balayage.size());
+  EXPECT_NEAR(r.balayageLarge.front().frequenceMHz, 14.175 * 0.85, 1e-9);
+  EXPECT_NEAR(r.balayageLarge.back().frequenceMHz, 14.175 * 1.15, 1e-9);
+  for (size_t i = 1; i < r.balayageLarge.size(); ++i) {
+    EXPECT_LT(r.balayageLarge[i - 1].frequenceMHz, r.balayageLarge[i].frequenceMHz);
+  }
+  const auto auCentre = std::find_if(r.balayageLarge.begin(), r.balayageLarge.end(),
+                                     [](const auto& p) { return p.frequenceMHz == 14.175; });
+  ASSERT_NE(auCentre, r.balayageLarge.end());
+  EXPECT_EQ(auCentre->z, r.auCentre.z);
+  const auto loin = std::find_if(r.balayageLarge.begin(), r.balayageLarge.end(),
+                                 [](const auto& p) { return p.frequenceMHz > 14.175 * 1.12; });
+  ASSERT_NE(loin, r.balayageLarge.end());
+  const TCalculNec calcul{{loin->frequenceMHz, 0, 1}, {}};
+  const auto seul = Nec2c(EcrireDeck(r.modele, r.segmentsParCote, {&calcul, 1})).impedances;
+  ASSERT_EQ(seul.size(), 1u);
+  EXPECT_LT(std::abs(loin->z - seul.front().z), 0.01 * std::abs(seul.front().z));
 }
 
 // The pattern over a grid of the test's own.
