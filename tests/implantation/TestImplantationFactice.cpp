@@ -68,7 +68,7 @@ class TLanceurEssai : public TLanceurFactice {
 };
 
 Conception::TConception Chercher(TLanceurEssai& lanceur, const TDemandeImplantation& demande,
-                                 int* essais = nullptr) {
+                                 int* essais = nullptr, int* demandees = nullptr) {
   TImplantationNec recherche(lanceur);
   QSignalSpy essai(&recherche, &TImplantationNec::Essai);
   QSignalSpy terminee(&recherche, &TImplantationNec::Terminee);
@@ -81,6 +81,9 @@ Conception::TConception Chercher(TLanceurEssai& lanceur, const TDemandeImplantat
       60000));
   if (essais) {
     *essais = int(essai.count());
+  }
+  if (demandees && !essai.isEmpty()) {
+    *demandees = essai.last().at(2).toInt();
   }
   return terminee.isEmpty() ? Conception::TConception{}
                             : terminee.at(0).at(0).value<Conception::TConception>();
@@ -95,14 +98,15 @@ TDemandeImplantation Demande40m(std::optional<double> largeurMax) {
 }
 
 // « N boucles analysées » counts every loop run, the whole analyses of the best included: as many
-// as the search said it tried.
+// as the search said it tried, and the progress ends at what the answer counts.
 TEST(ImplantationFactice, ElleCompteCeQuElleAnalyse) {
   for (const std::optional<double> largeur : {std::optional<double>(), std::optional(20.0)}) {
     TLanceurEssai lanceur;
-    int essais = 0;
-    const Conception::TConception c = Chercher(lanceur, Demande40m(largeur), &essais);
+    int essais = 0, demandees = 0;
+    const Conception::TConception c = Chercher(lanceur, Demande40m(largeur), &essais, &demandees);
     ASSERT_FALSE(c.candidats.empty());
     EXPECT_EQ(c.evaluations, essais);
+    EXPECT_EQ(demandees, c.evaluations);
   }
 }
 
