@@ -230,6 +230,14 @@ TEST(TexteConception, UneLigneHorsDeLaBande) {
   const TLigneCandidat l = LigneCandidat(c, u',');
   EXPECT_EQ(l.bande, u"3,91 : 1 ✗\nà 7,200 MHz"_s);
   EXPECT_EQ(l.largeur, u"plus de\n2130 kHz"_s);
+
+  // Its feed has no other loop: the list under the table says that feed misses the band.
+  Conception::TConception conception = ConceptionFactice(1);
+  conception.candidats.push_back(c);
+  const QStringList lignes = LignesEchecs(conception, u',');
+  EXPECT_EQ(lignes.last(),
+            u"Alimentée au milieu d'un oblique, aucune boucle ne tient la bande (✗)."_s)
+      << lignes.join(u'\n').toStdString();
 }
 
 TEST(TexteConception, EntetesEssaisEtPhrases) {
