@@ -279,3 +279,45 @@ TEST(AnalyseBandes, LesBordsEtLeCentreDeChaqueBandeSurLaBoucleDonnee) {
 }
 
 }  // namespace
+
+namespace {
+
+struct CasBande {
+  const char* nom;
+  double frequenceMHz;
+  std::optional<Etude::TPlageFrequences> nommee;
+  bool coupleur;
+  const char16_t* texte;  // what the views say of it and what it asks
+};
+
+class BandeEtudiee : public testing::TestWithParam<CasBande> {};
+
+// The band named, else the amateur band of F, else F ± 1 %, said so; 2 at the transmitter, 10
+// with a tuner.
+TEST_P(BandeEtudiee, LaBandeEtCeQuElleDemande) {
+  const CasBande& c = GetParam();
+  Etude::TChoixAdaptation choix;
+  choix.bande = c.nommee;
+  choix.coupleur = c.coupleur;
+  const Etude::TBandeEtudiee b = Etude::BandeEtudiee(c.frequenceMHz, choix);
+  EXPECT_EQ(Etude::TexteExigenceBande(b, u','), QString::fromUtf16(c.texte));
+  EXPECT_LE(b.travail.basMHz, c.frequenceMHz);
+  EXPECT_GE(b.travail.hautMHz, c.frequenceMHz);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Etude, BandeEtudiee,
+    testing::Values(
+        CasBande{"bande_amateur", 7.1, std::nullopt, false,
+                 u"40 m (7,000–7,200 MHz), SWR au poste 2 au plus"},
+        CasBande{"avec_coupleur", 7.1, std::nullopt, true,
+                 u"40 m (7,000–7,200 MHz), SWR au poste 10 au plus (coupleur au poste)"},
+        CasBande{"nommee", 7.05, Etude::TPlageFrequences{7.0, 7.1}, false,
+                 u"7,000–7,100 MHz, SWR au poste 2 au plus"},
+        CasBande{"nommee_comme_la_bande_amateur", 7.05, Etude::TPlageFrequences{7.0, 7.2}, false,
+                 u"40 m (7,000–7,200 MHz), SWR au poste 2 au plus"},
+        CasBande{"hors_des_bandes", 5.0, std::nullopt, false,
+                 u"4,950–5,050 MHz (F ± 1 %, hors des bandes), SWR au poste 2 au plus"}),
+    [](const auto& info) { return std::string(info.param.nom); });
+
+}  // namespace
