@@ -21,12 +21,17 @@ TLigne SansPerte(double z0) {
 
 const TLigne RG213{u"RG-213"_s, 50, 0.66, 10, 2.0, 100, 6.9, u"test"_s, {}};
 
-// A loop of R at 7.1 MHz whose X moves by `pente` Ω per MHz: its sweep over F ± 15 %.
-std::vector<TPointZ> Boucle(double r, double pente) {
+// A loop of R at 7.1 MHz whose X moves by `pente` Ω per MHz and R by `courbure` Ω per MHz²: its
+// impedance, and its sweep over F ± 15 %.
+Complexe Z(double f, double r, double pente, double courbure) {
+  return {r + courbure * (f - 7.1) * (f - 7.1), pente * (f - 7.1)};
+}
+
+std::vector<TPointZ> Boucle(double r, double pente, double courbure = 0) {
   std::vector<TPointZ> balayage;
   for (int i = 0; i <= 300; ++i) {
     const double f = 7.1 * (0.85 + 0.001 * i);
-    balayage.push_back({f, Complexe(r, pente * (f - 7.1))});
+    balayage.push_back({f, Z(f, r, pente, courbure)});
   }
   return balayage;
 }
@@ -43,6 +48,7 @@ struct CasBande {
   double r, pente;
   const char16_t* code;
   bool descente;
+  double courbure = 0;
 };
 
 class PireSurLaBande : public testing::TestWithParam<CasBande> {};
@@ -51,8 +57,11 @@ class PireSurLaBande : public testing::TestWithParam<CasBande> {};
 // chain walked every kilohertz.
 TEST_P(PireSurLaBande, EstLePireDeCentPointsParKilohertz) {
   const CasBande& c = GetParam();
-  TDemandeAdaptation d{
-      Boucle(c.r, c.pente), 7.1, SansPerte(75), {SansPerte(75), SansPerte(300)}, SansPerte(50)};
+  TDemandeAdaptation d{Boucle(c.r, c.pente, c.courbure),
+                       7.1,
+                       SansPerte(75),
+                       {SansPerte(75), SansPerte(300)},
+                       SansPerte(50)};
   if (c.descente) {
     d.descente = TDescente{RG213, 30};
   }
@@ -63,7 +72,7 @@ TEST_P(PireSurLaBande, EstLePireDeCentPointsParKilohertz) {
   double pire = 0, ou = 0;
   for (int k = 0; k <= 200; ++k) {
     const double f = 7.0 + 0.001 * k;
-    const double tos = TOS(ZEntree(Complexe(c.r, c.pente * (f - 7.1)), chaine, f));
+    const double tos = TOS(ZEntree(Z(f, c.r, c.pente, c.courbure), chaine, f));
     if (tos > pire) {
       pire = tos;
       ou = f;
@@ -83,6 +92,8 @@ INSTANTIATE_TEST_SUITE_P(
                     CasBande{"quart_d_onde_112_ohms", 112.5, 900, u"quart:sans perte", false},
                     CasBande{"paire_28_ohms", 28.125, 400, u"double:sans perte", true},
                     CasBande{"serie_22_ohms", 22, 3000 / 7.1, u"serie:sans perte", false},
+                    // R 90 Ω at F, 40 Ω at the edges: fed directly, the worst is inside the band.
+                    CasBande{"directe_pire_au_milieu", 90, 0, u"directe", false, -5000},
                     // X of a real loop grows by about 3 kΩ per unit of f / F: a 22 Ω loop is
                     // too sharp for 200 kHz whatever matches it.
                     CasBande{"transformateur_22_ohms_etroit", 22, 3000 / 7.1, u"transformateur:1:2",
