@@ -86,7 +86,9 @@ std::optional<QString> RefusBande(const TPlageFrequences& b, double f, QChar ds)
   }
   const double bas = f * (1 - Nec::DEMI_LARGEUR_BALAYAGE_LARGE);
   const double haut = f * (1 + Nec::DEMI_LARGEUR_BALAYAGE_LARGE);
-  if (b.basMHz < bas || b.hautMHz > haut) {
+  // A band typed to the sweep's edge lands a rounding off it: a hertz is not past it.
+  constexpr double HERTZ = 1e-6;
+  if (b.basMHz < bas - HERTZ || b.hautMHz > haut + HERTZ) {
     return u"La bande %1–%2 MHz doit tenir dans F ± 15 %, %3–%4 MHz : NEC-2 ne la calcule pas "
            u"au-delà."_s.arg(n(b.basMHz, 3), n(b.hautMHz, 3), n(bas, 3), n(haut, 3));
   }

@@ -253,6 +253,44 @@ TEST(Adaptations, UneBandeHorsDuModeleDitSaTaille) {
             u"demanderait trop de segments pour répondre vite."_s);
 }
 
+struct CasRefusBande {
+  const char* nom;
+  double f, bas, haut;
+  const char16_t* refus;  // a part of the sentence; empty where the band is taken
+};
+
+// A band typed to the kilohertz at F ± 15 % exactly is taken, whatever F's rounding; a kilohertz
+// past either edge is not.
+const CasRefusBande REFUS_BANDE[] = {
+    {"au_bord_a_1_9_mhz", 1.9, 1.615, 2.185, u""},
+    {"au_bord_a_10_12_mhz", 10.12, 8.602, 11.638, u""},
+    {"au_bord_a_50_1_mhz", 50.1, 42.585, 57.615, u""},
+    {"f_au_bord_bas", 7.1, 7.1, 7.2, u""},
+    {"un_khz_sous_le_bas", 10.12, 8.601, 11.638, u"doit tenir dans F ± 15 %"},
+    {"un_khz_sur_le_haut", 7.1, 7.0, 8.166, u"doit tenir dans F ± 15 %"},
+    {"a_l_envers", 7.1, 7.2, 7.0, u"du bas vers le haut"},
+    {"sans_largeur", 7.1, 7.1, 7.1, u"du bas vers le haut"},
+    {"pas_un_nombre", 7.1, NAN, 7.2, u"du bas vers le haut"},
+    {"sans_f", 7.1, 7.0, 7.05, u"doit contenir la fréquence"},
+};
+
+class RefusDeBande : public testing::TestWithParam<CasRefusBande> {};
+
+TEST_P(RefusDeBande, LaBandeTientFEtLeBalayageLarge) {
+  const CasRefusBande& c = GetParam();
+  const auto refus = RefusBande({c.bas, c.haut}, c.f, u'.');
+  const QString attendu = QString::fromUtf16(c.refus);
+  if (attendu.isEmpty()) {
+    EXPECT_EQ(refus, std::nullopt);
+  } else {
+    ASSERT_TRUE(refus);
+    EXPECT_TRUE(refus->contains(attendu)) << refus->toStdString();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Adaptations, RefusDeBande, testing::ValuesIn(REFUS_BANDE),
+                         [](const auto& info) { return std::string(info.param.nom); });
+
 TEST(AnalyseBandes, LesBordsEtLeCentreDeChaqueBandeSurLaBoucleDonnee) {
   TLanceurFactice nec;
   TAnalyseBandes analyse(nec);
