@@ -291,8 +291,9 @@ QStringList Avertissements(const QCommandLineParser& p, const Nec::TModeleBoucle
         LONGUEUR_DESCENTE_PAR_DEFAUT);
   }
   if (!adaptationServie) {
-    for (const QString& option : {u"ligne-adaptation"_s, u"choix"_s, u"descente"_s,
-                                  u"longueur-descente"_s, u"ligne-personnelle"_s}) {
+    for (const QString& option :
+         {u"ligne-adaptation"_s, u"choix"_s, u"descente"_s, u"longueur-descente"_s,
+          u"ligne-personnelle"_s, u"bande"_s, u"coupleur"_s}) {
       sansEffet(option, u"sans --adaptation, --fiche ni mesure à travers l'adaptation"_s);
     }
   }

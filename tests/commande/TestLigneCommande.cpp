@@ -396,6 +396,13 @@ const CasAvertissement AVERTISSEMENTS[] = {
      u"Attention : --au-poste est sans effet sans --mesure.\n"
      u"Attention : --choix est sans effet sans --adaptation, --fiche ni mesure à travers "
      u"l'adaptation.\n"},
+    // The band and the tuner judge a match: nothing else takes them.
+    {"bande_et_coupleur_sans_adaptation",
+     {u"--deck"_s, u"--bande"_s, u"14.000-14.350"_s, u"--coupleur"_s},
+     u"Attention : --bande est sans effet sans --adaptation, --fiche ni mesure à travers "
+     u"l'adaptation.\n"
+     u"Attention : --coupleur est sans effet sans --adaptation, --fiche ni mesure à travers "
+     u"l'adaptation.\n"},
     {"au_poste_sans_ajuster",
      {u"--deck"_s, u"--au-poste"_s, u"--choix"_s, u"transformateur:4"_s},
      u"Attention : --au-poste est sans effet sans --ajuster ni --fiche.\n"
