@@ -194,18 +194,19 @@ TPireBande PireSurBande(const std::vector<TPointZ>& balayage, const TChaine& cha
   const auto tos = [&](double f) {
     return TPireBande{TOS(ZEntree(ZInterpolee(balayage, f), chaine, f), Z_EMETTEUR), f};
   };
-  TPireBande pire =
-      std::max(tos(basMHz), tos(hautMHz),
-               [](const TPireBande& a, const TPireBande& b) { return a.tos < b.tos; });
+  // From the bottom edge up: of equal worsts, the lowest.
+  TPireBande pire = tos(basMHz);
+  const auto garder = [&pire](const TPireBande& ici) {
+    if (ici.tos > pire.tos) {
+      pire = ici;
+    }
+  };
   for (const TPointZ& p : balayage) {
     if (p.frequenceMHz > basMHz && p.frequenceMHz < hautMHz) {
-      const TPireBande ici = tos(p.frequenceMHz);
-      // A SWR that is no number (no power absorbed) is the worst there is.
-      if (!(ici.tos <= pire.tos)) {
-        pire = ici;
-      }
+      garder(tos(p.frequenceMHz));
     }
   }
+  garder(tos(hautMHz));
   return pire;
 }
 

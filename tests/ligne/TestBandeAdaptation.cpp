@@ -100,6 +100,19 @@ INSTANTIATE_TEST_SUITE_P(
                              false}),
     [](const auto& info) { return std::string(info.param.nom); });
 
+// With a tuner in the shack the band asks for 10 : 1: a loop at 4 : 1 across it, fed directly,
+// covers it there and not without one.
+TEST(Ligne, LeCoupleurElargitCeQueLaBandeDemande) {
+  for (const double tosMax : {TOS_SANS_COUPLEUR, TOS_COUPLEUR_MAX}) {
+    TDemandeAdaptation d{Boucle(200, 0), 7.1, SansPerte(75), {}, SansPerte(50)};
+    d.bande = TBandeTravail{7.0, 7.2, tosMax};
+    const std::vector<TOptionAdaptation> options = OptionsAdaptation(d);
+    const TOptionAdaptation& directe = Option(options, u"directe");
+    EXPECT_NEAR(directe.pireBande.tos, 4, 1e-9);
+    EXPECT_EQ(directe.couvreBande, tosMax == TOS_COUPLEUR_MAX) << tosMax;
+  }
+}
+
 // Two quarter waves of 75 Ω side by side are one of 37.5 Ω: 28.1 Ω becomes 50, where one alone
 // gives 200 Ω. Each is cut a quarter wave long.
 TEST(Ligne, DeuxQuartsDOndeEnParallele) {
