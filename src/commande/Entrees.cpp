@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "calc/Constantes.h"
 #include "calc/Formules.h"
 #include "calc/NombresRegionaux.h"
 #include "calc/Presets.h"
@@ -18,6 +19,19 @@ constexpr double LONGUEUR_DESCENTE_PAR_DEFAUT = 20;  // m
 constexpr double LONGUEUR_DESCENTE_MAX = 1000;
 // The site search needs a ground: the commonest, where none is named.
 constexpr Nec::TSol SOL_CONCEPTION = Nec::TSol::Moyen;
+// nec2c's two equilateral loops in free space on 20 m, 0.15 λ apart: front-to-back is best, near
+// 19 dB, with the reflector 6 % longer than the driven loop resonant alone, 4 % past the formulas'.
+constexpr double ESPACEMENT_PAR_DEFAUT_LAMBDA = 0.15;
+constexpr double REFLECTEUR_PAR_DEFAUT = 1.04;
+
+struct TDescriptionExtremite {
+  Ligne::TExtremite extremite;
+  QStringView option;
+};
+constexpr std::array<TDescriptionExtremite, 2> EXTREMITES = {{
+    {Ligne::TExtremite::Court, u"court"},
+    {Ligne::TExtremite::Ouvert, u"ouvert"},
+}};
 
 // The item of `liste` that the option names, or absent.
 template <class D, size_t N>
@@ -173,6 +187,65 @@ std::variant<TDemande, QString> LireDemande(const QCommandLineParser& p, QChar d
   return d;
 }
 
+std::variant<std::optional<Nec::TReflecteur>, QString> LireReflecteur(const QCommandLineParser& p,
+                                                                      double frequenceMHz,
+                                                                      double perimetreFormulesM,
+                                                                      QChar ds) {
+  const QString elements = p.value(u"elements"_s);
+  if (!p.isSet(u"elements"_s) || elements == u"1"_s) {
+    return std::nullopt;
+  }
+  if (elements != u"2"_s) {
+    return u"--elements attend 1 ou 2."_s;
+  }
+  Nec::TReflecteur r;
+  r.espacementM = ESPACEMENT_PAR_DEFAUT_LAMBDA * Noyau::C_LUMIERE / frequenceMHz;
+  r.perimetreM = REFLECTEUR_PAR_DEFAUT * perimetreFormulesM;
+  for (const auto& [option, champ] :
+       {std::pair{u"espacement"_s, &Nec::TReflecteur::espacementM},
+        std::pair{u"perimetre-reflecteur"_s, &Nec::TReflecteur::perimetreM}}) {
+    if (p.isSet(option)) {
+      const auto lu = Nombre(p, option, ds);
+      if (!lu) {
+        return u"--%1 attend une longueur en mètres."_s.arg(option);
+      }
+      r.*champ = *lu;
+    }
+  }
+  if (p.isSet(u"elevation"_s)) {
+    const auto lu = Nombre(p, u"elevation"_s, ds);
+    if (!lu || !(*lu >= 0 && *lu <= 90)) {
+      return u"--elevation attend un angle en degrés, de 0 à 90."_s;
+    }
+    r.elevationDeg = *lu;
+  }
+  if (!p.isSet(u"commutable"_s)) {
+    if (p.isSet(u"stub"_s)) {
+      return u"--stub va avec --commutable : le réflecteur fermé n'a pas de stub."_s;
+    }
+    return r;
+  }
+  if (p.isSet(u"perimetre-reflecteur"_s)) {
+    return u"--perimetre-reflecteur va avec le réflecteur fermé : les boucles commutables sont "
+           u"égales."_s;
+  }
+  const QStringList parties = p.value(u"stub"_s).split(u':');
+  const auto* extremite = parties.size() == 3 ? Trouver(EXTREMITES, parties[1]) : nullptr;
+  const auto longueur =
+      parties.size() == 3 ? Noyau::ConvertirNombre(Noyau::NormaliserSeparateurs(parties[2], ds), ds)
+                          : std::nullopt;
+  if (!p.isSet(u"stub"_s) || !extremite || !longueur) {
+    return u"--commutable demande --stub ligne:court|ouvert:longueur, par exemple "
+           u"RG-58:court:1.2."_s;
+  }
+  const Ligne::TLigne* ligne = Ligne::TrouverLigne(parties[0]);
+  if (!ligne) {
+    return u"Ligne inconnue pour le stub : « %1 »."_s.arg(parties[0]);
+  }
+  r.stub = Ligne::TStub{*ligne, extremite->extremite, *longueur};
+  return r;
+}
+
 bool MesureAtraversLAdaptation(const QCommandLineParser& p) {
   return !p.isSet(u"resonance-mesuree"_s) && !p.isSet(u"au-point-alimentation"_s);
 }
@@ -210,12 +283,19 @@ QStringList Avertissements(const QCommandLineParser& p, const Nec::TModeleBoucle
     }
   }
   if (rapport) {
-    for (const QString& option : {u"sol"_s, u"hauteur"_s, u"conducteur"_s, u"isolant"_s,
-                                  u"diametre-isolant"_s, u"permittivite"_s, u"sommet"_s,
-                                  u"angle-sommet"_s, u"hauteur-haute"_s, u"alimentation"_s}) {
+    for (const QString& option :
+         {u"sol"_s, u"hauteur"_s, u"conducteur"_s, u"isolant"_s, u"diametre-isolant"_s,
+          u"permittivite"_s, u"sommet"_s, u"angle-sommet"_s, u"hauteur-haute"_s, u"alimentation"_s,
+          u"elements"_s}) {
       sansEffet(option, u"avec --rapport"_s);
     }
-  } else {
+  } else if (!modele.reflecteur) {
+    for (const QString& option :
+         {u"espacement"_s, u"perimetre-reflecteur"_s, u"commutable"_s, u"stub"_s}) {
+      sansEffet(option, u"sans --elements 2"_s);
+    }
+  }
+  if (!rapport) {
     // The calculator's section: the matching's first option, and the way back from the shack.
     if (!adaptationServie || conception) {
       sansEffet(u"velocite"_s, u"avec "_s + action);
@@ -269,8 +349,11 @@ QStringList Avertissements(const QCommandLineParser& p, const Nec::TModeleBoucle
   }
   if (!conception) {
     for (const QString& option :
-         {u"hauteur-max"_s, u"hauteur-min"_s, u"largeur-max"_s, u"objectif"_s, u"elevation"_s}) {
+         {u"hauteur-max"_s, u"hauteur-min"_s, u"largeur-max"_s, u"objectif"_s}) {
       sansEffet(option, u"sans --conception"_s);
+    }
+    if (!modele.reflecteur) {
+      sansEffet(u"elevation"_s, u"sans --conception ni --elements 2"_s);
     }
   } else {
     if (!p.isSet(u"sol"_s)) {

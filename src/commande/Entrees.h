@@ -29,6 +29,14 @@ struct TDemande {
 // The choices of the arguments, or the sentence that refuses them.
 std::variant<TDemande, QString> LireDemande(const QCommandLineParser& p, QChar ds);
 
+// A beam's second loop from --elements 2 and its options, the closed reflector by default 4 %
+// longer than the formulas' loop and 0.15 λ behind; nothing for one loop; or the sentence that refuses them. The model
+// says whether they can be analysed.
+std::variant<std::optional<Nec::TReflecteur>, QString> LireReflecteur(const QCommandLineParser& p,
+                                                                      double frequenceMHz,
+                                                                      double perimetreFormulesM,
+                                                                      QChar ds);
+
 // One French line on standard error for each input that was replaced or has no effect: the run
 // goes on, as the window's would.
 QStringList Avertissements(const QCommandLineParser& p, const Nec::TModeleBoucle& modele,

@@ -76,6 +76,10 @@ int ExecuterLigneCommande(const QStringList& arguments) {
   const auto& lues = std::get<Noyau::TEntreesLues>(verdict);
   const Noyau::TEtatCalcul etat =
       Noyau::EtatCalcule(lues.frequence, lues.velocite, lues.diametre, d.polarisation);
+  const auto reflecteur = LireReflecteur(p, etat.FFrequence, etat.FPerimetre, ds);
+  if (const auto* refus = std::get_if<QString>(&reflecteur)) {
+    return Refuser(*refus);
+  }
   const Nec::TModeleBoucle modele{etat.FFrequence,
                                   etat.FPerimetre,
                                   etat.FDiametreFil,
@@ -83,7 +87,8 @@ int ExecuterLigneCommande(const QStringList& arguments) {
                                   d.sol,
                                   d.hauteur,
                                   d.fil,
-                                  d.forme};
+                                  d.forme,
+                                  std::get<std::optional<Nec::TReflecteur>>(reflecteur)};
   for (const QString& ligne : Avertissements(p, modele, lues.diametre, ds)) {
     Ecrire(stderr, (ligne + u'\n').toUtf8());
   }

@@ -5,6 +5,7 @@
 
 #include "calc/Bandes.h"
 #include "calc/NombresRegionaux.h"
+#include "etude/Faisceau.h"
 
 using namespace Qt::StringLiterals;
 
@@ -64,7 +65,9 @@ Nec::TFrequences FrequencesBalayage(double frequenceMHz, double demiLargeur) {
 std::vector<Nec::TCalculNec> CalculsAnalyse(const Nec::TModeleBoucle& modele) {
   // Over a ground only the upper half-space radiates.
   const double thetaFin = modele.sol == Nec::TSol::Libre ? 180 : 90;
-  const int nombrePhi = int(180 / PAS_DIAGRAMME_DECK) + 1;
+  // A beam's pattern goes all round.
+  const int nombrePhi =
+      modele.reflecteur ? int(360 / PAS_DIAGRAMME_DECK) : int(180 / PAS_DIAGRAMME_DECK) + 1;
   const Nec::TGrilleDiagramme grille{0,
                                      int(thetaFin / PAS_DIAGRAMME_DECK) + 1,
                                      PAS_DIAGRAMME_DECK,
@@ -98,8 +101,8 @@ void TAnalyseNec::Lancer(const Nec::TModeleBoucle& modele, std::optional<TVisee>
   }
   FTravail.emplace(TTravail{modele, std::get<int>(segmentation), visee,
                             TBalayageInterpole(FrequencesBalayage(modele.frequenceMHz))});
-  // A goal's pattern waits for the trimmed loop.
-  if (!visee) {
+  // A goal's pattern, and a beam's, wait for the trimmed loop.
+  if (!DiagrammeAjuste()) {
     DemanderDiagramme(modele);
   }
   DemanderBalayage(FTravail->balayage.Demandes());
@@ -117,7 +120,7 @@ void TAnalyseNec::DemanderBalayage(const std::vector<int>& indices) {
   std::vector<int> aCalculer;
   std::copy_if(indices.begin(), indices.end(), std::back_inserter(aCalculer),
                [](int i) { return i != INDICE_CENTRE; });
-  if (FTravail->visee && aCalculer.size() != indices.size()) {
+  if (DiagrammeAjuste() && aCalculer.size() != indices.size()) {
     DemanderCentre();
   }
   for (const std::vector<int>& partie : Partager(aCalculer, DECKS_BALAYAGE)) {
@@ -218,7 +221,7 @@ void TAnalyseNec::EssayerPerimetre() {
       emit Echouee({Nec::TErreurNec::HorsLimites, *refus, u"Forme impossible une fois ajustée"_s});
       return;
     }
-    if (FTravail->visee) {
+    if (DiagrammeAjuste()) {
       DemanderDiagrammeAjuste();
       return;
     }
@@ -273,9 +276,10 @@ void TAnalyseNec::DemanderDiagramme(const Nec::TModeleBoucle& m) {
                            if (FTravail->visee) {
                              mesures.travers.assign(finGrille, s.diagramme.end() - 1);
                              mesures.visee = s.diagramme.back();
-                             return;
                            }
-                           RecevoirPoint(INDICE_CENTRE, s.impedances.front().z);
+                           if (!DiagrammeAjuste()) {
+                             RecevoirPoint(INDICE_CENTRE, s.impedances.front().z);
+                           }
                          });
 }
 
@@ -286,7 +290,7 @@ void TAnalyseNec::DemanderGrillesFines(const Nec::TModeleBoucle& m) {
     points += size_t(g.nombreTheta) * size_t(g.nombrePhi);
   }
   FOrdonnanceur.Executer(Deck(m, {A(m.frequenceMHz, fines)}),
-                         [this, points](const Nec::TSortieNec& s) {
+                         [this, m, points](const Nec::TSortieNec& s) {
                            if (s.diagramme.size() != points) {
                              Echouer(u"le diagramme de nec2c est incomplet"_s);
                              return;
@@ -295,21 +299,19 @@ void TAnalyseNec::DemanderGrillesFines(const Nec::TModeleBoucle& m) {
                            grilles.insert(grilles.end(), s.diagramme.begin(), s.diagramme.end());
                            // A goal needs the maximum, not the cuts the charts draw.
                            if (FTravail->visee) {
-                             FTravail->diagrammeFini = true;
-                             TerminerSiFini();
+                             TerminerDiagramme(m);
                              return;
                            }
-                           DemanderCoupes();
+                           DemanderCoupes(m);
                          });
 }
 
-void TAnalyseNec::DemanderCoupes() {
-  const Nec::TModeleBoucle& m = FTravail->modele;
+void TAnalyseNec::DemanderCoupes(const Nec::TModeleBoucle& m) {
   const TGrillesCoupes coupes = GrillesCoupes(m, Maximum(FTravail->mesures.grilles));
   const size_t horizontale = size_t(coupes.horizontale.nombreTheta * coupes.horizontale.nombrePhi);
   const size_t verticale = size_t(coupes.verticale.nombreTheta * coupes.verticale.nombrePhi);
   FOrdonnanceur.Executer(Deck(m, {A(m.frequenceMHz, {coupes.horizontale, coupes.verticale})}),
-                         [this, horizontale, verticale](const Nec::TSortieNec& s) {
+                         [this, m, horizontale, verticale](const Nec::TSortieNec& s) {
                            if (s.diagramme.size() != horizontale + verticale) {
                              Echouer(u"le diagramme de nec2c est incomplet"_s);
                              return;
@@ -317,9 +319,38 @@ void TAnalyseNec::DemanderCoupes() {
                            const auto milieu = s.diagramme.begin() + std::ptrdiff_t(horizontale);
                            FTravail->mesures.horizontale.assign(s.diagramme.begin(), milieu);
                            FTravail->mesures.verticale.assign(milieu, s.diagramme.end());
-                           FTravail->diagrammeFini = true;
-                           TerminerSiFini();
+                           TerminerDiagramme(m);
                          });
+}
+
+void TAnalyseNec::TerminerDiagramme(const Nec::TModeleBoucle& m) {
+  if (!m.reflecteur) {
+    FTravail->diagrammeFini = true;
+    TerminerSiFini();
+    return;
+  }
+  // A beam is judged where the goal looks, else at its take-off angle.
+  const double elevation =
+      FTravail->visee
+          ? FTravail->visee->elevationDeg
+          : m.reflecteur->elevationDeg.value_or(90 - Maximum(FTravail->mesures.grilles).theta);
+  const std::vector<Nec::TCalculNec> calculs = CalculsFaisceau(m.frequenceMHz, elevation);
+  const size_t azimut = size_t(calculs[0].diagrammes[0].nombrePhi);
+  const size_t frequences = size_t(calculs[1].frequences.nombre);
+  FOrdonnanceur.Executer(Deck(m, calculs), [this, elevation, azimut,
+                                            frequences](const Nec::TSortieNec& s) {
+    if (s.impedances.size() != 1 + frequences || s.diagramme.size() != azimut + 2 * frequences) {
+      Echouer(u"le diagramme de nec2c est incomplet"_s);
+      return;
+    }
+    TMesuresNec& mesures = FTravail->mesures;
+    const auto milieu = s.diagramme.begin() + std::ptrdiff_t(azimut);
+    mesures.azimut.assign(s.diagramme.begin(), milieu);
+    mesures.avantArriere.assign(milieu, s.diagramme.end());
+    mesures.elevationFaisceau = elevation;
+    FTravail->diagrammeFini = true;
+    TerminerSiFini();
+  });
 }
 
 void TAnalyseNec::Echouer(const QString& message) {

@@ -58,7 +58,9 @@ class TAnalyseNec : public QObject {
   void DemanderDiagrammeAjuste();
   void DemanderDiagramme(const Nec::TModeleBoucle& modele);
   void DemanderGrillesFines(const Nec::TModeleBoucle& modele);
-  void DemanderCoupes();
+  void DemanderCoupes(const Nec::TModeleBoucle& modele);
+  void TerminerDiagramme(const Nec::TModeleBoucle& modele);
+  bool DiagrammeAjuste() const { return FTravail->visee || FTravail->modele.reflecteur; }
   void Echouer(const QString& message);
   void TerminerSiFini();
 

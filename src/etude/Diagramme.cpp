@@ -28,6 +28,11 @@ double ThetaFin(const Nec::TModeleBoucle& modele) {
   return modele.sol == Nec::TSol::Libre ? 180 : 90;
 }
 
+// A loop radiates alike on both sides of its plane y = 0; a beam does not.
+double PhiFin(const Nec::TModeleBoucle& modele, double pas) {
+  return modele.reflecteur ? 360 - pas : 180;
+}
+
 // Over a ground, lobes stand about λ / (2 h) radians apart in elevation, h the highest point: four
 // steps a lobe.
 double PasTheta(const Nec::TModeleBoucle& modele) {
@@ -63,8 +68,8 @@ bool Egal(double a, double b) {
 
 Nec::TGrilleDiagramme GrilleGrossiere(const Nec::TModeleBoucle& modele) {
   const double pasTheta = PasTheta(modele);
-  return Grille(0, ThetaFin(modele), pasTheta, 0, 180,
-                pasTheta < PAS_THETA_SERRE ? PAS_PHI_SERRE : PAS_PHI);
+  const double pasPhi = pasTheta < PAS_THETA_SERRE ? PAS_PHI_SERRE : PAS_PHI;
+  return Grille(0, ThetaFin(modele), pasTheta, 0, PhiFin(modele, pasPhi), pasPhi);
 }
 
 std::vector<Nec::TGrilleDiagramme> GrillesFines(const Nec::TModeleBoucle& modele,
@@ -112,7 +117,7 @@ std::vector<Nec::TGrilleDiagramme> GrillesFines(const Nec::TModeleBoucle& modele
     fines.push_back(Grille(
         std::max(0.0, s.theta - g.pasTheta), std::min(ThetaFin(modele), s.theta + g.pasTheta),
         std::min(g.pasTheta / 10, PAS_THETA_FIN_MAX), std::max(0.0, s.phi - g.pasPhi),
-        std::min(180.0, s.phi + g.pasPhi), PAS_PHI_FIN));
+        std::min(PhiFin(modele, PAS_PHI_FIN), s.phi + g.pasPhi), PAS_PHI_FIN));
   }
   return fines;
 }

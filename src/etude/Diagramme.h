@@ -13,7 +13,8 @@ namespace Etude {
 // The pattern in three requests, each from what the one before found: a coarse grid whose
 // elevation step follows the loop's height in wavelengths (the lobes of a high loop are narrow),
 // fine grids around its best lobes, then the two cuts through the maximum for the charts and the
-// −3 dB widths. The loop lies in the plane y = 0, so the grids cover φ from 0° to 180° only.
+// −3 dB widths. The loop lies in the plane y = 0, so the grids cover φ from 0° to 180° only; a
+// beam's go all round.
 Nec::TGrilleDiagramme GrilleGrossiere(const Nec::TModeleBoucle& modele);
 std::vector<Nec::TGrilleDiagramme> GrillesFines(const Nec::TModeleBoucle& modele,
                                                 std::span<const Nec::TPointDiagramme> grossier);

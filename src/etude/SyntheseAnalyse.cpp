@@ -11,7 +11,7 @@ TResultatAnalyse SyntheseAnalyse(const Nec::TModeleBoucle& modele, int segmentsP
   TResultatAnalyse r;
   r.modele = modele;
   r.segmentsParCote = segmentsParCote;
-  r.segments = Nec::NombreSegments(Nec::FilsBoucle(modele, segmentsParCote));
+  r.segments = Nec::NombreSegments(Nec::FilsStructure(modele, segmentsParCote));
   r.balayageComplet = mesures.balayageComplet;
   const double f0 = modele.frequenceMHz;
   std::vector<double> frequences, tos;
@@ -56,6 +56,10 @@ TResultatAnalyse SyntheseAnalyse(const Nec::TModeleBoucle& modele, int segmentsP
     std::sort(
         r.coupeTravers.begin(), r.coupeTravers.end(),
         [](const Nec::TPointCoupe& a, const Nec::TPointCoupe& b) { return a.angle < b.angle; });
+  }
+  if (mesures.elevationFaisceau) {
+    r.faisceau =
+        SyntheseFaisceau(*mesures.elevationFaisceau, mesures.azimut, mesures.avantArriere, f0);
   }
   return r;
 }

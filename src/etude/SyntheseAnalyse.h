@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "etude/Diagramme.h"
+#include "etude/Faisceau.h"
 #include "etude/RechercheAjustage.h"
 #include "nec/CalculsNec.h"
 #include "nec/ModeleNec.h"
@@ -44,6 +45,8 @@ struct TResultatAnalyse {
   // elevation cut broadside (elevation above the horizon, from 0° to 90°).
   std::optional<double> gainViseeDbi;
   std::vector<Nec::TPointCoupe> coupeTravers;
+  // A beam's: its pattern is the trimmed beam's, like a goal's.
+  std::optional<TFaisceauAnalyse> faisceau;
 };
 
 // Everything the solver gave for one loop.
@@ -57,6 +60,9 @@ struct TMesuresNec {
   std::optional<TAjustage> ajustage;
   std::vector<Nec::TPointDiagramme> travers;  // broadside, from the zenith down, with a goal
   std::optional<Nec::TPointDiagramme> visee;
+  // A beam's, at the elevation it is judged at.
+  std::optional<double> elevationFaisceau;
+  std::vector<Nec::TPointDiagramme> azimut, avantArriere;
 };
 
 // The figures of the analysis, from the solver's figures alone.

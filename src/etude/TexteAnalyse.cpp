@@ -9,6 +9,7 @@
 
 #include "calc/NombresRegionaux.h"
 #include "calc/Presets.h"
+#include "etude/TexteFaisceau.h"
 
 using namespace Qt::StringLiterals;
 
@@ -22,6 +23,8 @@ QString Signe(double valeur, const QString& texte) {
   return (valeur >= 0 ? u"+"_s : u"−"_s) + texte;
 }
 
+}  // namespace
+
 QJsonValue Json(double valeur) {
   return std::isfinite(valeur) ? QJsonValue(valeur) : QJsonValue(QJsonValue::Null);
 }
@@ -29,8 +32,6 @@ QJsonValue Json(double valeur) {
 QJsonValue Json(const std::optional<double>& valeur) {
   return valeur ? Json(*valeur) : QJsonValue(QJsonValue::Null);
 }
-
-}  // namespace
 
 QString TexteOuverture(const std::optional<double>& ouverture, QChar ds) {
   return ouverture ? Noyau::FormaterFixe(*ouverture, 0, ds) + u"°"_s
@@ -217,8 +218,15 @@ QString TexteAnalyse(const TResultatAnalyse& r, QChar ds) {
                                     u"°, azimut "_s + f(r.phiMax, 0) + u"°"_s)
     << ligne(u"Gain par polarisation"_s, TexteGainsPolarisation(r, ds))
     << ligne(u"Ouverture −3 dB horizontale"_s, TexteOuverture(r.ouvertureH, ds))
-    << ligne(u"Ouverture −3 dB verticale"_s, TexteOuverture(r.ouvertureV, ds)) << QString()
-    << u"AJUSTAGE"_s;
+    << ligne(u"Ouverture −3 dB verticale"_s, TexteOuverture(r.ouvertureV, ds)) << QString();
+  if (r.faisceau) {
+    S << u"FAISCEAU"_s;
+    for (const auto& [libelle, valeur] : LignesFaisceau(r, ds)) {
+      S << ligne(libelle, valeur);
+    }
+    S << QString();
+  }
+  S << u"AJUSTAGE"_s;
   S << u"  "_s + PhraseAjustage(r, ds);
   if (r.ajustage) {
     S << ligne(u"Impédance"_s, TexteImpedance(r.ajustage->z, ds))
@@ -321,6 +329,7 @@ QByteArray JsonAnalyse(const TResultatAnalyse& r) {
       {u"balayage_complet"_s, r.balayageComplet},
       {u"balayage"_s, balayage},
   };
+  AjouterJsonFaisceau(objet, r);
   return QJsonDocument(objet).toJson(QJsonDocument::Indented);
 }
 

@@ -60,6 +60,10 @@ QString TexteResonance(const std::optional<Nec::TResonance>& resonance, double f
 // `Orvane --nec` prints and the analysis window copies.
 QString TexteAnalyse(const TResultatAnalyse& resultat, QChar ds);
 
+// A finite figure, or null.
+QJsonValue Json(double valeur);
+QJsonValue Json(const std::optional<double>& valeur);
+
 // The triangle of `perimetreM` as it hangs and its feed point, as JSON.
 QJsonObject JsonForme(const Nec::TModeleBoucle& modele, double perimetreM);
 

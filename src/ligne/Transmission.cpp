@@ -77,4 +77,9 @@ double PerteDb(Complexe charge, const TChaine& chaine, double frequenceMHz) {
   return 10 * std::log10(Puissance(t) / Puissance(sortie));
 }
 
+Complexe ZStub(const TStub& stub, double frequenceMHz) {
+  const Complexe t = std::tanh(Propagation(stub.ligne, frequenceMHz) * stub.longueurM);
+  return stub.extremite == TExtremite::Court ? stub.ligne.z0Ohm * t : stub.ligne.z0Ohm / t;
+}
+
 }  // namespace Ligne

@@ -47,4 +47,16 @@ Complexe ZCharge(Complexe zEntree, const TChaine& chaine, double frequenceMHz);
 // The share of the power put in that the chain loses on its way to the load, in dB.
 double PerteDb(Complexe charge, const TChaine& chaine, double frequenceMHz);
 
+// A length of line put across a wire, its far end shorted or left open.
+enum class TExtremite { Court, Ouvert };
+struct TStub {
+  TLigne ligne;
+  TExtremite extremite = TExtremite::Court;
+  double longueurM = 0;
+  bool operator==(const TStub&) const = default;
+};
+
+// What the stub puts across the wire at f: Z0 tanh γl shorted, Z0 / tanh γl open.
+Complexe ZStub(const TStub& stub, double frequenceMHz);
+
 }  // namespace Ligne

@@ -38,7 +38,9 @@ struct TCalculNec {
 QString EcrireDeck(const TModeleBoucle& modele, int segmentsParCote,
                    std::span<const TCalculNec> calculs);
 // The same on wires of the caller's: the loop cut finer, to see how far the model has converged.
-QString EcrireDeck(const TModeleBoucle& modele, const TFilsBoucle& boucle,
+// A beam's reflector stands d behind; a stub is a fixed load at each frequency, which every NEC-2
+// program reads.
+QString EcrireDeck(const TModeleBoucle& modele, const TFilsStructure& structure,
                    std::span<const TCalculNec> calculs);
 
 }  // namespace Nec

@@ -372,6 +372,18 @@ double DistanceAuSegment(TPoint p, const TSegment& s) {
 
 }  // namespace
 
+TFilsStructure FilsStructure(const TModeleBoucle& modele, int segmentsParCote) {
+  TFilsStructure structure{FilsBoucle(modele, segmentsParCote), std::nullopt};
+  if (const auto reflecteur = ModeleReflecteur(modele)) {
+    structure.reflecteur = FilsBoucle(*reflecteur, segmentsParCote);
+  }
+  return structure;
+}
+
+int NombreSegments(const TFilsStructure& fils) {
+  return NombreSegments(fils.alimentee) + (fils.reflecteur ? NombreSegments(*fils.reflecteur) : 0);
+}
+
 int NombreSegments(const TFilsBoucle& fils) {
   return std::accumulate(fils.fils.begin(), fils.fils.end(), 0,
                          [](int n, const TFilNec& f) { return n + f.segments; });

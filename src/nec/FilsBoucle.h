@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "forme/Triangle.h"
@@ -37,10 +38,19 @@ struct TFilsBoucle {
 // `segmentsParCote`: the count a side of the loop of the formulas gets.
 TFilsBoucle FilsBoucle(const TModeleBoucle& modele, int segmentsParCote);
 
+// The structure's wires: the driven loop's, and a beam's reflector's, drawn in the plane y = 0
+// like any loop's; the deck puts it d behind.
+struct TFilsStructure {
+  TFilsBoucle alimentee;
+  std::optional<TFilsBoucle> reflecteur;
+};
+TFilsStructure FilsStructure(const TModeleBoucle& modele, int segmentsParCote);
+
 // How far from the corner of the horizontal side a feed there joins the two sides.
 double RetraitCoin(const TModeleBoucle& modele, int segmentsParCote);
 
 int NombreSegments(const TFilsBoucle& fils);
+int NombreSegments(const TFilsStructure& fils);
 
 // The shortest segment of the loop, in metres.
 double SegmentLePlusCourt(const TFilsBoucle& fils);

@@ -136,13 +136,15 @@ std::variant<TSortieNec, QString> LireSortieNec(QByteArrayView texte) {
       }
       sortie.impedances.push_back({*frequence, {*r, *x}, *puissance});
     } else if (ligne.contains("RADIATION PATTERNS")) {
-      // A blank line and three title lines, then one line per direction until a blank one.
+      // A blank line and three title lines, then one line per direction until a blank one; after
+      // a run of several frequencies, the last pattern runs straight into the next card's echo.
       for (int titre = 0; titre < 4; ++titre) {
         lignes.Suivante();
       }
       while (!lignes.Fin()) {
-        const auto champs = Champs(lignes.Suivante());
-        if (champs.empty()) {
+        const QByteArrayView suivante = lignes.Suivante();
+        const auto champs = Champs(suivante);
+        if (champs.empty() || suivante.trimmed().startsWith("DATA CARD")) {
           break;
         }
         const bool complete = champs.size() >= CHAMPS_DIAGRAMME;

@@ -125,7 +125,53 @@ double CoteUnique(const TModeleBoucle& modele, double perimetreM) {
              : NAN;
 }
 
+std::optional<TModeleBoucle> ModeleReflecteur(const TModeleBoucle& modele) {
+  if (!modele.reflecteur) {
+    return std::nullopt;
+  }
+  TModeleBoucle reflecteur = modele;
+  reflecteur.reflecteur.reset();
+  if (!modele.reflecteur->stub) {
+    reflecteur.perimetreM = modele.reflecteur->perimetreM;
+  }
+  return reflecteur;
+}
+
+std::optional<QString> RefusReflecteur(const TModeleBoucle& modele) {
+  if (!modele.reflecteur) {
+    return std::nullopt;
+  }
+  const Noyau::TFormateur f{u'.'};
+  const TReflecteur& r = *modele.reflecteur;
+  const double lambda = Noyau::C_LUMIERE / modele.frequenceMHz;
+  if (!(r.espacementM >= ESPACEMENT_MIN_LAMBDA * lambda * (1 - 1e-9) &&
+        r.espacementM <= ESPACEMENT_MAX_LAMBDA * lambda * (1 + 1e-9))) {
+    return u"L'espacement des deux boucles doit être entre %1 et %2 m à %3 MHz "
+           u"(0,03 à 0,5 longueur d'onde)."_s.arg(f(ESPACEMENT_MIN_LAMBDA * lambda, 2),
+                                                  f(ESPACEMENT_MAX_LAMBDA * lambda, 2),
+                                                  f(modele.frequenceMHz, 3));
+  }
+  if (const auto& stub = r.stub) {
+    const double demiOnde = Ligne::LongueurOndeM(stub->ligne, modele.frequenceMHz) / 2;
+    if (!(stub->longueurM > 0 && stub->longueurM <= demiOnde * (1 + 1e-9))) {
+      return u"Le stub de %1 doit mesurer plus de 0 et au plus %2 m à %3 MHz (une demi-onde sur "
+             u"la ligne)."_s.arg(stub->ligne.nom, f(demiOnde, 3), f(modele.frequenceMHz, 3));
+    }
+    return std::nullopt;
+  }
+  const double min = RAPPORT_REFLECTEUR_MIN * modele.perimetreM;
+  const double max = RAPPORT_REFLECTEUR_MAX * modele.perimetreM;
+  if (!(r.perimetreM >= min * (1 - 1e-9) && r.perimetreM <= max * (1 + 1e-9))) {
+    return u"Le périmètre du réflecteur doit être entre %1 et %2 m : 0,8 à 1,25 fois celui de la "
+           u"boucle alimentée (%3 m)."_s.arg(f(min, 3), f(max, 3), f(modele.perimetreM, 3));
+  }
+  return Forme::RefusForme(modele.forme, r.perimetreM, modele.hauteurM);
+}
+
 TSegmentation Segmenter(const TModeleBoucle& modele) {
+  if (auto refus = RefusReflecteur(modele)) {
+    return TRefusModele{*refus, u"Réflecteur hors des limites"_s};
+  }
   if (modele.sol != TSol::Libre) {
     if (auto refus = RefusHauteur(modele.hauteurM)) {
       return TRefusModele{*refus, u"Hauteur hors des limites du modèle"_s};
@@ -154,6 +200,11 @@ TSegmentation Segmenter(const TModeleBoucle& modele) {
         std::pow(10, DECIMALES_HAUTEUR);
     if (auto refus = RefusGeometrie(modele, segments)) {
       return *refus;
+    }
+    if (const auto reflecteur = ModeleReflecteur(modele)) {
+      if (auto refus = RefusGeometrie(*reflecteur, segments)) {
+        return *refus;
+      }
     }
     if (modele.sol != TSol::Libre && modele.hauteurM < hauteurMin) {
       const Noyau::TFormateur f{u'.'};

@@ -8,6 +8,7 @@
 #include <QStringView>
 
 #include "forme/Triangle.h"
+#include "ligne/Transmission.h"
 #include "nec/Fil.h"
 
 namespace Nec {
@@ -52,8 +53,21 @@ inline int IndexPolarisation(TPolarisation polarisation) {
   return polarisation == TPolarisation::Horizontale ? 0 : 1;
 }
 
+// The second loop of a beam, `espacementM` behind the driven one: the driven loop lies in the
+// plane y = 0, this one in y = −d, and the beam fires toward +y (φ = 90°). Both have the driven
+// loop's shape, lowest point and feed point. Closed, its own perimeter makes it a reflector;
+// switched, it is the driven loop's twin with a stub across its feed point, where a relay puts the
+// feeder when the beam is turned round.
+struct TReflecteur {
+  double espacementM = 0;
+  double perimetreM = 0;             // the closed loop's
+  std::optional<Ligne::TStub> stub;  // the switched kind
+  // Where the beam is judged above the horizon: the goal's elevation, else its take-off angle.
+  std::optional<double> elevationDeg;
+};
+
 // The loop as the solver sees it: a triangle of wire in a vertical plane with one horizontal
-// side, the equilateral apex up unless its shape says otherwise.
+// side, the equilateral apex up unless its shape says otherwise; with a reflector, a beam.
 struct TModeleBoucle {
   double frequenceMHz = 0;
   double perimetreM = 0;
@@ -63,7 +77,21 @@ struct TModeleBoucle {
   double hauteurM = HAUTEUR_PAR_DEFAUT;  // of the lowest point, over a ground only
   TFil fil;
   Forme::TForme forme;
+  std::optional<TReflecteur> reflecteur;
 };
+
+// The reflector as a loop of its own: the switched one the driven loop's perimeter, the closed
+// one its own. Absent for a single loop.
+std::optional<TModeleBoucle> ModeleReflecteur(const TModeleBoucle& modele);
+
+// A beam's spacing within 0.03–0.5 λ, and a closed reflector's perimeter within 0.8–1.25 times the
+// driven loop's; a stub from more than 0 to half a wavelength on its line. The sentence that
+// refuses them, or nothing.
+inline constexpr double ESPACEMENT_MIN_LAMBDA = 0.03;
+inline constexpr double ESPACEMENT_MAX_LAMBDA = 0.5;
+inline constexpr double RAPPORT_REFLECTEUR_MIN = 0.8;
+inline constexpr double RAPPORT_REFLECTEUR_MAX = 1.25;
+std::optional<QString> RefusReflecteur(const TModeleBoucle& modele);
 
 // A side of the equilateral loop of the same perimeter: what sets the segments' length.
 double CoteM(const TModeleBoucle& modele);

@@ -118,8 +118,8 @@ Nec::TModeleBoucle TVerificationNec::ModeleFormules() const {
   }
   const Noyau::TEtatCalcul& c = *FEtat.calcul;
   const TReglageAnalyse& r = FEtat.reglage;
-  return {c.FFrequence, c.FPerimetre, c.FDiametreFil, FEtat.polarisation,
-          r.sol,        r.hauteurM,   r.fil,          r.forme};
+  return {c.FFrequence, c.FPerimetre, c.FDiametreFil, FEtat.polarisation, r.sol,
+          r.hauteurM,   r.fil,        r.forme,        std::nullopt};
 }
 
 void TVerificationNec::Verifier(const Noyau::TEtatCalcul& calcul, Nec::TPolarisation polarisation,

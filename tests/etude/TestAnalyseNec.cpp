@@ -13,6 +13,8 @@
 #include "etude/Adaptations.h"
 #include "etude/AnalyseBandes.h"
 #include "etude/AnalyseNec.h"
+#include "etude/Faisceau.h"
+#include "ligne/Catalogue.h"
 
 using namespace Qt::StringLiterals;
 using namespace Nec;
@@ -198,6 +200,60 @@ INSTANTIATE_TEST_SUITE_P(AnalyseReelle, AnalyseReelleParCas, testing::ValuesIn(C
 
 // The jacket slows the wave: 2 mm copper in PVC to 3 mm resonates lower than the bare wire, by
 // what published measurements and NEC-4's insulated wire give for such a wire.
+struct CasFaisceau {
+  const char* nom;
+  TSol sol;
+  std::optional<double> stubRg58CourtM;
+};
+
+class FaisceauReel : public AnalyseReelle, public testing::WithParamInterface<CasFaisceau> {};
+
+// Two loops 0.15 λ apart, trimmed with the reflector in place: the figures are those nec2c gives
+// for the trimmed beam's own deck, and a beam it is, several dB up on one loop with the back cut.
+TEST_P(FaisceauReel, SesChiffresSontCeuxDuDeckDuFaisceauAjuste) {
+  TModeleBoucle m = Boucle14175(GetParam().sol);
+  m.reflecteur = TReflecteur{3.172, 1.04 * m.perimetreM, std::nullopt, std::nullopt};
+  if (const auto longueur = GetParam().stubRg58CourtM) {
+    m.reflecteur->stub =
+        Ligne::TStub{*Ligne::TrouverLigne(u"RG-58"_s), Ligne::TExtremite::Court, *longueur};
+  }
+  const auto resultat = Analyser(m);
+  ASSERT_TRUE(std::holds_alternative<TResultatAnalyse>(resultat))
+      << std::get<TErreurNec>(resultat).message.toStdString();
+  const TResultatAnalyse& r = std::get<TResultatAnalyse>(resultat);
+  ASSERT_TRUE(r.faisceau && r.ajustage);
+  const TFaisceauAnalyse& f = *r.faisceau;
+  EXPECT_NEAR(r.ajustage->z.imag(), 0, 1);
+  EXPECT_NEAR(f.elevationDeg, 90 - r.thetaMax, 1e-9);
+  EXPECT_NEAR(f.gainAvantDbi, r.gainMaxDbi, 0.05);
+
+  TModeleBoucle ajuste = m;
+  ajuste.perimetreM = r.ajustage->perimetreM;
+  const auto calculs = CalculsFaisceau(m.frequenceMHz, f.elevationDeg);
+  const TSortieNec s = Nec2c(EcrireDeck(ajuste, r.segmentsParCote, calculs));
+  const auto gain = [&](double phi) {
+    for (const TPointDiagramme& p : s.diagramme) {
+      if (p.phi == phi) {
+        return p.gainDbi;
+      }
+    }
+    return double(NAN);
+  };
+  EXPECT_EQ(f.gainAvantDbi, gain(90));
+  EXPECT_EQ(f.avantArriereDb, gain(90) - gain(270));
+  EXPECT_GT(f.avantArriereDb, 12);
+  EXPECT_GE(f.avantArriereDb, f.arrierePireDb);
+  const double seule = std::get<TResultatAnalyse>(Analyser(Boucle14175(GetParam().sol))).gainMaxDbi;
+  EXPECT_GT(f.gainAvantDbi, seule + 2.5);
+}
+
+const CasFaisceau FAISCEAUX[] = {
+    {"reflecteur_ferme_sol_moyen", TSol::Moyen, std::nullopt},
+    {"commutable_espace_libre", TSol::Libre, 2.78},
+};
+INSTANTIATE_TEST_SUITE_P(AnalyseReelle, FaisceauReel, testing::ValuesIn(FAISCEAUX),
+                         [](const auto& info) { return std::string(info.param.nom); });
+
 TEST_F(AnalyseReelle, LeFilSousPvcResonnePlusBas) {
   TModeleBoucle isole = Boucle14175();
   isole.fil = {TConducteur::Cuivre, TIsolant::Pvc, 3.0, std::nullopt};

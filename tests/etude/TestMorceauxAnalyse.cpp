@@ -197,6 +197,7 @@ TEST(JsonAnalyse, LesClesExactesEtLElevation) {
                                u"cote_resonance_m"_s,
                                u"diametre_isolant_mm"_s,
                                u"diametre_mm"_s,
+                               u"elements"_s,
                                u"elevation_max_deg"_s,
                                u"forme"_s,
                                u"forme_ajustee"_s,
@@ -278,3 +279,79 @@ TEST(JsonAnalyse, SansAjustageAucunChiffre) {
 }
 
 }  // namespace
+
+namespace {
+
+struct CasBandeAuDessus {
+  const char* nom;
+  std::vector<double> valeurs;  // at 14.0, 14.1, … MHz, F in the middle
+  std::optional<double> bas, haut;
+  bool aucune;
+};
+
+class BandeAvantArriere : public testing::TestWithParam<CasBandeAuDessus> {};
+
+}  // namespace
+
+// Front-to-back at 15 dB or more around F: its edges interpolated, an edge past the sweep absent.
+TEST_P(BandeAvantArriere, AutourDeFBordsInterpolesOuAuDelaDuBalayage) {
+  const CasBandeAuDessus& c = GetParam();
+  std::vector<double> frequences;
+  for (size_t i = 0; i < c.valeurs.size(); ++i) {
+    frequences.push_back(14.0 + 0.1 * double(i));
+  }
+  const auto bande = BandeAuDessus(frequences, c.valeurs, 15);
+  ASSERT_EQ(!bande, c.aucune);
+  if (bande) {
+    EXPECT_EQ(bande->basMHz.has_value(), c.bas.has_value());
+    EXPECT_EQ(bande->hautMHz.has_value(), c.haut.has_value());
+    EXPECT_NEAR(bande->basMHz.value_or(0), c.bas.value_or(0), 1e-9);
+    EXPECT_NEAR(bande->hautMHz.value_or(0), c.haut.value_or(0), 1e-9);
+  }
+}
+
+const CasBandeAuDessus BANDES_AU_DESSUS[] = {
+    {"interpolee", {10, 20, 25, 20, 5}, 14.05, 14.3 + 0.1 / 3, false},
+    {"ouverte_en_bas", {16, 20, 25, 12, 5}, std::nullopt, 14.2 + 0.1 * 10 / 13, false},
+    {"ouverte_des_deux_cotes", {16, 20, 25, 20, 16}, std::nullopt, std::nullopt, false},
+    // A second run past a dip is not F's.
+    {"seul_le_passage_de_f", {20, 10, 18, 10, 20}, 14.1 + 0.1 * 5 / 8, 14.2 + 0.1 * 3 / 8, false},
+    {"f_en_deca", {20, 20, 14.9, 20, 20}, std::nullopt, std::nullopt, true},
+    {"f_nan", {20, 20, NAN, 20, 20}, std::nullopt, std::nullopt, true},
+};
+INSTANTIATE_TEST_SUITE_P(Faisceau, BandeAvantArriere, testing::ValuesIn(BANDES_AU_DESSUS),
+                         [](const auto& info) { return std::string(info.param.nom); });
+
+// A sharp lobe forward and a rear lobe off axis: front-to-back is against straight behind, the
+// worst against the strongest direction of the rear 120°, which ends at 210° and 330°.
+TEST(Faisceau, LArrierePireEstLePlusFortDesCentVingtDegresDeDerriere) {
+  std::vector<TPointDiagramme> azimut;
+  for (int phi = 0; phi < 360; ++phi) {
+    double gain =
+        6 + 10 * std::log10(std::max(1e-6, std::pow((1 + std::sin(phi * M_PI / 180)) / 2, 4)));
+    if (phi == 200) {
+      gain = -3;  // outside the rear 120°
+    } else if (phi == 240) {
+      gain = -9;
+    }
+    azimut.push_back({80, double(phi), gain});
+  }
+  std::vector<TPointDiagramme> avantArriere;
+  for (int i = 0; i < 21; ++i) {
+    avantArriere.push_back({80, 90, 6});
+    avantArriere.push_back({80, 270, 6 - (i == 10 ? 20.0 : 10.0)});
+  }
+  const TFaisceauAnalyse f = SyntheseFaisceau(10, azimut, avantArriere, 14.175);
+  EXPECT_EQ(f.elevationDeg, 10);
+  EXPECT_DOUBLE_EQ(f.gainAvantDbi, 6);
+  EXPECT_DOUBLE_EQ(f.avantArriereDb, 60);
+  EXPECT_DOUBLE_EQ(f.arrierePireDb, 15);
+  ASSERT_EQ(f.coupeAzimut.size(), 360u);
+  ASSERT_EQ(f.avantArriere.size(), 21u);
+  EXPECT_NEAR(f.avantArriere[10].frequenceMHz, 14.175, 1e-9);
+  EXPECT_NEAR(f.avantArriere.front().frequenceMHz, 14.175 * 0.95, 1e-9);
+  EXPECT_DOUBLE_EQ(f.avantArriere[10].avantArriereDb, 20);
+  ASSERT_TRUE(f.bandeAvantArriere);
+  EXPECT_NEAR(*f.bandeAvantArriere->basMHz, 14.175 * (1 - 0.005 / 2), 1e-9);
+  EXPECT_NEAR(*f.bandeAvantArriere->hautMHz, 14.175 * (1 + 0.005 / 2), 1e-9);
+}

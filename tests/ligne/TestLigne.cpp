@@ -12,6 +12,7 @@
 
 #include "ligne/Adaptation.h"
 #include "ligne/Descente.h"
+#include "ligne/Transmission.h"
 
 using namespace Qt::StringLiterals;
 using namespace Ligne;
@@ -123,6 +124,40 @@ TEST(Ligne, UneBoucleBasseSeVoitProposerLesTransformateursElevateurs) {
   EXPECT_LT(rang(u"transformateur:1:2"), rang(u"transformateur:1:4"));
   EXPECT_LT(rang(u"transformateur:1:4"), rang(u"directe"));
 }
+
+// A stub is the chain's line with its far end shorted or open: jZ0·tan βl or −jZ0·cot βl with a
+// little loss, whose R is the line's α·l seen through the same tangent.
+struct CasStub {
+  const char* nom;
+  TExtremite extremite;
+  double fractionOnde;  // of a wavelength on the line
+  double xAttendu;      // Ω, the lossless formula
+};
+
+class Stub : public testing::TestWithParam<CasStub> {};
+
+TEST_P(Stub, EstLaLigneCourtCircuiteeOuOuverte) {
+  const TLigne rg58{u"RG-58"_s, 50, 0.66, 10, 4.6, 100, 16.1, u"test"_s, {}};
+  const double f = 14.175;
+  const CasStub& c = GetParam();
+  const TStub stub{rg58, c.extremite, c.fractionOnde * LongueurOndeM(rg58, f)};
+  const Complexe z = ZStub(stub, f);
+  const Complexe charge = c.extremite == TExtremite::Court ? Complexe(0) : Complexe(1e15);
+  const Complexe chaine = ZEntree(charge, {TTroncon{rg58, stub.longueurM}}, f);
+  EXPECT_NEAR(z.real(), chaine.real(), 1e-6 * std::abs(z));
+  EXPECT_NEAR(z.imag(), chaine.imag(), 1e-6 * std::abs(z));
+  EXPECT_NEAR(z.imag(), c.xAttendu, 0.01 * std::abs(c.xAttendu));
+  EXPECT_GT(z.real(), 0);
+}
+
+const CasStub STUBS[] = {
+    {"court_huitieme", TExtremite::Court, 0.125, 50},
+    {"ouvert_huitieme", TExtremite::Ouvert, 0.125, -50},
+    {"court_un_dixieme", TExtremite::Court, 0.1, 50 * 0.7265425280053609},
+    {"ouvert_trois_huitiemes", TExtremite::Ouvert, 0.375, 50},
+};
+INSTANTIATE_TEST_SUITE_P(Ligne, Stub, testing::ValuesIn(STUBS),
+                         [](const auto& info) { return std::string(info.param.nom); });
 
 // Matched, a line loses its α·l whatever its length; short and lossy, it is the lossless formula.
 TEST(Ligne, LaLigneAPertes) {

@@ -97,7 +97,7 @@ TEST_P(Convergence, RAResonanceEtPerimetreAjusteBougentPeuAvecTroisFoisPlusDeSeg
   const auto deck = [&](double perimetreM, int facteur) {
     TModeleBoucle m = modele;
     m.perimetreM = perimetreM;
-    return EcrireDeck(m, Affiner(FilsBoucle(m, segments), facteur), {&aF, 1});
+    return EcrireDeck(m, {Affiner(FilsBoucle(m, segments), facteur), std::nullopt}, {&aF, 1});
   };
 
   const std::vector<TSortieNec> depart =

@@ -54,6 +54,17 @@ TEST(LectureNec, DiagrammeAuDessusDUnSol) {
   EXPECT_DOUBLE_EQ(s.diagramme[10].gainDbi, 1.39);
 }
 
+// After a pattern at each of several frequencies, nec2c echoes the next card with no blank line.
+TEST(LectureNec, LeDiagrammeDeLaDerniereFrequenceFinitALaCarteSuivante) {
+  const auto lu = LireSortieNec(Fixture("avant_arriere_frequences.out"));
+  ASSERT_TRUE(std::holds_alternative<TSortieNec>(lu)) << std::get<QString>(lu).toStdString();
+  const TSortieNec& s = std::get<TSortieNec>(lu);
+  ASSERT_EQ(s.impedances.size(), 2u);
+  ASSERT_EQ(s.diagramme.size(), 4u);
+  EXPECT_DOUBLE_EQ(s.diagramme[3].phi, 270);
+  EXPECT_DOUBLE_EQ(s.diagramme[3].gainDbi, 2.84);
+}
+
 TEST(LectureNec, UneErreurDeNecDonneSaRaison) {
   const auto lu = LireSortieNec(Fixture("erreur_source.out"));
   ASSERT_TRUE(std::holds_alternative<QString>(lu));

@@ -8,6 +8,7 @@
 
 #include "ImpressionQt.h"
 
+#include "ligne/Catalogue.h"
 #include "nec/DeckNec.h"
 #include "nec/FilsBoucle.h"
 #include "nec/ModeleNec.h"
@@ -353,3 +354,127 @@ INSTANTIATE_TEST_SUITE_P(ModeleNec, Geometrie, testing::ValuesIn(GEOMETRIES),
                          [](const auto& info) { return std::string(info.param.nom); });
 
 }  // namespace
+
+namespace {
+
+// The numbers of a card, after its two letters.
+std::vector<double> Nombres(const QString& carte) {
+  std::vector<double> nombres;
+  for (const QString& champ : carte.split(u' ', Qt::SkipEmptyParts).mid(1)) {
+    nombres.push_back(champ.toDouble());
+  }
+  return nombres;
+}
+
+QStringList Cartes(const QString& deck, const QString& debut) {
+  return deck.split(u'\n').filter(QRegularExpression(u"^"_s + debut));
+}
+
+TModeleBoucle Faisceau(std::optional<Ligne::TStub> stub = std::nullopt) {
+  TModeleBoucle m = Boucle();
+  m.reflecteur = TReflecteur{3.0, 23.0, stub, std::nullopt};
+  return m;
+}
+
+}  // namespace
+
+// The reflector is its own triangle, hung from the same lowest point, 3 m behind the driven loop.
+TEST(DeckNec, UnReflecteurFermeEstSonTriangleDerriereLaBoucle) {
+  const TCalculNec calcul{{14.175, 0, 1}, {}};
+  const QString deck = EcrireDeck(Faisceau(), 9, {&calcul, 1});
+  const QStringList fils = Cartes(deck, u"GW"_s);
+  ASSERT_EQ(fils.size(), 6);
+  double perimetre = 0, zMin = INFINITY;
+  for (int i = 0; i < 6; ++i) {
+    const std::vector<double> n = Nombres(fils[i]);
+    EXPECT_EQ(n[0], i + 1);
+    EXPECT_EQ(n[3], i < 3 ? 0 : -3.0) << fils[i].toStdString();
+    EXPECT_EQ(n[6], n[3]);
+    if (i >= 3) {
+      perimetre += std::hypot(n[5] - n[2], n[7] - n[4]);
+      zMin = std::min({zMin, n[4], n[7]});
+    }
+  }
+  EXPECT_NEAR(perimetre, 23.0, 1e-6);
+  EXPECT_EQ(zMin, 0);
+  EXPECT_EQ(Cartes(deck, u"EX"_s), QStringList{u"EX 0 1 5 0 1 0"_s});
+  EXPECT_EQ(Cartes(deck, u"LD"_s).size(), 1);
+}
+
+// NEC-2 has no stub card: at each frequency the stub is the fixed load it is there, across the
+// reflector's feed segment, and the loads are cleared before the next.
+TEST(DeckNec, UnStubEstUneChargeDeSaValeurAChaqueFrequence) {
+  const Ligne::TLigne& rg58 = *Ligne::TrouverLigne(u"RG-58"_s);
+  const Ligne::TStub stub{rg58, Ligne::TExtremite::Court, 1.2};
+  const TCalculNec calculs[] = {{{14.0, 0.1, 3}, {}},
+                                {{14.175, 0, 1}, {TGrilleDiagramme{90, 1, 0, 90, 2, 180}}}};
+  const QString deck = EcrireDeck(Faisceau(stub), 9, calculs);
+  // nec2c stops on a longer card.
+  for (const QString& carte : deck.split(u'\n')) {
+    EXPECT_LE(carte.size(), 80) << carte.toStdString();
+  }
+  const QStringList fils = Cartes(deck, u"GW"_s);
+  ASSERT_EQ(fils.size(), 6);
+  // The twin of the driven loop.
+  for (int i = 0; i < 3; ++i) {
+    const std::vector<double> a = Nombres(fils[i]), b = Nombres(fils[i + 3]);
+    EXPECT_EQ(a[2], b[2]);
+    EXPECT_EQ(a[4], b[4]);
+    EXPECT_EQ(a[5], b[5]);
+    EXPECT_EQ(a[7], b[7]);
+  }
+  const QStringList frequences = Cartes(deck, u"FR"_s);
+  const QStringList stubs = Cartes(deck, u"LD 4"_s);
+  ASSERT_EQ(frequences.size(), 4);
+  ASSERT_EQ(stubs.size(), 4);
+  EXPECT_EQ(Cartes(deck, u"LD -1"_s).size(), 3);
+  EXPECT_EQ(Cartes(deck, u"LD 5"_s).size(), 4);
+  EXPECT_EQ(Cartes(deck, u"RP"_s).size(), 1);
+  for (int i = 0; i < 4; ++i) {
+    const double f = Nombres(frequences[i])[4];
+    EXPECT_NEAR(f, i < 3 ? 14.0 + 0.1 * i : 14.175, 1e-9);
+    EXPECT_EQ(Nombres(frequences[i])[1], 1);
+    const std::vector<double> ld = Nombres(stubs[i]);
+    const std::complex<double> z = Ligne::ZStub(stub, f);
+    EXPECT_EQ(ld[1], 4);  // the reflector's base
+    EXPECT_EQ(ld[2], 5);
+    EXPECT_EQ(ld[3], 5);
+    EXPECT_NEAR(ld[4], z.real(), 1e-8 * std::abs(z));
+    EXPECT_NEAR(ld[5], z.imag(), 1e-8 * std::abs(z));
+  }
+}
+
+struct CasReflecteurRefuse {
+  const char* nom;
+  TReflecteur reflecteur;
+  const char16_t* motif;
+};
+
+class ReflecteurRefuse : public testing::TestWithParam<CasReflecteurRefuse> {};
+
+TEST_P(ReflecteurRefuse, LeModeleDitPourquoi) {
+  TModeleBoucle m = Boucle();
+  m.reflecteur = GetParam().reflecteur;
+  const TSegmentation s = Segmenter(m);
+  ASSERT_TRUE(std::holds_alternative<TRefusModele>(s));
+  EXPECT_TRUE(std::get<TRefusModele>(s).message.contains(QString::fromUtf16(GetParam().motif)))
+      << std::get<TRefusModele>(s).message.toStdString();
+}
+
+// 0.03 λ at 14.175 MHz is 0.63 m, 0.5 λ 10.57 m; the loop of the formulas is 22.04 m round.
+const Ligne::TLigne RG58{u"RG-58"_s, 50, 0.66, 10, 4.6, 100, 16.1, u"test"_s, {}};
+const CasReflecteurRefuse REFLECTEURS_REFUSES[] = {
+    {"trop_pres", {0.6, 23, std::nullopt, std::nullopt}, u"entre 0.63 et 10.57 m"},
+    {"trop_loin", {10.6, 23, std::nullopt, std::nullopt}, u"entre 0.63 et 10.57 m"},
+    {"espacement_nan", {NAN, 23, std::nullopt, std::nullopt}, u"espacement"},
+    {"reflecteur_trop_court", {3, 17.6, std::nullopt, std::nullopt}, u"entre 17.631 et 27.548"},
+    {"reflecteur_trop_long", {3, 27.6, std::nullopt, std::nullopt}, u"entre 17.631 et 27.548"},
+    {"stub_nul",
+     {3, 0, Ligne::TStub{RG58, Ligne::TExtremite::Court, 0}, std::nullopt},
+     u"plus de 0 et au plus 6.979 m"},
+    {"stub_trop_long",
+     {3, 0, Ligne::TStub{RG58, Ligne::TExtremite::Ouvert, 7}, std::nullopt},
+     u"au plus 6.979 m"},
+};
+INSTANTIATE_TEST_SUITE_P(DeckNec, ReflecteurRefuse, testing::ValuesIn(REFLECTEURS_REFUSES),
+                         [](const auto& info) { return std::string(info.param.nom); });
