@@ -1,9 +1,13 @@
+#include <QJsonDocument>
+#include <QJsonObject>
+
 #include "calc/Bandes.h"
 #include "commande/Attente.h"
 #include "commande/Commandes.h"
 #include "commande/Sorties.h"
 #include "etude/AnalyseBandes.h"
 #include "etude/TexteAdaptation.h"
+#include "etude/TexteFaisceau.h"
 #include "projet/TexteProjet.h"
 
 using namespace Qt::StringLiterals;
@@ -64,16 +68,20 @@ int Adapter(const QCommandLineParser& p, const Nec::TModeleBoucle& modele, const
     return *statut;
   }
   const TAdaptationCommande& a = std::get<TAdaptationCommande>(reponse);
+  if (p.isSet(u"json"_s)) {
+    QJsonObject objet =
+        QJsonDocument::fromJson(Etude::JsonAdaptation(a.adaptation, modele.frequenceMHz)).object();
+    Etude::AjouterJsonFaisceau(objet, a.resultat);
+    Ecrire(stdout, QJsonDocument(objet).toJson(QJsonDocument::Indented));
+    return 0;
+  }
   static const QString CRLF = QStringLiteral("\r\n");
-  Ecrire(
-      stdout,
-      p.isSet(u"json"_s)
-          ? Etude::JsonAdaptation(a.adaptation, modele.frequenceMHz)
-          : ((Projet::LignesProjet(Projet::ProjetDe(a.resultat, a.adaptation, std::nullopt), ds) +
-              Etude::LignesAdaptation(a.adaptation, ds))
-                 .join(CRLF) +
-             CRLF)
-                .toUtf8());
+  Ecrire(stdout,
+         ((Projet::LignesProjet(Projet::ProjetDe(a.resultat, a.adaptation, std::nullopt), ds) +
+           Etude::LignesAdaptation(a.adaptation, ds))
+              .join(CRLF) +
+          CRLF)
+             .toUtf8());
   return 0;
 }
 

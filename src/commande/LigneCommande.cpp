@@ -96,6 +96,9 @@ int ExecuterLigneCommande(const QStringList& arguments) {
   if (rapport) {
     return Rapport(etat, d, ds);
   }
+  if (const auto refus = Nec::RefusReflecteur(modele)) {
+    return Refuser(*refus);
+  }
   if (conception) {
     return Concevoir(p, modele, ds);
   }

@@ -93,7 +93,10 @@ void TAnalyseNec::Annuler() {
 
 void TAnalyseNec::Lancer(const Nec::TModeleBoucle& modele, std::optional<TVisee> visee) {
   Annuler();
-  const Nec::TSegmentation segmentation = Nec::Segmenter(modele);
+  Nec::TSegmentation segmentation = Nec::Segmenter(modele);
+  if (const auto refus = Nec::RefusReflecteur(modele)) {
+    segmentation = Nec::TRefusModele{*refus, u"Réflecteur hors des limites"_s};
+  }
   if (const auto* refus = std::get_if<Nec::TRefusModele>(&segmentation)) {
     FTravail.emplace(TTravail{modele, 0, visee, TBalayageInterpole(FrequencesBalayage(1))});
     FOrdonnanceur.Refuser({Nec::TErreurNec::HorsLimites, refus->message, refus->resume});

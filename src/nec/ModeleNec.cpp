@@ -165,12 +165,15 @@ std::optional<QString> RefusReflecteur(const TModeleBoucle& modele) {
     return u"Le périmètre du réflecteur doit être entre %1 et %2 m : 0,8 à 1,25 fois celui de la "
            u"boucle alimentée (%3 m)."_s.arg(f(min, 3), f(max, 3), f(modele.perimetreM, 3));
   }
-  return Forme::RefusForme(modele.forme, r.perimetreM, modele.hauteurM);
+  return std::nullopt;
 }
 
 TSegmentation Segmenter(const TModeleBoucle& modele) {
-  if (auto refus = RefusReflecteur(modele)) {
-    return TRefusModele{*refus, u"Réflecteur hors des limites"_s};
+  if (const auto reflecteur = ModeleReflecteur(modele)) {
+    if (auto refus =
+            Forme::RefusForme(reflecteur->forme, reflecteur->perimetreM, reflecteur->hauteurM)) {
+      return TRefusModele{u"Réflecteur : "_s + *refus, u"Forme du réflecteur impossible"_s};
+    }
   }
   if (modele.sol != TSol::Libre) {
     if (auto refus = RefusHauteur(modele.hauteurM)) {

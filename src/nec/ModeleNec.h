@@ -85,8 +85,9 @@ struct TModeleBoucle {
 std::optional<TModeleBoucle> ModeleReflecteur(const TModeleBoucle& modele);
 
 // A beam's spacing within 0.03–0.5 λ, and a closed reflector's perimeter within 0.8–1.25 times the
-// driven loop's; a stub from more than 0 to half a wavelength on its line. The sentence that
-// refuses them, or nothing.
+// driven loop's; a stub from more than 0 to half a wavelength on its line: the sentence that
+// refuses them, or nothing. Limits of a design at its F, which its other bands need not keep;
+// Segmenter says whether the solver can model it.
 inline constexpr double ESPACEMENT_MIN_LAMBDA = 0.03;
 inline constexpr double ESPACEMENT_MAX_LAMBDA = 0.5;
 inline constexpr double RAPPORT_REFLECTEUR_MIN = 0.8;

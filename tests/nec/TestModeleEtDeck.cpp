@@ -452,13 +452,12 @@ struct CasReflecteurRefuse {
 
 class ReflecteurRefuse : public testing::TestWithParam<CasReflecteurRefuse> {};
 
-TEST_P(ReflecteurRefuse, LeModeleDitPourquoi) {
+TEST_P(ReflecteurRefuse, DitPourquoi) {
   TModeleBoucle m = Boucle();
   m.reflecteur = GetParam().reflecteur;
-  const TSegmentation s = Segmenter(m);
-  ASSERT_TRUE(std::holds_alternative<TRefusModele>(s));
-  EXPECT_TRUE(std::get<TRefusModele>(s).message.contains(QString::fromUtf16(GetParam().motif)))
-      << std::get<TRefusModele>(s).message.toStdString();
+  const auto refus = RefusReflecteur(m);
+  ASSERT_TRUE(refus);
+  EXPECT_TRUE(refus->contains(QString::fromUtf16(GetParam().motif))) << refus->toStdString();
 }
 
 // 0.03 λ at 14.175 MHz is 0.63 m, 0.5 λ 10.57 m; the loop of the formulas is 22.04 m round.
