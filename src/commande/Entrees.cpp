@@ -20,9 +20,9 @@ constexpr double LONGUEUR_DESCENTE_MAX = 1000;
 // The site search needs a ground: the commonest, where none is named.
 constexpr Nec::TSol SOL_CONCEPTION = Nec::TSol::Moyen;
 // nec2c's two equilateral loops in free space on 20 m, 0.15 λ apart: front-to-back is best, near
-// 19 dB, with the reflector 6 % longer than the driven loop resonant alone, 4 % past the formulas'.
+// 30 dB, with the reflector 3 % longer than the formulas' loop.
 constexpr double ESPACEMENT_PAR_DEFAUT_LAMBDA = 0.15;
-constexpr double REFLECTEUR_PAR_DEFAUT = 1.04;
+constexpr double REFLECTEUR_PAR_DEFAUT = 1.03;
 
 struct TDescriptionExtremite {
   Ligne::TExtremite extremite;

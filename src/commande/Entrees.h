@@ -29,9 +29,9 @@ struct TDemande {
 // The choices of the arguments, or the sentence that refuses them.
 std::variant<TDemande, QString> LireDemande(const QCommandLineParser& p, QChar ds);
 
-// A beam's second loop from --elements 2 and its options, the closed reflector by default 4 %
-// longer than the formulas' loop and 0.15 λ behind; nothing for one loop; or the sentence that refuses them. The model
-// says whether they can be analysed.
+// A beam's second loop from --elements 2 and its options, the closed reflector by default 3 %
+// longer than the formulas' loop and 0.15 λ behind; nothing for one loop; or the sentence that
+// refuses them. The model says whether they can be analysed.
 std::variant<std::optional<Nec::TReflecteur>, QString> LireReflecteur(const QCommandLineParser& p,
                                                                       double frequenceMHz,
                                                                       double perimetreFormulesM,

@@ -90,7 +90,7 @@ const TOption OPTIONS[] = {
      u"Avec --elements 2 : l'écart entre les deux boucles (0,15 longueur d'onde)."_s},
     {{u"perimetre-reflecteur"_s},
      u"m"_s,
-     u"Avec --elements 2 : le périmètre du réflecteur fermé (4 % de plus que la boucle des "
+     u"Avec --elements 2 : le périmètre du réflecteur fermé (3 % de plus que la boucle des "
      u"formules)."_s},
     {{u"commutable"_s},
      {},

@@ -1,5 +1,7 @@
 #include "conception/Boucle.h"
 
+#include <limits>
+
 #include <algorithm>
 #include <cmath>
 
@@ -39,6 +41,28 @@ Forme::TTriangle TriangleBoucle(const TBoucle& boucle, double perimetreM) {
   return Forme::Triangle(
       {boucle.sommet, Forme::ANGLE_EQUILATERAL, boucle.hauteurHauteM, boucle.alimentation},
       perimetreM, boucle.hauteurBasseM);
+}
+
+namespace {
+
+constexpr double DB_PAR_DOUBLEMENT_DU_TOS = 30;
+constexpr double DB_PAR_DB_AVANT_ARRIERE = 3;
+
+}  // namespace
+
+double Valeur(const TMesure& mesure) {
+  if (!std::isfinite(mesure.gainDbi) || std::isnan(mesure.tosBande) ||
+      std::isnan(mesure.avantArriereDb)) {
+    return -std::numeric_limits<double>::infinity();
+  }
+  double valeur = mesure.gainDbi;
+  if (!mesure.CouvreBande()) {
+    valeur -= DB_PAR_DOUBLEMENT_DU_TOS * std::log2(mesure.tosBande / mesure.tosBandeMax);
+  }
+  if (mesure.avantArriereDb < mesure.avantArriereMinDb) {
+    valeur -= DB_PAR_DB_AVANT_ARRIERE * (mesure.avantArriereMinDb - mesure.avantArriereDb);
+  }
+  return valeur;
 }
 
 }  // namespace Conception

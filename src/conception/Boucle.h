@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <cmath>
 #include <functional>
 #include <variant>
 
@@ -43,8 +44,21 @@ struct TMesure {
   double tosBandeMax = 2;     // what the band asks: 2, or a tuner's range
   double largeurTos2KHz = 0;  // its 2:1 band, the wider the better
   std::any donnees;           // whatever the caller wants back with the candidate
+  // A beam's front-to-back at the goal's elevation, and what the goal asks of it.
+  double avantArriereDb = INFINITY;
+  double avantArriereMinDb = 0;
   bool CouvreBande() const { return tosBande <= tosBandeMax; }
+  // All the goal asks besides the gain.
+  bool Satisfait() const { return CouvreBande() && avantArriereDb >= avantArriereMinDb; }
 };
+
+// What the search weighs a loop by: its gain, less what it misses. A loop that misses the band
+// loses 30 dB for each doubling of its SWR past what the band asks, 4 dB a tenth past it: more than
+// the gain a loop wins across a site, so that the search walks to the band's edge, and without a
+// step there, so that its parabolas find that edge. A beam loses 3 dB for each dB of front-to-back
+// it lacks, so that it trades no more than a dB of gain for it. A loop without figures is never
+// the best.
+double Valeur(const TMesure& mesure);
 
 // The figures, or why the loop has none.
 using TResultatBoucle = std::variant<TMesure, QString>;

@@ -24,9 +24,8 @@ void ClasserParGain(std::vector<TCandidat>::iterator debut, std::vector<TCandida
 }  // namespace
 
 std::vector<TCandidat> Classer(std::vector<TCandidat> candidats) {
-  const auto sansBande =
-      std::stable_partition(candidats.begin(), candidats.end(),
-                            [](const TCandidat& c) { return c.mesure.CouvreBande(); });
+  const auto sansBande = std::stable_partition(
+      candidats.begin(), candidats.end(), [](const TCandidat& c) { return c.mesure.Satisfait(); });
   ClasserParGain(candidats.begin(), sansBande);
   ClasserParGain(sansBande, candidats.end());
   return candidats;

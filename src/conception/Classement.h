@@ -18,7 +18,8 @@ struct TCandidat {
 // Two loops this close in gain are as good as each other: the wider band goes first.
 inline constexpr double ECART_GAIN_EGAL_DB = 0.3;
 
-// The loops that cover the band first, then those that do not; each by gain. Those within 0.3 dB
+// The loops that give all the goal asks first (the band, a beam's front-to-back), then those
+// that do not; each by gain. Those within 0.3 dB
 // of the best not yet placed go together, by their 2:1 band, widest first: a chain of small steps
 // does not carry a weaker loop up past a stronger one.
 std::vector<TCandidat> Classer(std::vector<TCandidat> candidats);

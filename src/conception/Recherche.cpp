@@ -19,23 +19,6 @@ constexpr int BISSECTIONS_BORD = 3;  // an eighth of the gap where the band's ed
 
 using TLire = std::function<const TResultatBoucle*(const TBoucle&)>;
 
-// A loop that misses the band loses 30 dB for each doubling of its SWR past what the band asks, 4
-// dB a tenth past it: more than the gain a loop wins across a site, so that the search walks to the
-// band's edge, and without a step there, so that its parabolas find that edge. A loop without
-// figures is never the best.
-constexpr double DB_PAR_DOUBLEMENT_DU_TOS = 30;
-
-double Valeur(const TMesure& mesure) {
-  if (!std::isfinite(mesure.gainDbi) || std::isnan(mesure.tosBande)) {
-    return -std::numeric_limits<double>::infinity();
-  }
-  if (mesure.CouvreBande()) {
-    return mesure.gainDbi;
-  }
-  return mesure.gainDbi -
-         DB_PAR_DOUBLEMENT_DU_TOS * std::log2(mesure.tosBande / mesure.tosBandeMax);
-}
-
 double Valeur(const TResultatBoucle& resultat) {
   const auto* mesure = std::get_if<TMesure>(&resultat);
   return mesure ? Valeur(*mesure) : -std::numeric_limits<double>::infinity();

@@ -1,5 +1,6 @@
 #include "etude/AjustageVise.h"
 
+#include "etude/Faisceau.h"
 #include "nec/DeckNec.h"
 
 using namespace Qt::StringLiterals;
@@ -45,13 +46,19 @@ void TAnalyseVisee::Lancer(const Nec::TModeleBoucle& modele, const TVisee& visee
 void TAnalyseVisee::Essayer(double perimetreM) {
   Nec::TModeleBoucle m = FModele;
   m.perimetreM = perimetreM;
-  const std::vector<Nec::TCalculNec> calculs = {{{m.frequenceMHz, 0, 1}, {GrilleVisee(FVisee)}}};
+  Nec::TGrilleDiagramme grille = GrilleVisee(FVisee);
+  if (m.reflecteur) {
+    grille.nombrePhi = 2;
+    grille.pasPhi = PHI_ARRIERE - PHI_AVANT;
+  }
+  const std::vector<Nec::TCalculNec> calculs = {{{m.frequenceMHz, 0, 1}, {grille}}};
   FOrdonnanceur.Executer(Nec::EcrireDeck(m, FSegments, calculs),
                          [this](const Nec::TSortieNec& s) { Recevoir(s); });
 }
 
 void TAnalyseVisee::Recevoir(const Nec::TSortieNec& s) {
-  if (s.impedances.size() != 1 || s.diagramme.size() != 1) {
+  const size_t directions = FModele.reflecteur ? 2 : 1;
+  if (s.impedances.size() != 1 || s.diagramme.size() != directions) {
     Annuler();
     emit Echouee(
         {Nec::TErreurNec::Echec, u"le calcul de nec2c est incomplet"_s, u"nec2c a échoué"_s});
@@ -59,6 +66,9 @@ void TAnalyseVisee::Recevoir(const Nec::TSortieNec& s) {
   }
   const std::complex<double> z = s.impedances.front().z;
   FGainDernierDbi = s.diagramme.front().gainDbi;
+  if (FModele.reflecteur) {
+    FAvantArriereDernierDb = s.diagramme[0].gainDbi - s.diagramme[1].gainDbi;
+  }
   if (!FAjustage) {
     const double f0 = FModele.frequenceMHz;
     FAjustage.emplace(FModele, z, f0 * (1 - z.imag() / PENTE_X_OHM));
@@ -79,7 +89,8 @@ void TAnalyseVisee::Recevoir(const Nec::TSortieNec& s) {
     emit Echouee({Nec::TErreurNec::HorsLimites, *refus, u"Forme impossible une fois ajustée"_s});
     return;
   }
-  emit Terminee({ajustage->perimetreM, ajustage->z, FGainDernierDbi, ajustage->penteXOhm});
+  emit Terminee({ajustage->perimetreM, ajustage->z, FGainDernierDbi, ajustage->penteXOhm,
+                 FAvantArriereDernierDb});
 }
 
 }  // namespace Etude

@@ -17,9 +17,12 @@ struct TAjustageVise {
   std::complex<double> z;  // at F
   double gainViseeDbi;
   double penteXOhm;  // per unit of f / F, at F: how sharp the loop is
+  // A beam's: the goal's direction against straight behind, at the goal's elevation.
+  std::optional<double> avantArriereDb;
 };
 
-// The trim alone, each length tried at F with the one direction of the goal: a few single runs of
+// The trim alone, each length tried at F with the one direction of the goal (a beam's, and the one
+// behind it): a few single runs of
 // nec2c where the whole analysis sweeps F ± 5 % and maps the pattern. The first step comes from X
 // at the length given, by the slope of a loop's reactance near its resonance.
 class TAnalyseVisee : public QObject {
@@ -45,6 +48,7 @@ class TAnalyseVisee : public QObject {
   int FSegments = 0;
   std::optional<TRechercheAjustage> FAjustage;
   double FGainDernierDbi = Nec::GAIN_NUL_DBI;
+  std::optional<double> FAvantArriereDernierDb;
 };
 
 }  // namespace Etude

@@ -30,7 +30,9 @@ TEtudeCandidat EtudeCandidat(const TResultatAnalyse& r, const TChoixAdaptation& 
                        r.coupeTravers,
                        *meilleure,
                        a.bande,
-                       std::nullopt};
+                       std::nullopt,
+                       r.modele.reflecteur,
+                       r.faisceau};
   if (a.descente) {
     etude.tosPoste =
         Ligne::BilanPoste(a.zF, etude.adaptation, a.descente, r.modele.frequenceMHz).tosPoste;

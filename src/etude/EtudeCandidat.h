@@ -23,6 +23,9 @@ struct TEtudeCandidat {
   Ligne::TOptionAdaptation adaptation;         // the best of the lines allowed, over the band
   TBandeEtudiee bande;
   std::optional<double> tosPoste;  // through the feeder, when there is one
+  // A beam's second loop, and its figures at the goal's elevation.
+  std::optional<Nec::TReflecteur> reflecteur;
+  std::optional<TFaisceauAnalyse> faisceau;
 };
 
 // From an analysis run with a goal and trimmed. The calculator's own section is not among the
