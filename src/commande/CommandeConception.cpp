@@ -1,9 +1,15 @@
+#include <cmath>
+
 #include <QCoreApplication>
 
+#include "calc/Constantes.h"
+#include "calc/NombresRegionaux.h"
 #include "commande/Commandes.h"
 #include "commande/Options.h"
 #include "commande/Sorties.h"
+#include "implantation/FaisceauxNec.h"
 #include "implantation/TexteImplantation.h"
+#include "ligne/Catalogue.h"
 #include "nec/ExecuteurNec.h"
 
 using namespace Qt::StringLiterals;
@@ -11,6 +17,55 @@ using namespace Qt::StringLiterals;
 namespace Commande {
 
 namespace {
+
+constexpr double PROFONDEUR_MAX_M = 1000;
+constexpr double AVANT_ARRIERE_MAX_DB = 40;
+
+// A beam's search: the depth, the front-to-back asked, and for the switched kind the stub's line,
+// the first of the lines allowed (RG-213 if none is given). Its dimensions are the search's.
+std::variant<Implantation::TDemandeFaisceaux, QString> LireFaisceaux(
+    const QCommandLineParser& p, const Nec::TModeleBoucle& modele,
+    const Conception::TObjectif& objectif, QChar ds) {
+  for (const QString& option : {u"espacement"_s, u"perimetre-reflecteur"_s, u"stub"_s}) {
+    if (p.isSet(option)) {
+      return u"Avec --conception, --%1 est ce que la recherche trouve ; donnez --profondeur-max."_s
+          .arg(option);
+    }
+  }
+  if (objectif.but == Conception::TBut::Proche) {
+    return u"Un faisceau vise l'horizon : --elements 2 va avec l'objectif dx."_s;
+  }
+  if (!p.isSet(u"profondeur-max"_s)) {
+    return u"--conception --elements 2 demande --profondeur-max, l'écart que le site permet "
+           u"entre les deux boucles."_s;
+  }
+  Implantation::TDemandeFaisceaux f;
+  const Noyau::TFormateur fmt{ds};
+  const double minimum = Nec::ESPACEMENT_MIN_LAMBDA * Noyau::C_LUMIERE / modele.frequenceMHz;
+  const auto profondeur = Nombre(p, u"profondeur-max"_s, ds);
+  if (!profondeur || !(*profondeur >= minimum && *profondeur <= PROFONDEUR_MAX_M)) {
+    return u"--profondeur-max attend un écart en mètres, de %1 (0,03 longueur d'onde) à %2."_s.arg(
+        fmt(std::ceil(minimum * 100) / 100, 2), QString::number(PROFONDEUR_MAX_M));
+  }
+  f.profondeurMaxM = *profondeur;
+  if (p.isSet(u"avant-arriere-min"_s)) {
+    const auto lu = Nombre(p, u"avant-arriere-min"_s, ds);
+    if (!lu || !(*lu >= 0 && *lu <= AVANT_ARRIERE_MAX_DB)) {
+      return u"--avant-arriere-min attend des dB, de 0 à %1."_s.arg(AVANT_ARRIERE_MAX_DB);
+    }
+    f.avantArriereMinDb = *lu;
+  }
+  if (p.isSet(u"commutable"_s)) {
+    const QStringList lignes = p.values(u"ligne-adaptation"_s);
+    const QString nom = lignes.isEmpty() ? u"RG-213"_s : lignes.front();
+    const Ligne::TLigne* ligne = Ligne::TrouverLigne(nom);
+    if (!ligne) {
+      return u"Ligne inconnue pour le stub : « %1 »."_s.arg(nom);
+    }
+    f.stub = *ligne;
+  }
+  return f;
+}
 
 // The site, the goal and the orientations and feeds allowed; or the sentence that refuses them.
 // The shape is the search's: options that give one contradict it.
@@ -69,6 +124,14 @@ std::variant<Implantation::TDemandeImplantation, QString> LireImplantation(
     }
     d.objectif.elevationDx = *lu;
   }
+  if (modele.reflecteur) {
+    const auto faisceaux = LireFaisceaux(p, modele, d.objectif, ds);
+    if (const auto* refus = std::get_if<QString>(&faisceaux)) {
+      return *refus;
+    }
+    d.faisceaux = std::get<Implantation::TDemandeFaisceaux>(faisceaux);
+    d.modele.reflecteur.reset();
+  }
   if (p.isSet(u"sommet"_s)) {
     d.sommets = {modele.forme.sommet};
   }
@@ -108,18 +171,29 @@ int Concevoir(const QCommandLineParser& p, const Nec::TModeleBoucle& modele, QCh
   }
   Nec::TLanceurNec2c lanceur;
   Implantation::TImplantationNec recherche(lanceur);
+  Implantation::TFaisceauxNec faisceaux(lanceur);
   int statut = 0;
-  QObject::connect(
-      &recherche, &Implantation::TImplantationNec::Terminee, [&](const Conception::TConception& c) {
-        Ecrire(stdout, p.isSet(u"json"_s) ? Implantation::JsonImplantation(d, c)
-                                          : Implantation::TexteImplantation(d, c, ds).toUtf8());
-        QCoreApplication::exit(0);
-      });
-  QObject::connect(&recherche, &Implantation::TImplantationNec::Echouee,
-                   [&](const Nec::TErreurNec& erreur) {
-                     statut = RefuserErreur(erreur);
-                     QCoreApplication::exit(statut);
+  const auto ecrire = [&](const Conception::TConception& c) {
+    Ecrire(stdout, p.isSet(u"json"_s) ? Implantation::JsonImplantation(d, c)
+                                      : Implantation::TexteImplantation(d, c, ds).toUtf8());
+    QCoreApplication::exit(0);
+  };
+  // The beams come behind the best loops, once those are known.
+  QObject::connect(&recherche, &Implantation::TImplantationNec::Terminee,
+                   [&](const Conception::TConception& c) {
+                     if (d.faisceaux) {
+                       faisceaux.Lancer(d, c);
+                       return;
+                     }
+                     ecrire(c);
                    });
+  QObject::connect(&faisceaux, &Implantation::TFaisceauxNec::Terminee, ecrire);
+  const auto echouer = [&](const Nec::TErreurNec& erreur) {
+    statut = RefuserErreur(erreur);
+    QCoreApplication::exit(statut);
+  };
+  QObject::connect(&recherche, &Implantation::TImplantationNec::Echouee, echouer);
+  QObject::connect(&faisceaux, &Implantation::TFaisceauxNec::Echouee, echouer);
   recherche.Lancer(d, std::get<Forme::TPlageSite>(plage));
   QCoreApplication::exec();
   return statut;

@@ -219,6 +219,10 @@ std::variant<std::optional<Nec::TReflecteur>, QString> LireReflecteur(const QCom
     }
     r.elevationDeg = *lu;
   }
+  // A search finds the rest.
+  if (p.isSet(u"conception"_s)) {
+    return r;
+  }
   if (!p.isSet(u"commutable"_s)) {
     if (p.isSet(u"stub"_s)) {
       return u"--stub va avec --commutable : le réflecteur fermé n'a pas de stub."_s;
@@ -348,14 +352,18 @@ QStringList Avertissements(const QCommandLineParser& p, const Nec::TModeleBoucle
     sansEffet(u"au-poste"_s, u"sans --mesure"_s);
   }
   if (!conception) {
-    for (const QString& option :
-         {u"hauteur-max"_s, u"hauteur-min"_s, u"largeur-max"_s, u"objectif"_s}) {
+    for (const QString& option : {u"hauteur-max"_s, u"hauteur-min"_s, u"largeur-max"_s,
+                                  u"objectif"_s, u"profondeur-max"_s, u"avant-arriere-min"_s}) {
       sansEffet(option, u"sans --conception"_s);
     }
     if (!modele.reflecteur) {
       sansEffet(u"elevation"_s, u"sans --conception ni --elements 2"_s);
     }
   } else {
+    if (!modele.reflecteur) {
+      sansEffet(u"profondeur-max"_s, u"sans --elements 2"_s);
+      sansEffet(u"avant-arriere-min"_s, u"sans --elements 2"_s);
+    }
     if (!p.isSet(u"sol"_s)) {
       lignes << u"Attention : --conception sans --sol : la recherche se fait sur un %1."_s.arg(
           Nec::DescriptionSol(modele.sol).nom.toString().toLower());

@@ -82,6 +82,13 @@ const TOption OPTIONS[] = {
      u"degrés"_s,
      u"Avec --conception --objectif dx : l'élévation visée, de 5 à 45 (15) ; avec --elements 2, "
      u"celle où le faisceau est jugé (son angle de départ)."_s},
+    {{u"profondeur-max"_s},
+     u"m"_s,
+     u"Avec --conception --elements 2 : l'écart le plus grand que le site permet entre les deux "
+     u"boucles."_s},
+    {{u"avant-arriere-min"_s},
+     u"dB"_s,
+     u"Avec --conception --elements 2 : le rapport avant/arrière demandé à F (15)."_s},
     {{u"elements"_s},
      u"1|2"_s,
      u"Deux boucles : l'alimentée et, derrière elle, un réflecteur (1)."_s},

@@ -13,16 +13,6 @@ QString CodeExtremite(Ligne::TExtremite extremite) {
   return extremite == Ligne::TExtremite::Court ? u"court"_s : u"ouvert"_s;
 }
 
-// The reflector the builder cuts: the closed one as given, the switched one the trimmed driven
-// loop's twin.
-Nec::TModeleBoucle ReflecteurAjuste(const TResultatAnalyse& r) {
-  Nec::TModeleBoucle m = r.modele;
-  if (r.ajustage) {
-    m.perimetreM = r.ajustage->perimetreM;
-  }
-  return *Nec::ModeleReflecteur(m);
-}
-
 }  // namespace
 
 QString TexteStub(const Ligne::TStub& stub, QChar ds) {
@@ -63,18 +53,36 @@ std::vector<std::pair<QString, QString>> LignesFaisceau(const TResultatAnalyse& 
 }
 
 void AjouterJsonFaisceau(QJsonObject& objet, const TResultatAnalyse& r) {
-  objet[u"elements"_s] = r.modele.reflecteur ? 2 : 1;
-  if (!r.modele.reflecteur || !r.faisceau) {
+  AjouterJsonFaisceau(objet, r.modele, r.ajustage ? r.ajustage->perimetreM : r.modele.perimetreM,
+                      r.faisceau);
+}
+
+QString TexteFaisceau(const Nec::TModeleBoucle& modele, const TFaisceauAnalyse& a, QChar ds) {
+  const Noyau::TFormateur f{ds};
+  QString bande = a.bandeAvantArriere
+                      ? u"≥ 15 dB sur "_s + TexteBande(a.bandeAvantArriere, modele.frequenceMHz, ds)
+                      : u"jamais 15 dB autour de F"_s;
+  return u"Faisceau : %1 ; avant %2 dBi, avant/arrière %3 dB, au pire %4 dB sur 120°, %5"_s.arg(
+      TexteReflecteur(modele, ds), f(a.gainAvantDbi, 2), f(a.avantArriereDb, 1),
+      f(a.arrierePireDb, 1), bande);
+}
+
+void AjouterJsonFaisceau(QJsonObject& objet, const Nec::TModeleBoucle& modele,
+                         double perimetreCoupeM, const std::optional<TFaisceauAnalyse>& faisceau) {
+  objet[u"elements"_s] = modele.reflecteur ? 2 : 1;
+  if (!modele.reflecteur || !faisceau) {
     return;
   }
-  const Nec::TReflecteur& reflecteur = *r.modele.reflecteur;
+  const Nec::TReflecteur& reflecteur = *modele.reflecteur;
   objet[u"espacement_m"_s] = reflecteur.espacementM;
   if (const auto& stub = reflecteur.stub) {
     objet[u"stub"_s] = QJsonObject{{u"ligne"_s, stub->ligne.nom},
                                    {u"extremite"_s, CodeExtremite(stub->extremite)},
                                    {u"longueur_m"_s, stub->longueurM}};
   } else {
-    const Nec::TModeleBoucle m = ReflecteurAjuste(r);
+    Nec::TModeleBoucle coupe = modele;
+    coupe.perimetreM = perimetreCoupeM;
+    const Nec::TModeleBoucle m = *Nec::ModeleReflecteur(coupe);
     const Forme::TTriangle t = Nec::TriangleModele(m, m.perimetreM);
     const bool sol = m.sol != Nec::TSol::Libre;
     objet[u"reflecteur"_s] = QJsonObject{
@@ -83,14 +91,14 @@ void AjouterJsonFaisceau(QJsonObject& objet, const TResultatAnalyse& r) {
         {u"hauteur_haute_m"_s, sol ? Json(t.hauteurHauteM) : QJsonValue(QJsonValue::Null)},
         {u"largeur_m"_s, Json(t.coteHorizontalM)}};
   }
-  const TFaisceauAnalyse& a = *r.faisceau;
+  const TFaisceauAnalyse& a = *faisceau;
   objet[u"elevation_faisceau_deg"_s] = a.elevationDeg;
   objet[u"gain_avant_dbi"_s] = Json(a.gainAvantDbi);
   objet[u"avant_arriere_db"_s] = Json(a.avantArriereDb);
   objet[u"arriere_pire_db"_s] = Json(a.arrierePireDb);
   // Where an edge lies past the sweep, the width is only known to be more than what it holds.
   const auto& bande = a.bandeAvantArriere;
-  const double f = r.modele.frequenceMHz;
+  const double f = modele.frequenceMHz;
   if (!bande) {
     objet[u"bande_avant_arriere_15db_khz"_s] = 0;
   } else if (bande->basMHz && bande->hautMHz) {

@@ -23,7 +23,14 @@ QString TexteBandeAvantArriere(const TFaisceauAnalyse& faisceau, double frequenc
 // The beam's lines of the analysis text, label and value.
 std::vector<std::pair<QString, QString>> LignesFaisceau(const TResultatAnalyse& resultat, QChar ds);
 
-// `elements`, and a beam's second loop and figures, added to an analysis's JSON object.
+// `elements`, and a beam's second loop and figures, added to a JSON object: the model's, with its
+// driven loop cut to `perimetreCoupeM`, which a switched reflector follows.
+void AjouterJsonFaisceau(QJsonObject& objet, const Nec::TModeleBoucle& modele,
+                         double perimetreCoupeM, const std::optional<TFaisceauAnalyse>& faisceau);
 void AjouterJsonFaisceau(QJsonObject& objet, const TResultatAnalyse& resultat);
+
+// "Faisceau : réflecteur fermé de 22,700 m, 3,172 m derrière ; avant 6,83 dBi, avant/arrière
+// 31,0 dB, au pire 18,2 dB sur 120°, ≥ 15 dB sur 14,010 – 14,380 MHz (370 kHz)".
+QString TexteFaisceau(const Nec::TModeleBoucle& modele, const TFaisceauAnalyse& faisceau, QChar ds);
 
 }  // namespace Etude

@@ -19,6 +19,16 @@
 // trimmed and matched, several at once.
 namespace Implantation {
 
+inline constexpr double AVANT_ARRIERE_MIN_PAR_DEFAUT_DB = 15;
+
+struct TDemandeFaisceaux {
+  double profondeurMaxM = 0;  // between the two loops' planes
+  double avantArriereMinDb = AVANT_ARRIERE_MIN_PAR_DEFAUT_DB;
+  // Switched: the stub's line, shorted: an inductive stub under λ/4 is shorter and loses less than
+  // an open one past it. Closed otherwise.
+  std::optional<Ligne::TLigne> stub;
+};
+
 struct TDemandeImplantation {
   Nec::TModeleBoucle modele;  // F, the ground and the wire; the shape is the search's
   Forme::TSite site;
@@ -26,6 +36,8 @@ struct TDemandeImplantation {
   std::vector<Forme::TSommet> sommets = {Forme::TSommet::Haut, Forme::TSommet::Bas};
   std::vector<Forme::TAlimentation> alimentations = Conception::ToutesLesAlimentations();
   Etude::TChoixAdaptation choix;  // the lines allowed and the feeder
+  // Beams behind the best loops too: how deep the site is, and what they must leave behind.
+  std::optional<TDemandeFaisceaux> faisceaux;
 };
 
 // The search aims at an elevation over the ground and hangs its loops from it: free space has

@@ -9,6 +9,7 @@
 #include "calc/NombresRegionaux.h"
 #include "etude/TexteAdaptation.h"
 #include "etude/TexteAnalyse.h"
+#include "etude/TexteFaisceau.h"
 
 using namespace Qt::StringLiterals;
 
@@ -113,6 +114,19 @@ QStringList ArgumentsCandidat(const TDemandeImplantation& d, const Conception::T
   if (choix.coupleur) {
     a << u"--coupleur"_s;
   }
+  if (const auto& r = EtudeDuCandidat(c).reflecteur) {
+    a << u"--elements"_s << u"2"_s << u"--espacement"_s << Exact(r->espacementM);
+    if (r->stub) {
+      a << u"--commutable"_s << u"--stub"_s
+        << u"%1:%2:%3"_s.arg(
+               r->stub->ligne.nom,
+               r->stub->extremite == Ligne::TExtremite::Court ? u"court"_s : u"ouvert"_s,
+               Exact(r->stub->longueurM));
+    } else {
+      a << u"--perimetre-reflecteur"_s << Exact(r->perimetreM);
+    }
+    a << u"--elevation"_s << Exact(d.objectif.ElevationDeg());
+  }
   return a;
 }
 
@@ -139,6 +153,7 @@ Nec::TModeleBoucle ModeleCandidat(const Nec::TModeleBoucle& modele,
                                   const Conception::TCandidat& candidat) {
   Nec::TModeleBoucle m = ModeleBoucle(modele, candidat.boucle);
   m.perimetreM = EtudeDuCandidat(candidat).perimetreM;
+  m.reflecteur = EtudeDuCandidat(candidat).reflecteur;
   return m;
 }
 
@@ -162,15 +177,18 @@ QStringList LignesCandidat(const Nec::TModeleBoucle& modele, const Conception::T
   const Etude::TEtudeCandidat& e = EtudeDuCandidat(c);
   const Nec::TModeleBoucle m = ModeleCandidat(modele, c);
   const Forme::TTriangle t = TriangleCandidat(c);
-  QString titre = u"%1. Sommet en %2, alimentation : %3"_s.arg(
-      QString::number(rang), CodeSommet(c.boucle.sommet),
-      Forme::DescriptionAlimentation(c.boucle.alimentation).nom);
+  QString titre = u"%1. %2Sommet en %3, alimentation : %4"_s.arg(
+      QString::number(rang), e.reflecteur ? u"Deux boucles. "_s : QString(),
+      CodeSommet(c.boucle.sommet), Forme::DescriptionAlimentation(c.boucle.alimentation).nom);
   if (!c.limites.empty()) {
     titre += u" — "_s + Forme::TexteLimites(c.limites);
   }
   QStringList lignes = {titre};
   if (!c.mesure.CouvreBande()) {
     lignes << u"   Ne tient pas la bande : "_s + RaisonHorsBande(e, ds);
+  }
+  if (c.mesure.avantArriereDb < c.mesure.avantArriereMinDb) {
+    lignes << u"   Avant/arrière sous les %1 dB demandés"_s.arg(f(c.mesure.avantArriereMinDb, 1));
   }
   lignes << u"   Angle au sommet %1°, point bas %2 m, point haut %3 m, largeur %4 m"_s.arg(
       f(t.angleSommetDeg, 1), f(t.hauteurBasseM, 3), f(t.hauteurHauteM, 3),
@@ -179,6 +197,9 @@ QStringList LignesCandidat(const Nec::TModeleBoucle& modele, const Conception::T
       f(e.perimetreM, 3), Etude::TexteCotes(m, e.perimetreM, ds),
       Etude::TexteAlimentation(m, e.perimetreM, ds));
   lignes << u"   Z à F : %1"_s.arg(Etude::TexteImpedance(e.z, ds));
+  if (e.faisceau) {
+    lignes << u"   "_s + Etude::TexteFaisceau(m, *e.faisceau, ds);
+  }
   lignes << u"   Gain visé %1 ; maximum %2 à %3° (vertical %4, horizontal %5)"_s.arg(
       TexteGain(e.gainViseeDbi, ds), TexteGain(e.gainMaxDbi, ds), f(e.angleDepartDeg, 1),
       TexteGain(e.gainVerticalDbi, ds), TexteGain(e.gainHorizontalDbi, ds));
@@ -311,6 +332,7 @@ QByteArray JsonImplantation(const TDemandeImplantation& d, const Conception::TCo
     if (!candidat.mesure.CouvreBande()) {
       o[u"raison_hors_bande"_s] = RaisonHorsBande(e, u'.');
     }
+    Etude::AjouterJsonFaisceau(o, m, e.perimetreM, e.faisceau);
     o[u"arguments"_s] = QJsonArray::fromStringList(ArgumentsCandidat(d, candidat));
     o[u"swr_poste"_s] = e.tosPoste ? QJsonValue(*e.tosPoste) : QJsonValue();
     candidats.append(o);

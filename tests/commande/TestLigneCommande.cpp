@@ -287,6 +287,47 @@ const CasRefus REFUS[] = {
      {u"--conception"_s, u"--sol"_s, u"moyen"_s, u"--hauteur-max"_s, u"14"_s, u"--alimentation"_s,
       u"milieu"_s, u"--alimentation"_s, u"coin"_s},
      u"L'alimentation est base, cote, coin, sommet ou quart.\n"},
+    // Two loops: what each option takes, and what a search finds by itself.
+    {"elements_trois", {u"--nec"_s, u"--elements"_s, u"3"_s}, u"--elements attend 1 ou 2.\n"},
+    {"espacement_hors_des_limites",
+     {u"--nec"_s, u"--elements"_s, u"2"_s, u"--espacement"_s, u"12"_s},
+     u"L'espacement des deux boucles doit être entre 0.63 et 10.57 m à 14.175 MHz (0,03 à 0,5 "
+     u"longueur d'onde).\n"},
+    {"commutable_sans_stub",
+     {u"--deck"_s, u"--elements"_s, u"2"_s, u"--commutable"_s},
+     u"--commutable demande --stub ligne:court|ouvert:longueur, par exemple RG-58:court:1.2.\n"},
+    {"stub_sans_extremite",
+     {u"--deck"_s, u"--elements"_s, u"2"_s, u"--commutable"_s, u"--stub"_s, u"RG-58:1.2"_s},
+     u"--commutable demande --stub ligne:court|ouvert:longueur, par exemple RG-58:court:1.2.\n"},
+    {"stub_ligne_inconnue",
+     {u"--deck"_s, u"--elements"_s, u"2"_s, u"--commutable"_s, u"--stub"_s, u"RG-9:court:1"_s},
+     u"Ligne inconnue pour le stub : « RG-9 ».\n"},
+    {"stub_sur_le_reflecteur_ferme",
+     {u"--deck"_s, u"--elements"_s, u"2"_s, u"--stub"_s, u"RG-58:court:1.2"_s},
+     u"--stub va avec --commutable : le réflecteur fermé n'a pas de stub.\n"},
+    {"perimetre_des_boucles_commutables",
+     {u"--deck"_s, u"--elements"_s, u"2"_s, u"--commutable"_s, u"--stub"_s, u"RG-58:court:1.2"_s,
+      u"--perimetre-reflecteur"_s, u"23"_s},
+     u"--perimetre-reflecteur va avec le réflecteur fermé : les boucles commutables sont "
+     u"égales.\n"},
+    {"faisceau_sans_profondeur",
+     {u"--conception"_s, u"--sol"_s, u"moyen"_s, u"--hauteur-max"_s, u"14"_s, u"--elements"_s,
+      u"2"_s},
+     u"--conception --elements 2 demande --profondeur-max, l'écart que le site permet entre les "
+     u"deux boucles.\n"},
+    {"faisceau_au_zenith",
+     {u"--conception"_s, u"--sol"_s, u"moyen"_s, u"--hauteur-max"_s, u"14"_s, u"--elements"_s,
+      u"2"_s, u"--profondeur-max"_s, u"4"_s, u"--objectif"_s, u"proche"_s},
+     u"Un faisceau vise l'horizon : --elements 2 va avec l'objectif dx.\n"},
+    {"faisceau_espacement_donne",
+     {u"--conception"_s, u"--sol"_s, u"moyen"_s, u"--hauteur-max"_s, u"14"_s, u"--elements"_s,
+      u"2"_s, u"--espacement"_s, u"3"_s},
+     u"Avec --conception, --espacement est ce que la recherche trouve ; donnez "
+     u"--profondeur-max.\n"},
+    {"profondeur_trop_petite",
+     {u"--conception"_s, u"--sol"_s, u"moyen"_s, u"--hauteur-max"_s, u"14"_s, u"--elements"_s,
+      u"2"_s, u"--profondeur-max"_s, u"0.5"_s},
+     u"--profondeur-max attend un écart en mètres, de 0.64 (0,03 longueur d'onde) à 1000.\n"},
     // Free space has no elevation to aim at, nor ground to hang the loops from.
     {"conception_en_espace_libre",
      {u"--conception"_s, u"--sol"_s, u"libre"_s, u"--hauteur-max"_s, u"14"_s},
@@ -439,6 +480,10 @@ const CasAvertissement AVERTISSEMENTS[] = {
     {"tout_sert",
      {u"--deck"_s, u"--sol"_s, u"moyen"_s, u"--hauteur"_s, u"3"_s, u"--diametre"_s, u"1,5"_s},
      u""},
+    {"options_du_faisceau_sans_deux_boucles",
+     {u"--deck"_s, u"--espacement"_s, u"3"_s, u"--commutable"_s},
+     u"Attention : --espacement est sans effet sans --elements 2.\n"
+     u"Attention : --commutable est sans effet sans --elements 2.\n"},
 };
 
 class Avertissement : public testing::TestWithParam<CasAvertissement> {};
