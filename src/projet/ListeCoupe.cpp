@@ -124,6 +124,40 @@ bool LigneSymetrique(const Ligne::TLigne& ligne) {
   return ligne.z0Ohm >= Z0_SYMETRIQUE_MIN;
 }
 
+// The closed reflector is cut like the loop; the switched twin is the loop again, with a relay
+// at each feed point that puts the feeder on one and the stub on the other.
+QStringList DeuxiemeBoucle(const TProjet& p, const TNoms& noms, QChar ds) {
+  if (!p.modele.reflecteur) {
+    return {};
+  }
+  const Noyau::TFormateur f{ds};
+  const Nec::TReflecteur& r = *p.modele.reflecteur;
+  const QString plan =
+      u"%1 m derrière la boucle alimentée, dans un plan parallèle, au même point bas"_s.arg(
+          f(r.espacementM, 3));
+  if (const auto& stub = r.stub) {
+    return {u"Deuxième boucle : la même coupe, "_s + plan + u'.',
+            u"Stub : %1 m de %2, %3 au bout, posé par le relais au point d'alimentation de la "
+            u"boucle qui réfléchit."_s.arg(
+                f(stub->longueurM, 3), stub->ligne.nom,
+                stub->extremite == Ligne::TExtremite::Court ? u"court-circuité"_s : u"ouvert"_s),
+            u"Relais : la descente sur une boucle et le stub sur l'autre, le faisceau part du "
+            u"côté de la boucle alimentée ; relais inversés, il part de l'autre côté."_s};
+  }
+  Nec::TModeleBoucle coupe = p.modele;
+  coupe.perimetreM = p.perimetreM;
+  const Nec::TModeleBoucle reflecteur = *Nec::ModeleReflecteur(coupe);
+  const Forme::TTriangle t = Nec::TriangleModele(reflecteur, reflecteur.perimetreM);
+  const QString haut = p.modele.sol == Nec::TSol::Libre
+                           ? QString()
+                           : u" (point haut à %1 m)"_s.arg(f(t.hauteurHauteM, 2));
+  return {
+      u"Réflecteur fermé : %1 m (%2 %3 m, côtés %4 m), %5%6, sans coupure ni alimentation."_s.arg(
+          f(reflecteur.perimetreM, 3), noms.horizontal, f(t.coteHorizontalM, 3),
+          f(t.coteObliqueM, 3), plan, haut),
+      u"Le faisceau part du réflecteur vers la boucle alimentée, et au-delà."_s};
+}
+
 TListeCoupe ListeCoupe(const TProjet& p, QChar ds) {
   const Noyau::TFormateur f{ds};
   const Forme::TTriangle t = p.Triangle();
@@ -139,7 +173,8 @@ TListeCoupe ListeCoupe(const TProjet& p, QChar ds) {
                 Sections(p),
                 Self(p),
                 p.descente ? u"%1, %2 m"_s.arg(p.descente->ligne.nom, f(p.descente->longueurM, 1))
-                           : u"aucune : l'émetteur au bout de l'adaptation"_s};
+                           : u"aucune : l'émetteur au bout de l'adaptation"_s,
+                DeuxiemeBoucle(p, noms, ds)};
   l.supports.removeAll(QString());
   return l;
 }
@@ -160,7 +195,7 @@ QStringList LignesCoupe(const TListeCoupe& l, QChar ds) {
     lignes << u"  %1. %2 : %3 m à couper (vélocité comprise), %4"_s.arg(
         QString::number(i + 1), s.ligne, f(s.longueurM, 3), s.relie);
   }
-  lignes << l.self << u"Descente : "_s + l.descente;
+  lignes << l.self << u"Descente : "_s + l.descente << l.deuxiemeBoucle;
   return lignes;
 }
 

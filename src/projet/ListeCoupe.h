@@ -34,6 +34,8 @@ struct TListeCoupe {
   std::vector<TSectionACouper> sections;  // from the loop down
   QString self;                           // where the 1:1 current choke goes
   QString descente;                       // the feeder to the shack, or none
+  // A beam's second loop: its wire or its stub, where it hangs, which way the beam fires.
+  QStringList deuxiemeBoucle;
 };
 
 TListeCoupe ListeCoupe(const TProjet& projet, QChar ds);

@@ -264,4 +264,29 @@ TEST(TosBande, LePireEstAuBordDeLaBandeEtLaCourbeDepasseDUneDemiLargeur) {
   EXPECT_NEAR(miroir.pire.tos, Ligne::TOS(z(7.2)), 1e-6);
 }
 
+// The closed reflector hangs by the same two heights: its sides are its own triangle's. The
+// switched twin is the loop again, its stub and its relays said.
+TEST(ListeCoupe, LaDeuxiemeBoucleDUnFaisceau) {
+  Projet::TProjet ferme = Projet(Forme::TSommet::Haut, Forme::TAlimentation::MilieuHorizontal);
+  ferme.modele.reflecteur = Nec::TReflecteur{6.3, 44.5, std::nullopt, std::nullopt};
+  const QStringList lignes = Projet::ListeCoupe(ferme, u'.').deuxiemeBoucle;
+  ASSERT_EQ(lignes.size(), 2);
+  EXPECT_EQ(lignes[0],
+            u"Réflecteur fermé : 44.500 m (base %1 m, côtés %2 m), 6.300 m derrière la "
+            u"boucle alimentée, dans un plan parallèle, au même point bas (point haut à "
+            u"12.00 m), sans coupure ni alimentation."_s.arg(M(Horizontal(44.5, HAUT - BAS)),
+                                                             M(Oblique(44.5, HAUT - BAS))));
+
+  Projet::TProjet commutable = ferme;
+  const Ligne::TLigne rg213{u"RG-213"_s, 50, 0.66, 10, 2.0, 100, 6.9, u"test"_s, {}};
+  commutable.modele.reflecteur->stub = Ligne::TStub{rg213, Ligne::TExtremite::Court, 5.4};
+  const QStringList twin = Projet::ListeCoupe(commutable, u'.').deuxiemeBoucle;
+  ASSERT_EQ(twin.size(), 3);
+  EXPECT_TRUE(twin[0].startsWith(u"Deuxième boucle : la même coupe, 6.300 m derrière"_s));
+  EXPECT_TRUE(twin[1].startsWith(u"Stub : 5.400 m de RG-213, court-circuité au bout"_s));
+  EXPECT_TRUE(twin[2].startsWith(u"Relais : "_s));
+  EXPECT_TRUE(Projet::ListeCoupe(Projet(Forme::TSommet::Haut, Forme::TAlimentation::Sommet), u'.')
+                  .deuxiemeBoucle.isEmpty());
+}
+
 }  // namespace
