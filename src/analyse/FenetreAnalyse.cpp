@@ -298,9 +298,18 @@ void TFenetreAnalyse::AfficherEtat() {
   VueBoucle->Montrer(::VueBoucle(projet, FSeparateurDecimal));
   Montrer(VueTOS, GraphiqueTOS(r, projet, adaptation, trace));
   Montrer(VueImpedance, GraphiqueImpedance(r, projet, trace));
-  Montrer(VueDiagrammeH, GraphiqueDiagramme(r.coupeHorizontale, r.gainMaxDbi,
-                                            u"Horizontal, élévation %1° : azimut en degrés"_s.arg(
-                                                f(90 - r.thetaMax, 1))));
+  if (const auto& faisceau = r.faisceau) {
+    Montrer(VueDiagrammeH,
+            GraphiqueDiagramme(faisceau->coupeAzimut, r.gainMaxDbi,
+                               u"Azimut à %1° : avant %2 dBi, avant/arrière %3 dB"_s.arg(
+                                   f(faisceau->elevationDeg, 1), f(faisceau->gainAvantDbi, 2),
+                                   f(faisceau->avantArriereDb, 1)),
+                               true));
+  } else {
+    Montrer(VueDiagrammeH, GraphiqueDiagramme(r.coupeHorizontale, r.gainMaxDbi,
+                                              u"Horizontal, élévation %1° : azimut en degrés"_s.arg(
+                                                  f(90 - r.thetaMax, 1))));
+  }
   VueDiagrammeV->Montrer({r.coupeVerticale, r.gainMaxDbi, r.modele.sol != Nec::TSol::Libre,
                           u"Vertical, azimut %1° : élévation en degrés, 0° à l'horizon, 90° au "
                           u"zénith"_s.arg(f(r.phiMax, 0))});

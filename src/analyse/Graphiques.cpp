@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <tuple>
 
 #include <QChart>
 #include <QLegendMarker>
@@ -13,6 +14,7 @@
 #include <QValueAxis>
 
 #include "calc/Bandes.h"
+#include "etude/Faisceau.h"
 
 using namespace Qt::StringLiterals;
 
@@ -268,7 +270,7 @@ QChart* GraphiqueImpedance(const Etude::TResultatAnalyse& r, const Projet::TProj
 }
 
 QPolarChart* GraphiqueDiagramme(const std::vector<Nec::TPointCoupe>& coupe, double gainMaxDbi,
-                                const QString& titre) {
+                                const QString& titre, bool faisceau) {
   auto* graphique = new QPolarChart;
   graphique->setTitle(titre);
   graphique->setLocalizeNumbers(true);
@@ -304,6 +306,18 @@ QPolarChart* GraphiqueDiagramme(const std::vector<Nec::TPointCoupe>& coupe, doub
   graphique->addAxis(rayon, QPolarChart::PolarOrientationRadial);
   serie->attachAxis(angle);
   serie->attachAxis(rayon);
+  if (faisceau) {
+    for (const auto& [phi, nom, couleur] :
+         {std::tuple{Etude::PHI_AVANT, u"avant"_s, COULEUR_AVANT},
+          std::tuple{Etude::PHI_ARRIERE, u"arrière"_s, COULEUR_ARRIERE}}) {
+      QLineSeries* rayonMarque = Serie(nom, couleur, Qt::DashLine, 2);
+      rayonMarque->append(phi, plancher);
+      rayonMarque->append(phi, sommet);
+      graphique->addSeries(rayonMarque);
+      rayonMarque->attachAxis(angle);
+      rayonMarque->attachAxis(rayon);
+    }
+  }
   return graphique;
 }
 

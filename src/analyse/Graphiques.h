@@ -38,9 +38,12 @@ QChart* GraphiqueTOS(const Etude::TResultatAnalyse& resultat, const Projet::TPro
 QChart* GraphiqueImpedance(const Etude::TResultatAnalyse& resultat, const Projet::TProjet& projet,
                            const TEtatVerification::TMesureTracee& mesure = {});
 
-// The horizontal cut of the pattern in dBi, as a polar chart: the azimuth clockwise from the top.
+// The horizontal cut of the pattern in dBi, as a polar chart: the azimuth clockwise from the top;
+// a beam's front and back marked by a radius each.
 QPolarChart* GraphiqueDiagramme(const std::vector<Nec::TPointCoupe>& coupe, double gainMaxDbi,
-                                const QString& titre);
+                                const QString& titre, bool faisceau = false);
+inline const QColor COULEUR_AVANT = QColor(200, 0, 0);
+inline const QColor COULEUR_ARRIERE = Qt::darkGray;
 
 // One loop's broadside elevation cut, as its legend names it.
 struct TCoupeNommee {

@@ -11,6 +11,7 @@
 #include "calc/NombresRegionaux.h"
 #include "calc/Validation.h"
 #include "forme/Triangle.h"
+#include "ligne/Catalogue.h"
 #include "nec/ModeleNec.h"
 
 using namespace Qt::StringLiterals;
@@ -95,7 +96,37 @@ TPartieReglages::TPartieReglages(ISourceAnalyse& source, QChar ds, QWidget* pare
   grilleForme->addWidget(ComboBoxSommet, 0, 0);
   grilleForme->addWidget(ComboBoxDonneeForme, 0, 1);
   grilleForme->addWidget(SpinForme, 0, 2);
-  grilleForme->addWidget(ComboBoxAlimentation, 1, 0, 1, 3);
+  grilleForme->addWidget(ComboBoxAlimentation, 1, 0, 1, 2);
+
+  ComboBoxElements = new QComboBox(this);
+  ComboBoxElements->addItems(
+      {u"1 élément"_s, u"2 éléments, réflecteur"_s, u"2 éléments, commutable"_s});
+  ComboBoxElements->setToolTip(
+      u"Une boucle, ou deux : la deuxième derrière la première, fermée (réflecteur) ou égale "
+      u"avec un stub que des relais permutent (commutable)"_s);
+  SpinEspacement = new QDoubleSpinBox(this);
+  SpinEspacement->setRange(0.01, 1000);
+  SpinEspacement->setDecimals(3);
+  SpinEspacement->setSuffix(u" m"_s);
+  SpinEspacement->setPrefix(u"d "_s);
+  SpinEspacement->setToolTip(u"Écart entre les deux boucles"_s);
+  SpinReflecteur = new QDoubleSpinBox(this);
+  SpinReflecteur->setRange(0.001, 1000);
+  SpinReflecteur->setDecimals(3);
+  SpinReflecteur->setSuffix(u" m"_s);
+  ComboBoxStub = new QComboBox(this);
+  for (const Ligne::TLigne& l : Ligne::Catalogue()) {
+    for (const auto& [extremite, nom] : {std::pair{Ligne::TExtremite::Court, u"court-circuité"_s},
+                                         std::pair{Ligne::TExtremite::Ouvert, u"ouvert"_s}}) {
+      ComboBoxStub->addItem(l.nom + u' ' + nom, QVariant::fromValue(int(extremite)));
+    }
+  }
+  ComboBoxStub->setToolTip(u"La ligne du stub et son bout"_s);
+  // A loop alone keeps the two rows it always had.
+  grilleForme->addWidget(ComboBoxElements, 1, 2);
+  grilleForme->addWidget(SpinEspacement, 2, 0);
+  grilleForme->addWidget(SpinReflecteur, 2, 1);
+  grilleForme->addWidget(ComboBoxStub, 2, 2);
 
   auto* ligne = new QHBoxLayout(this);
   ligne->setContentsMargins(0, 0, 0, 0);
@@ -113,6 +144,53 @@ TPartieReglages::TPartieReglages(ISourceAnalyse& source, QChar ds, QWidget* pare
   connect(ComboBoxDonneeForme, &QComboBox::activated, this, &TPartieReglages::ChangerDonneeForme);
   connect(SpinForme, &QDoubleSpinBox::editingFinished, this, &TPartieReglages::Regler);
   connect(ComboBoxAlimentation, &QComboBox::activated, this, &TPartieReglages::Regler);
+  connect(ComboBoxElements, &QComboBox::activated, this, &TPartieReglages::ChangerElements);
+  connect(SpinEspacement, &QDoubleSpinBox::editingFinished, this, &TPartieReglages::Regler);
+  connect(SpinReflecteur, &QDoubleSpinBox::editingFinished, this, &TPartieReglages::Regler);
+  connect(ComboBoxStub, &QComboBox::activated, this, &TPartieReglages::Regler);
+}
+
+// Another kind of beam starts from its own defaults.
+void TPartieReglages::ChangerElements() {
+  const TEtatVerification& etat = FSource.Etat();
+  TReglageAnalyse reglage = etat.reglage;
+  const int elements = ComboBoxElements->currentIndex();
+  if (elements == 0 || !etat.calcul) {
+    reglage.reflecteur.reset();
+  } else {
+    const bool commutable = elements == 2;
+    reglage.reflecteur = Nec::ReflecteurParDefaut(
+        etat.calcul->FFrequence, etat.calcul->FPerimetre,
+        commutable ? std::optional(*Ligne::TrouverLigne(u"RG-213"_s)) : std::nullopt);
+  }
+  MontrerElements(reglage);
+  if (!(reglage == etat.reglage)) {
+    FSource.Regler(reglage);
+  }
+}
+
+void TPartieReglages::MontrerElements(const TReglageAnalyse& reglage) {
+  const auto& r = reglage.reflecteur;
+  ComboBoxElements->setCurrentIndex(!r ? 0 : r->stub ? 2 : 1);
+  SpinEspacement->setVisible(r.has_value());
+  SpinReflecteur->setVisible(r.has_value());
+  ComboBoxStub->setVisible(r && r->stub);
+  if (!r) {
+    return;
+  }
+  SpinEspacement->setValue(r->espacementM);
+  if (const auto& stub = r->stub) {
+    SpinReflecteur->setPrefix(u"stub "_s);
+    SpinReflecteur->setToolTip(u"Longueur du stub, vélocité comprise"_s);
+    SpinReflecteur->setValue(stub->longueurM);
+    ComboBoxStub->setCurrentIndex(ComboBoxStub->findText(
+        stub->ligne.nom +
+        (stub->extremite == Ligne::TExtremite::Court ? u" court-circuité"_s : u" ouvert"_s)));
+  } else {
+    SpinReflecteur->setPrefix(u"réflecteur "_s);
+    SpinReflecteur->setToolTip(u"Périmètre du réflecteur fermé"_s);
+    SpinReflecteur->setValue(r->perimetreM);
+  }
 }
 
 void TPartieReglages::ChangerDonneeForme() {
@@ -181,6 +259,20 @@ TReglageAnalyse TPartieReglages::ReglageAffiche() const {
   const int alimentation = ComboBoxAlimentation->currentIndex();
   r.forme.alimentation =
       alimentation > 0 ? std::optional(Forme::TAlimentation(alimentation - 1)) : std::nullopt;
+  r.reflecteur = etat.reglage.reflecteur;
+  if (auto& reflecteur = r.reflecteur) {
+    reflecteur->espacementM = Lue(SpinEspacement, reflecteur->espacementM);
+    if (auto& stub = reflecteur->stub) {
+      stub->longueurM = Lue(SpinReflecteur, stub->longueurM);
+      const int rang = ComboBoxStub->currentIndex();
+      if (rang >= 0) {
+        stub->ligne = Ligne::Catalogue()[size_t(rang / 2)];
+        stub->extremite = Ligne::TExtremite(ComboBoxStub->currentData().toInt());
+      }
+    } else {
+      reflecteur->perimetreM = Lue(SpinReflecteur, reflecteur->perimetreM);
+    }
+  }
   return r;
 }
 
@@ -214,6 +306,7 @@ void TPartieReglages::Afficher() {
     spin->setEnabled(Nec::EstIsole(reglage.fil));
   }
   MontrerForme(reglage);
+  MontrerElements(reglage);
   LabelPointHaut->clear();
   if (!etat.calcul || reglage.sol == Nec::TSol::Libre) {
     return;

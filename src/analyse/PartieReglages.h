@@ -24,6 +24,8 @@ class TPartieReglages : public QWidget {
   void ChangerIsolant();
   void ChangerDonneeForme();
   void MontrerForme(const TReglageAnalyse& reglage);
+  void ChangerElements();
+  void MontrerElements(const TReglageAnalyse& reglage);
   TReglageAnalyse ReglageAffiche() const;
 
   ISourceAnalyse& FSource;
@@ -39,4 +41,9 @@ class TPartieReglages : public QWidget {
   QComboBox* ComboBoxDonneeForme = nullptr;  // the apex angle, or the highest point
   QDoubleSpinBox* SpinForme = nullptr;
   QComboBox* ComboBoxAlimentation = nullptr;
+  // One loop, or a beam: a closed reflector or a switched twin with its stub.
+  QComboBox* ComboBoxElements = nullptr;
+  QDoubleSpinBox* SpinEspacement = nullptr;
+  QDoubleSpinBox* SpinReflecteur = nullptr;  // the closed one's perimeter, or the stub's length
+  QComboBox* ComboBoxStub = nullptr;         // its line and its far end
 };

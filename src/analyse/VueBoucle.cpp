@@ -82,15 +82,95 @@ TVueBoucle VueBoucle(const Projet::TProjet& projet, QChar ds) {
   for (const double longueur : projet.adaptation.longueursM) {
     section += longueur;
   }
-  return {projet.Triangle(),
-          Nec::AlimentationModele(projet.modele),
-          projet.modele.sol != Nec::TSol::Libre,
-          section,
-          Etude::TexteSectionChoisie(projet.adaptation, ds),
-          titre};
+  TVueBoucle vue{projet.Triangle(),
+                 Nec::AlimentationModele(projet.modele),
+                 projet.modele.sol != Nec::TSol::Libre,
+                 section,
+                 Etude::TexteSectionChoisie(projet.adaptation, ds),
+                 titre,
+                 std::nullopt};
+  if (const auto& r = projet.modele.reflecteur) {
+    Nec::TModeleBoucle coupe = projet.modele;
+    coupe.perimetreM = projet.perimetreM;
+    const Nec::TModeleBoucle arriere = *Nec::ModeleReflecteur(coupe);
+    vue.dessus = TVueDessus{vue.triangle.coteHorizontalM,
+                            Nec::TriangleModele(arriere, arriere.perimetreM).coteHorizontalM,
+                            r->espacementM, r->stub ? u"stub"_s : u"réflecteur"_s};
+  }
+  return vue;
 }
 
+namespace {
+
+// Above, the loops are their horizontal sides: the driven one in front, the beam going up the
+// page.
+void DessinerDessus(QPainter& p, const QRectF& cadre, const TVueDessus& d, QChar ds) {
+  const Noyau::TFormateur f{ds};
+  const double ligne = QFontMetricsF(p.font()).height();
+  p.setPen(Qt::black);
+  p.drawText(QRectF(cadre.left(), cadre.top() + 2, cadre.width(), ligne), Qt::AlignHCenter,
+             u"Vue de dessus"_s);
+  const QRectF zone = cadre.adjusted(ligne, 4 * ligne, -ligne, -4 * ligne);
+  const double largeur = std::max(d.largeurAlimenteeM, d.largeurArriereM);
+  const double echelle = std::min(zone.width() / largeur, zone.height() / (3 * d.espacementM));
+  const double yAvant = zone.center().y() - d.espacementM * echelle / 2;
+  const double yArriere = yAvant + d.espacementM * echelle;
+  const auto fil = [&](double y, double l) {
+    p.drawLine(QPointF(zone.center().x() - l * echelle / 2, y),
+               QPointF(zone.center().x() + l * echelle / 2, y));
+  };
+  p.setPen(QPen(COULEUR_FIL, 3));
+  fil(yAvant, d.largeurAlimenteeM);
+  p.setPen(QPen(Qt::darkGray, 3));
+  fil(yArriere, d.largeurArriereM);
+  p.setPen(Qt::black);
+  p.drawText(QRectF(zone.left(), yAvant - 1.2 * ligne, zone.width(), ligne), Qt::AlignHCenter,
+             u"alimentée"_s);
+  p.drawText(QRectF(zone.left(), yArriere + 0.2 * ligne, zone.width(), ligne), Qt::AlignHCenter,
+             d.arriere);
+  // The spacing, on a dimension line at the left end.
+  const double x = zone.center().x() - largeur * echelle / 2 - 4;
+  p.drawLine(QPointF(x, yAvant), QPointF(x, yArriere));
+  p.drawText(QRectF(cadre.left(), (yAvant + yArriere) / 2 - ligne / 2, x - cadre.left() - 4, ligne),
+             Qt::AlignRight | Qt::AlignVCenter, u"d"_s);
+  p.drawText(QRectF(cadre.left(), yArriere + 1.4 * ligne, cadre.width(), ligne), Qt::AlignHCenter,
+             u"d = %1 m"_s.arg(f(d.espacementM, 3)));
+  // The beam leaves the driven loop's side.
+  const QPointF pied(zone.center().x(), yAvant - 1.6 * ligne);
+  const QPointF pointe(zone.center().x(), cadre.top() + 2.2 * ligne);
+  p.setPen(QPen(COULEUR_ALIMENTATION, 2));
+  p.drawLine(pied, pointe);
+  p.drawLine(pointe, pointe + QPointF(-5, 8));
+  p.drawLine(pointe, pointe + QPointF(5, 8));
+  p.drawText(QRectF(pointe.x() + 8, pointe.y(), cadre.right() - pointe.x() - 8, ligne),
+             Qt::AlignLeft, u"faisceau"_s);
+}
+
+void DessinerDeCote(QPainter& p, const QRectF& cadre, const TVueBoucle& v, QChar ds);
+
+}  // namespace
+
 void DessinerVueBoucle(QPainter& p, const QRectF& cadre, const TVueBoucle& v, QChar ds) {
+  if (!v.dessus) {
+    DessinerDeCote(p, cadre, v, ds);
+    return;
+  }
+  constexpr double PART_DESSUS = 0.3;
+  const double largeur = cadre.width() * PART_DESSUS;
+  DessinerDeCote(p, cadre.adjusted(0, 0, -largeur, 0), v, ds);
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setFont(PoliceSegoeUI(9));
+  p.setPen(Qt::lightGray);
+  p.drawLine(QPointF(cadre.right() - largeur, cadre.top() + 4),
+             QPointF(cadre.right() - largeur, cadre.bottom() - 4));
+  DessinerDessus(p, cadre.adjusted(cadre.width() - largeur, 0, 0, 0), *v.dessus, ds);
+  p.restore();
+}
+
+namespace {
+
+void DessinerDeCote(QPainter& p, const QRectF& cadre, const TVueBoucle& v, QChar ds) {
   const Noyau::TFormateur f{ds};
   const Forme::TTriangle& t = v.triangle;
   const bool sommetHaut = t.sommet == Forme::TSommet::Haut;
@@ -270,6 +350,8 @@ void DessinerVueBoucle(QPainter& p, const QRectF& cadre, const TVueBoucle& v, QC
       u"Alimentation : "_s + Forme::DescriptionAlimentation(v.alimentation).nom.toString() + ou);
   p.restore();
 }
+
+}  // namespace
 
 TBoiteVueBoucle::TBoiteVueBoucle(QChar ds, QWidget* parent)
     : QWidget(parent), FSeparateurDecimal(ds) {

@@ -60,7 +60,8 @@ int Fiche(const QCommandLineParser& p, const Noyau::TEtatCalcul& calcul,
   etat.calcul = calcul;
   etat.polarisation = modele.polarisation;
   etat.cable = cable;
-  etat.reglage = {modele.sol, modele.hauteurM, modele.fil, modele.forme, a.choix};
+  etat.reglage = {modele.sol,   modele.hauteurM,   modele.fil,
+                  modele.forme, modele.reflecteur, a.choix};
   etat.resultat = a.resultat;
   etat.bandes = a.bandes;
   if (mesure) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "calc/Constantes.h"
 #include "calc/Formules.h"
 #include "calc/NombresRegionaux.h"
 #include "calc/Presets.h"
@@ -19,10 +18,6 @@ constexpr double LONGUEUR_DESCENTE_PAR_DEFAUT = 20;  // m
 constexpr double LONGUEUR_DESCENTE_MAX = 1000;
 // The site search needs a ground: the commonest, where none is named.
 constexpr Nec::TSol SOL_CONCEPTION = Nec::TSol::Moyen;
-// nec2c's two equilateral loops in free space on 20 m, 0.15 λ apart: front-to-back is best, near
-// 30 dB, with the reflector 3 % longer than the formulas' loop.
-constexpr double ESPACEMENT_PAR_DEFAUT_LAMBDA = 0.15;
-constexpr double REFLECTEUR_PAR_DEFAUT = 1.03;
 
 struct TDescriptionExtremite {
   Ligne::TExtremite extremite;
@@ -198,9 +193,7 @@ std::variant<std::optional<Nec::TReflecteur>, QString> LireReflecteur(const QCom
   if (elements != u"2"_s) {
     return u"--elements attend 1 ou 2."_s;
   }
-  Nec::TReflecteur r;
-  r.espacementM = ESPACEMENT_PAR_DEFAUT_LAMBDA * Noyau::C_LUMIERE / frequenceMHz;
-  r.perimetreM = REFLECTEUR_PAR_DEFAUT * perimetreFormulesM;
+  Nec::TReflecteur r = Nec::ReflecteurParDefaut(frequenceMHz, perimetreFormulesM);
   for (const auto& [option, champ] :
        {std::pair{u"espacement"_s, &Nec::TReflecteur::espacementM},
         std::pair{u"perimetre-reflecteur"_s, &Nec::TReflecteur::perimetreM}}) {

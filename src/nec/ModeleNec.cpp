@@ -125,6 +125,21 @@ double CoteUnique(const TModeleBoucle& modele, double perimetreM) {
              : NAN;
 }
 
+TReflecteur ReflecteurParDefaut(double frequenceMHz, double perimetreFormulesM,
+                                const std::optional<Ligne::TLigne>& ligneStub) {
+  constexpr double ESPACEMENT_LAMBDA = 0.15;
+  constexpr double REFLECTEUR = 1.03;
+  constexpr double STUB_LAMBDA = 0.19;
+  TReflecteur r{ESPACEMENT_LAMBDA * Noyau::C_LUMIERE / frequenceMHz,
+                REFLECTEUR * perimetreFormulesM, std::nullopt, std::nullopt};
+  if (ligneStub) {
+    r.perimetreM = 0;
+    r.stub = Ligne::TStub{*ligneStub, Ligne::TExtremite::Court,
+                          STUB_LAMBDA * Ligne::LongueurOndeM(*ligneStub, frequenceMHz)};
+  }
+  return r;
+}
+
 std::optional<TModeleBoucle> ModeleReflecteur(const TModeleBoucle& modele) {
   if (!modele.reflecteur) {
     return std::nullopt;

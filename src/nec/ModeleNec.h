@@ -64,6 +64,7 @@ struct TReflecteur {
   std::optional<Ligne::TStub> stub;  // the switched kind
   // Where the beam is judged above the horizon: the goal's elevation, else its take-off angle.
   std::optional<double> elevationDeg;
+  bool operator==(const TReflecteur&) const = default;
 };
 
 // The loop as the solver sees it: a triangle of wire in a vertical plane with one horizontal
@@ -79,6 +80,12 @@ struct TModeleBoucle {
   Forme::TForme forme;
   std::optional<TReflecteur> reflecteur;
 };
+
+// A beam to start from: nec2c's two equilateral loops in free space on 20 m, 0.15 λ apart, leave
+// least behind, near 30 dB, with the closed reflector 3 % longer than the formulas' loop, or a
+// shorted stub of 0.19 λ on its line across the switched twin's feed point.
+TReflecteur ReflecteurParDefaut(double frequenceMHz, double perimetreFormulesM,
+                                const std::optional<Ligne::TLigne>& ligneStub = std::nullopt);
 
 // The reflector as a loop of its own: the switched one the driven loop's perimeter, the closed
 // one its own. Absent for a single loop.

@@ -57,6 +57,7 @@ TReglageAnalyse ReglageApplique(const TReglageAnalyse& reglage, const Conception
   TReglageAnalyse r = reglage;
   r.hauteurM = b.hauteurBasseM;
   r.forme = {b.sommet, b.angleSommetDeg, b.hauteurHauteM, b.alimentation};
+  r.reflecteur = Implantation::EtudeDuCandidat(c).reflecteur;
   r.adaptation.choix = Implantation::EtudeDuCandidat(c).adaptation.code;
   return r;
 }
@@ -68,7 +69,8 @@ std::optional<TEtatVerification::TCandidatApplique> TEtatVerification::CandidatA
   const std::vector<Conception::TCandidat>& candidats = conception.resultat->candidats;
   for (size_t i = 0; i < candidats.size(); ++i) {
     const TReglageAnalyse applique = ReglageApplique(reglage, candidats[i]);
-    if (applique.forme == reglage.forme && applique.hauteurM == reglage.hauteurM) {
+    if (applique.forme == reglage.forme && applique.hauteurM == reglage.hauteurM &&
+        applique.reflecteur == reglage.reflecteur) {
       return TCandidatApplique{&candidats[i], int(i) + 1};
     }
   }

@@ -20,6 +20,8 @@ struct TReglageAnalyse {
   double hauteurM = Nec::HAUTEUR_PAR_DEFAUT;
   Nec::TFil fil;
   Forme::TForme forme;
+  // A beam's second loop, behind the driven one.
+  std::optional<Nec::TReflecteur> reflecteur;
   // The match picked and the feeder: they change no run of the solver.
   Etude::TChoixAdaptation adaptation;
   bool operator==(const TReglageAnalyse&) const = default;

@@ -20,6 +20,11 @@ const QString CLE_SOMMET = u"forme/sommet"_s;
 const QString CLE_ANGLE_SOMMET = u"forme/angle_sommet_deg"_s;
 const QString CLE_HAUTEUR_HAUTE = u"forme/hauteur_haute_m"_s;
 const QString CLE_ALIMENTATION = u"forme/alimentation"_s;
+const QString CLE_ESPACEMENT = u"elements/espacement_m"_s;
+const QString CLE_PERIMETRE_REFLECTEUR = u"elements/perimetre_reflecteur_m"_s;
+const QString CLE_STUB = u"elements/stub"_s;
+const QString CLE_STUB_EXTREMITE = u"elements/stub_extremite"_s;
+const QString CLE_STUB_LONGUEUR = u"elements/stub_longueur_m"_s;
 const QString CLE_CHOIX_ADAPTATION = u"adaptation/choix"_s;
 const QString CLE_LIGNES_ADAPTATION = u"adaptation/lignes"_s;
 const QString CLE_DESCENTE = u"adaptation/descente"_s;
@@ -35,6 +40,7 @@ const QString CLE_ALIMENTATIONS = u"conception/alimentations"_s;
 const QString CLE_OBJECTIF = u"conception/objectif"_s;
 const QString CLE_ELEVATION = u"conception/elevation_deg"_s;
 constexpr double LONGUEUR_DESCENTE_MAX_M = 1000;
+constexpr double LONGUEUR_ELEMENTS_MAX_M = 1000;
 constexpr double DIAMETRE_ISOLANT_MAX_MM = 100;
 
 QString CodeSommet(Forme::TSommet sommet) {
@@ -112,6 +118,21 @@ TReglageAnalyse LireReglage() {
       r.forme.alimentation = a.alimentation;
     }
   }
+  // Whether they fit the loop is the model's to say.
+  if (const auto espacement = Nombre(*s, CLE_ESPACEMENT, 0.01, LONGUEUR_ELEMENTS_MAX_M)) {
+    const Ligne::TLigne* ligne = Ligne::TrouverLigne(s->value(CLE_STUB).toString());
+    const auto longueur = Nombre(*s, CLE_STUB_LONGUEUR, 0.001, LONGUEUR_ELEMENTS_MAX_M);
+    const auto perimetre = Nombre(*s, CLE_PERIMETRE_REFLECTEUR, 0.01, LONGUEUR_ELEMENTS_MAX_M);
+    if (ligne && longueur) {
+      const auto extremite = s->value(CLE_STUB_EXTREMITE).toString() == u"ouvert"_s
+                                 ? Ligne::TExtremite::Ouvert
+                                 : Ligne::TExtremite::Court;
+      r.reflecteur = Nec::TReflecteur{*espacement, 0, Ligne::TStub{*ligne, extremite, *longueur},
+                                      std::nullopt};
+    } else if (perimetre) {
+      r.reflecteur = Nec::TReflecteur{*espacement, *perimetre, std::nullopt, std::nullopt};
+    }
+  }
   r.adaptation.choix = s->value(CLE_CHOIX_ADAPTATION).toString();
   for (const QString& nom : s->value(CLE_LIGNES_ADAPTATION).toStringList()) {
     if (const Ligne::TLigne* ligne = Ligne::TrouverLigne(nom)) {
@@ -175,6 +196,21 @@ void EcrireReglage(const TReglageAnalyse& r) {
   } else {
     s->remove(CLE_DESCENTE);
     s->remove(CLE_LONGUEUR_DESCENTE);
+  }
+  for (const QString& cle : {CLE_ESPACEMENT, CLE_PERIMETRE_REFLECTEUR, CLE_STUB, CLE_STUB_EXTREMITE,
+                             CLE_STUB_LONGUEUR}) {
+    s->remove(cle);
+  }
+  if (const auto& reflecteur = r.reflecteur) {
+    s->setValue(CLE_ESPACEMENT, reflecteur->espacementM);
+    if (const auto& stub = reflecteur->stub) {
+      s->setValue(CLE_STUB, stub->ligne.nom);
+      s->setValue(CLE_STUB_EXTREMITE,
+                  stub->extremite == Ligne::TExtremite::Court ? u"court"_s : u"ouvert"_s);
+      s->setValue(CLE_STUB_LONGUEUR, stub->longueurM);
+    } else {
+      s->setValue(CLE_PERIMETRE_REFLECTEUR, reflecteur->perimetreM);
+    }
   }
   if (r.forme.alimentation) {
     s->setValue(CLE_ALIMENTATION,

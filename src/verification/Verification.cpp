@@ -119,7 +119,7 @@ Nec::TModeleBoucle TVerificationNec::ModeleFormules() const {
   const Noyau::TEtatCalcul& c = *FEtat.calcul;
   const TReglageAnalyse& r = FEtat.reglage;
   return {c.FFrequence, c.FPerimetre, c.FDiametreFil, FEtat.polarisation, r.sol,
-          r.hauteurM,   r.fil,        r.forme,        std::nullopt};
+          r.hauteurM,   r.fil,        r.forme,        r.reflecteur};
 }
 
 void TVerificationNec::Verifier(const Noyau::TEtatCalcul& calcul, Nec::TPolarisation polarisation,
@@ -233,6 +233,7 @@ void TVerificationNec::MontrerObjectif(Conception::TBut but) {
 Nec::TModeleBoucle TVerificationNec::ModeleConception() const {
   Nec::TModeleBoucle modele = ModeleFormules();
   modele.forme = {};
+  modele.reflecteur.reset();
   return modele;
 }
 

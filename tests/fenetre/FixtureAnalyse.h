@@ -37,6 +37,9 @@ struct AccesFenetreAnalyse {
   QComboBox* DonneeForme() const { return f.PartieReglages->ComboBoxDonneeForme; }
   QDoubleSpinBox* SpinForme() const { return f.PartieReglages->SpinForme; }
   QComboBox* Alimentation() const { return f.PartieReglages->ComboBoxAlimentation; }
+  QComboBox* Elements() const { return f.PartieReglages->ComboBoxElements; }
+  QDoubleSpinBox* Espacement() const { return f.PartieReglages->SpinEspacement; }
+  QChart* DiagrammeHorizontal() const { return f.VueDiagrammeH->chart(); }
   const TBoiteVueBoucle& VueBoucle() const { return *f.VueBoucle; }
   QTableWidget* Options() const { return f.PartieAdaptation->TableOptions; }
   // The first option whose name holds `mot`; the row count when none does.

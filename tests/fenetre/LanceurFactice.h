@@ -55,27 +55,36 @@ class TLanceurFactice : public Nec::TLanceurNec {
     const double f0 = entete.captured(1).toDouble();
     const double resonance = f0 * 1.02 * (312.3954 / f0) / entete.captured(2).toDouble();
     Nec::TSortieNec sortie;
+    int frequences = 1;  // a pattern is given at each frequency of the run before it
     for (const QString& ligne : deck.split(u'\n')) {
       const QList<double> n = nombres(ligne);
       if (ligne.startsWith(u"FR ")) {
-        for (int i = 0; i < int(n[1]); ++i) {
+        frequences = int(n[1]);
+        for (int i = 0; i < frequences; ++i) {
           const double f = n[4] + i * n[5];
           sortie.impedances.push_back({f, {115, 600 * (f / resonance - 1)}});
         }
       } else if (ligne.startsWith(u"RP ")) {
-        for (int j = 0; j < int(n[2]); ++j) {
-          for (int i = 0; i < int(n[1]); ++i) {
-            const double theta = n[4] + i * n[6];
-            const double phi = n[5] + j * n[7];
-            const double s = std::sin(theta * std::numbers::pi / 180);
-            const double c = std::sin(phi * std::numbers::pi / 180);
-            sortie.diagramme.push_back(
-                {theta, phi, 2.8 + 10 * std::log10(std::max(1e-3, s * s * (0.5 + 0.5 * c * c)))});
-          }
+        for (int k = 0; k < frequences; ++k) {
+          AjouterDiagramme(sortie, n);
         }
       }
     }
     return sortie;
+  }
+
+  // A broadside lobe on each side of the loop, the same both ways.
+  static void AjouterDiagramme(Nec::TSortieNec& sortie, const QList<double>& n) {
+    for (int j = 0; j < int(n[2]); ++j) {
+      for (int i = 0; i < int(n[1]); ++i) {
+        const double theta = n[4] + i * n[6];
+        const double phi = n[5] + j * n[7];
+        const double s = std::sin(theta * std::numbers::pi / 180);
+        const double c = std::sin(phi * std::numbers::pi / 180);
+        sortie.diagramme.push_back(
+            {theta, phi, 2.8 + 10 * std::log10(std::max(1e-3, s * s * (0.5 + 0.5 * c * c)))});
+      }
+    }
   }
 
   std::vector<TDemande> demandes;

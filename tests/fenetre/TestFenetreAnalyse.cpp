@@ -209,6 +209,41 @@ TEST_F(Analyse, LaFormeRelanceLAnalyseEtLaVueSuitLaBoucleAjustee) {
   EXPECT_EQ(f.SpinForme()->suffix(), u" m"_s);
 }
 
+// « 2 éléments » runs the beam: the deck holds both loops, the view from above draws them d apart,
+// the azimuth cut marks front and back, and it is remembered.
+TEST_F(Analyse, DeuxElementsDessinentLesDeuxBouclesEtLaCoupeEnAzimut) {
+  const AccesFenetreAnalyse f = Ouvrir();
+  const size_t avant = nec.demandes.size();
+  f.Choisir(f.Elements(), 1);
+  ASSERT_GT(nec.demandes.size(), avant);
+  EXPECT_TRUE(nec.demandes[avant].deck.contains(u"CM reflecteur ferme de "_s));
+  EXPECT_TRUE(nec.demandes[avant].deck.contains(u"\nGW 6 "_s));
+  nec.RepondreTout(avant);
+  ASSERT_TRUE(Resultat().faisceau);
+
+  const auto& vue = f.VueBoucle().Vue();
+  ASSERT_TRUE(vue && vue->dessus);
+  const Nec::TReflecteur& r = *Etat().reglage.reflecteur;
+  EXPECT_EQ(vue->dessus->espacementM, r.espacementM);
+  EXPECT_GT(vue->dessus->largeurArriereM, vue->dessus->largeurAlimenteeM);
+  EXPECT_EQ(vue->dessus->arriere, u"réflecteur"_s);
+  EXPECT_TRUE(f.Espacement()->isVisible());
+
+  QChart* azimut = f.DiagrammeHorizontal();
+  EXPECT_TRUE(azimut->title().startsWith(u"Azimut à "_s)) << azimut->title().toStdString();
+  QStringList series;
+  for (const QAbstractSeries* serie : azimut->series()) {
+    series << serie->name();
+  }
+  EXPECT_EQ(series, QStringList({u"gain (dBi)"_s, u"avant"_s, u"arrière"_s}));
+  EXPECT_EQ(static_cast<QLineSeries*>(azimut->series()[0])->count(), 361);
+  EXPECT_EQ(LireReglage().reflecteur, Etat().reglage.reflecteur);
+
+  f.Choisir(f.Elements(), 0);
+  EXPECT_FALSE(Etat().reglage.reflecteur);
+  EXPECT_FALSE(f.Espacement()->isVisible());
+}
+
 // The panel's setup line is read whole, or ends in « … » with the whole of it in its tooltip:
 // never cut mid-word by the field's edge.
 TEST_F(Analyse, LeReglageDuPanneauSeLitEntier) {
