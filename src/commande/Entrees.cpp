@@ -231,7 +231,7 @@ std::variant<std::optional<Nec::TReflecteur>, QString> LireReflecteur(const QCom
   const auto longueur =
       parties.size() == 3 ? Noyau::ConvertirNombre(Noyau::NormaliserSeparateurs(parties[2], ds), ds)
                           : std::nullopt;
-  if (!p.isSet(u"stub"_s) || !extremite || !longueur) {
+  if (!p.isSet(u"stub"_s) || parties[0].isEmpty() || !extremite || !longueur) {
     return u"--commutable demande --stub ligne:court|ouvert:longueur, par exemple "
            u"RG-58:court:1.2."_s;
   }

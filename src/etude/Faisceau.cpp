@@ -21,6 +21,12 @@ double Gain(std::span<const Nec::TPointDiagramme> points, double phi) {
   return p == points.end() ? NAN : p->gainDbi;
 }
 
+// nec2c gives its gains to the hundredth of a dB: so are their differences, without the binary
+// noise of a subtraction.
+double Centiemes(double db) {
+  return std::round(db * 100) / 100;
+}
+
 Nec::TFrequences FrequencesAvantArriere(double frequenceMHz) {
   const Nec::TFrequences balayage = FrequencesBalayage(frequenceMHz);
   return {balayage.debutMHz,
@@ -78,15 +84,16 @@ TFaisceauAnalyse SyntheseFaisceau(double elevationDeg, std::span<const Nec::TPoi
   std::sort(f.coupeAzimut.begin(), f.coupeAzimut.end(),
             [](const Nec::TPointCoupe& a, const Nec::TPointCoupe& b) { return a.angle < b.angle; });
   f.gainAvantDbi = Gain(azimut, PHI_AVANT);
-  f.avantArriereDb = f.gainAvantDbi - Gain(azimut, PHI_ARRIERE);
-  f.arrierePireDb = f.gainAvantDbi - arriereMax;
+  f.avantArriereDb = Centiemes(f.gainAvantDbi - Gain(azimut, PHI_ARRIERE));
+  f.arrierePireDb = Centiemes(f.gainAvantDbi - arriereMax);
 
   const Nec::TFrequences frequences = FrequencesAvantArriere(frequenceMHz);
   std::vector<double> mhz, db;
   for (size_t i = 0; i + 1 < avantArriere.size(); i += 2) {
     const std::span<const Nec::TPointDiagramme> paire = avantArriere.subspan(i, 2);
     const double frequence = frequences.debutMHz + double(i / 2) * frequences.pasMHz;
-    f.avantArriere.push_back({frequence, Gain(paire, PHI_AVANT) - Gain(paire, PHI_ARRIERE)});
+    f.avantArriere.push_back(
+        {frequence, Centiemes(Gain(paire, PHI_AVANT) - Gain(paire, PHI_ARRIERE))});
     mhz.push_back(frequence);
     db.push_back(f.avantArriere.back().avantArriereDb);
   }

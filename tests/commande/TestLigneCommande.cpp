@@ -937,6 +937,38 @@ TEST(LigneCommande, LeDeckSeLitDansNec2c) {
   EXPECT_EQ(sortie.readAll().count("ANTENNA INPUT PARAMETERS"), 102);
 }
 
+// A beam's deck says which second loop it was given: the closed reflector 3 % past the formulas'
+// loop (22.038 m) and 0.15 λ behind unless told, the stub's line, end and length as typed.
+struct CasDeckFaisceau {
+  const char* nom;
+  QStringList arguments;
+  QString commentaire;
+};
+
+class DeckFaisceau : public testing::TestWithParam<CasDeckFaisceau> {};
+
+TEST_P(DeckFaisceau, LeCommentaireDitLaSecondeBoucle) {
+  const TSortie deck =
+      Orvane(QStringList{u"--deck"_s, u"--elements"_s, u"2"_s} + GetParam().arguments);
+  ASSERT_EQ(deck.statut, 0) << deck.erreur.toStdString();
+  const QStringList cartes = QString::fromLatin1(deck.sortie).split(u'\n');
+  EXPECT_TRUE(cartes.contains(GetParam().commentaire)) << deck.sortie.toStdString();
+}
+
+const CasDeckFaisceau DECKS_FAISCEAU[] = {
+    {"reflecteur_par_defaut",
+     {},
+     u"CM reflecteur ferme de 22.700 m de perimetre, a 3.172 m derriere (y = -3.172)"_s},
+    {"stub_court_circuite",
+     {u"--commutable"_s, u"--stub"_s, u"RG-58:court:2.7"_s},
+     u"CM RG-58 court-circuite de 2.700 m, charge LD 4 a chaque frequence"_s},
+    {"stub_ouvert",
+     {u"--commutable"_s, u"--stub"_s, u"RG-58:ouvert:3.5"_s},
+     u"CM RG-58 ouvert de 3.500 m, charge LD 4 a chaque frequence"_s},
+};
+INSTANTIATE_TEST_SUITE_P(LigneCommande, DeckFaisceau, testing::ValuesIn(DECKS_FAISCEAU),
+                         [](const auto& info) { return std::string(info.param.nom); });
+
 TEST(LigneCommande, LAnalyseEnJson) {
   if (!NecPresent()) {
     GTEST_SKIP() << "nec2c n'est pas installé";

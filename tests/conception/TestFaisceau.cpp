@@ -25,16 +25,18 @@ struct CasFaisceau {
   double gainPlusFortLambda;   // where the stand-in's gain peaks
   double avantArriereCourbe;   // dB per unit² of tuning away from its best, 1.06
   double espacementAttenduLambda, accordAttendu;
+  double gainPlusFortAccord = 1.04;  // where the stand-in's gain peaks along the tuning
 };
 
 class RechercheFaisceau : public testing::TestWithParam<CasFaisceau> {};
 
-// Gain peaks at a spacing and at 1.04; front-to-back at 1.06, 25 dB there. A setting that leaves
-// less than 15 dB behind is no beam the goal wants.
+// Gain peaks at a spacing and at a tuning, 1.04 unless told; front-to-back at 1.06, 25 dB there. A
+// setting that leaves less than 15 dB behind is no beam the goal wants.
 TResultatBoucle Evaluer(const CasFaisceau& c, const TReglageFaisceau& r) {
   const double d = r.espacementM / LAMBDA;
   TMesure m;
-  m.gainDbi = 7 - 40 * std::pow(d - c.gainPlusFortLambda, 2) - 30 * std::pow(r.accord - 1.04, 2);
+  m.gainDbi = 7 - 40 * std::pow(d - c.gainPlusFortLambda, 2) -
+              30 * std::pow(r.accord - c.gainPlusFortAccord, 2);
   m.avantArriereDb = 25 - c.avantArriereCourbe * std::pow(r.accord - 1.06, 2);
   m.avantArriereMinDb = 15;
   return m;
@@ -54,6 +56,8 @@ TEST_P(RechercheFaisceau, TrouveLEspacementEtLAccordConnus) {
       EXPECT_TRUE(vus.insert({r.espacementM, r.accord}).second) << "analysé deux fois";
       EXPECT_GE(r.espacementM, demande.espacementMinM - 1e-9);
       EXPECT_LE(r.espacementM, demande.espacementMaxM + 1e-9);
+      EXPECT_GE(r.accord, demande.accordMin - 1e-9);
+      EXPECT_LE(r.accord, demande.accordMax + 1e-9);
       recherche.Recevoir(r, Evaluer(c, r));
     }
   }
@@ -75,9 +79,27 @@ const CasFaisceau FAISCEAUX[] = {
     {"limite_par_la_profondeur", 0.12, 0.18, 400, 0.12, 1.04},
     {"moins_profond_que_d_habitude", 0.08, 0.18, 400, 0.08, 1.04},
     {"avant_arriere_au_bord", 1, 0.16, 40000, 0.16, 1.0442},
+    // Best past the far ends of both ranges: the search walks to them and no further.
+    {"gain_au_plus_loin", 1, 0.25, 400, 0.2, 1.04},
+    {"accord_au_bord_de_sa_plage", 1, 0.16, 400, 0.16, 1.10, 1.13},
 };
 INSTANTIATE_TEST_SUITE_P(Conception, RechercheFaisceau, testing::ValuesIn(FAISCEAUX),
                          [](const auto& info) { return std::string(info.param.nom); });
+
+// A beam short of the front-to-back asked gives up 3 dB of gain for each dB it lacks: 1 dB short
+// with 2 dB more gain, it still weighs less than the beam that keeps it.
+TEST(RechercheFaisceau, UnDbDAvantArriereManquantVautPlusQueDeuxDbDeGain) {
+  TMesure court, tenu;
+  court.gainDbi = 8;
+  court.avantArriereDb = 14;
+  tenu.gainDbi = 6;
+  tenu.avantArriereDb = 15;
+  court.avantArriereMinDb = tenu.avantArriereMinDb = 15;
+  EXPECT_FALSE(court.Satisfait());
+  EXPECT_TRUE(tenu.Satisfait());
+  EXPECT_LT(Valeur(court), Valeur(tenu));
+  EXPECT_GT(Valeur(court), Valeur(tenu) - 2);
+}
 
 // Every setting refused: the reason most gave.
 TEST(RechercheFaisceau, SansChiffresLaRaisonLaPlusDonnee) {

@@ -9,6 +9,7 @@
 #include "ImpressionQt.h"
 #include "nec/Nec2cDirect.h"
 
+#include "calc/Constantes.h"
 #include "calc/Formules.h"
 #include "conception/Lignes.h"
 #include "etude/Diagramme.h"
@@ -139,6 +140,40 @@ TEST_F(ImplantationReelle, UneBoucleEstPeseeCoupee) {
   ASSERT_EQ(sortie.diagramme.size(), 1u);
   EXPECT_EQ(sortie.impedances.front().z, ajustage.z);
   EXPECT_EQ(sortie.diagramme.front().gainDbi, ajustage.gainViseeDbi);
+}
+
+// A beam is weighed by its front-to-back as nec2c gives it for the beam cut to resonance: the
+// goal's direction less straight behind, the closed reflector sending it forward.
+TEST_F(ImplantationReelle, UnFaisceauEstPeseParSonAvantArriere) {
+  const Forme::TPlageSite plage = Plage();
+  const Conception::TBoucle boucle =
+      Conception::BouclePour(plage, Forme::TSommet::Haut, Forme::TAlimentation::CoinHorizontal,
+                             Conception::PositionSur(plage, {Conception::TSens::Mat}, 0.5));
+  Nec::TModeleBoucle modele = ModeleBoucle(demande.modele, boucle);
+  modele.reflecteur =
+      Nec::TReflecteur{0.15 * Noyau::C_LUMIERE / 7.1, 1.05 * modele.perimetreM, std::nullopt, 15};
+  Etude::TAnalyseVisee visee(lanceur);
+  QSignalSpy terminee(&visee, &Etude::TAnalyseVisee::Terminee);
+  QSignalSpy echouee(&visee, &Etude::TAnalyseVisee::Echouee);
+  visee.Lancer(modele, Etude::TVisee{15});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return terminee.count() + echouee.count() > 0; }, 120000));
+  QTest::qWait(0);
+  ASSERT_EQ(terminee.count(), 1);
+  const auto ajustage = terminee.at(0).at(0).value<Etude::TAjustageVise>();
+  ASSERT_TRUE(ajustage.avantArriereDb);
+
+  Nec::TModeleBoucle coupee = modele;
+  coupee.perimetreM = ajustage.perimetreM;
+  Nec::TGrilleDiagramme avantArriere = Etude::GrilleVisee({15});
+  avantArriere.nombrePhi = 2;
+  avantArriere.pasPhi = 180;
+  const std::vector<Nec::TCalculNec> calculs = {{{7.1, 0, 1}, {avantArriere}}};
+  const Nec::TSortieNec sortie =
+      Nec2c(Nec::EcrireDeck(coupee, std::get<int>(Nec::Segmenter(modele)), calculs));
+  ASSERT_EQ(sortie.diagramme.size(), 2u);
+  EXPECT_EQ(sortie.diagramme[0].phi, 90);
+  EXPECT_EQ(*ajustage.avantArriereDb, sortie.diagramme[0].gainDbi - sortie.diagramme[1].gainDbi);
+  EXPECT_GT(*ajustage.avantArriereDb, 3);
 }
 
 // The corner feed trims some 3 % longer than the formulas' wire, the base feed of a flat loop some

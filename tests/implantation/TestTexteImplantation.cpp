@@ -11,6 +11,7 @@
 
 #include "ImpressionQt.h"
 #include "implantation/CandidatsFactices.h"
+#include "implantation/FaisceauxNec.h"
 #include "implantation/TexteImplantation.h"
 #include "ligne/Catalogue.h"
 
@@ -210,6 +211,41 @@ TEST(TexteImplantation, LesArgumentsDonnentLaBoucleEtSonAdaptation) {
               {u"--permittivite"_s, u"3.2"_s},
               {u"--ligne-personnelle"_s, u"75:0.8:3.5"_s}});
   EXPECT_EQ(arguments(d, c.candidats[1]), fil);
+}
+
+// A beam's arguments give `--nec` the same two loops judged at the goal's elevation; the search's
+// model hangs the reflector from the driven loop's cut, the stub as searched.
+TEST(TexteImplantation, LesArgumentsEtLeModeleDUnFaisceau) {
+  TDemandeImplantation d = DemandeFactice();
+  d.faisceaux = TDemandeFaisceaux{6, 15, std::nullopt};
+  Conception::TCandidat candidat = ConceptionFactice(1).candidats[0];
+  Etude::TEtudeCandidat etude = EtudeDuCandidat(candidat);
+  const auto arguments = [&](const Nec::TReflecteur& r) {
+    etude.reflecteur = r;
+    candidat.mesure.donnees = etude;
+    return ArgumentsCandidat(d, candidat).join(u' ');
+  };
+  EXPECT_TRUE(arguments({6.3, 45.5, std::nullopt, 15})
+                  .endsWith(u" --elements 2 --espacement 6.3 --perimetre-reflecteur 45.5 "
+                            u"--elevation 15"_s));
+  const Ligne::TStub stub{*Ligne::TrouverLigne(u"RG-213"_s), Ligne::TExtremite::Court, 5.4};
+  EXPECT_TRUE(arguments({6.3, 0, stub, 15})
+                  .endsWith(u" --elements 2 --espacement 6.3 --commutable --stub RG-213:court:5.4 "
+                            u"--elevation 15"_s));
+
+  const Conception::TReglageFaisceau reglage{5.5, 1.04};
+  const Nec::TModeleBoucle ferme = ModeleFaisceau(d, candidat.boucle, 44.2, reglage);
+  ASSERT_TRUE(ferme.reflecteur);
+  EXPECT_EQ(ferme.perimetreM, 44.2);
+  EXPECT_DOUBLE_EQ(ferme.reflecteur->perimetreM, 1.04 * 44.2);
+  EXPECT_EQ(ferme.reflecteur->espacementM, 5.5);
+  EXPECT_EQ(ferme.reflecteur->elevationDeg, 15);
+  EXPECT_EQ(ferme.hauteurM, candidat.boucle.hauteurBasseM);
+  d.faisceaux->stub = stub.ligne;
+  const Nec::TModeleBoucle commutable = ModeleFaisceau(d, candidat.boucle, 44.2, {5.5, 3.1});
+  ASSERT_TRUE(commutable.reflecteur && commutable.reflecteur->stub);
+  EXPECT_EQ(commutable.reflecteur->stub->longueurM, 3.1);
+  EXPECT_EQ(commutable.reflecteur->stub->extremite, Ligne::TExtremite::Court);
 }
 
 }  // namespace
