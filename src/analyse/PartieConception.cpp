@@ -27,6 +27,7 @@
 #include "analyse/VignetteBoucle.h"
 #include "calc/NombresRegionaux.h"
 #include "implantation/TexteImplantation.h"
+#include "ligne/Catalogue.h"
 
 using namespace Qt::StringLiterals;
 
@@ -34,6 +35,7 @@ namespace {
 
 // Two lines of text high: as many rows as the window leaves room for.
 const QSize TAILLE_VIGNETTE(60, 34);
+constexpr double PROFONDEUR_PAR_DEFAUT_M = 6;  // a garden's second support, a few metres behind
 constexpr int COURBES = 3;  // the best candidates ticked at first, whose cuts the chart overlays
 
 enum TColonne {
@@ -150,6 +152,20 @@ TPartieConception::TPartieConception(ISourceAnalyse& source, QChar ds, QWidget* 
       u"La bande travaillée, en MHz : vide, la bande amateur de F. Chaque boucle doit y garder "
       u"un SWR de 2 au poste, ou 10 avec un coupleur."_s);
   EditBande->setMaximumWidth(QFontMetrics(font()).horizontalAdvance(u"000,000–000,000"_s) + 16);
+  CheckFaisceaux = new QCheckBox(u"2 boucles, profondeur (m)"_s, this);
+  CheckFaisceaux->setToolTip(
+      u"Cherche aussi, derrière les meilleures boucles, une deuxième boucle à l'écart que le "
+      u"site permet : avant/arrière de 15 dB au moins à F"_s);
+  CheckFaisceaux->setChecked(d.faisceaux.has_value());
+  SpinProfondeur =
+      SpinCote(d.faisceaux ? d.faisceaux->profondeurMaxM : PROFONDEUR_PAR_DEFAUT_M, this);
+  SpinProfondeur->setToolTip(u"L'écart le plus grand permis entre les deux boucles"_s);
+  SpinProfondeur->setEnabled(d.faisceaux.has_value());
+  CheckCommutable = new QCheckBox(u"commutable"_s, this);
+  CheckCommutable->setToolTip(u"Deux boucles égales, un stub de %1 que des relais permutent"_s.arg(
+      Implantation::LIGNE_STUB_PAR_DEFAUT));
+  CheckCommutable->setChecked(d.faisceaux && d.faisceaux->stub);
+  CheckCommutable->setEnabled(d.faisceaux.has_value());
   CheckCoupleur = new QCheckBox(u"coupleur au poste"_s, this);
   CheckCoupleur->setToolTip(u"La bande demande alors un SWR de 10 au plus au poste"_s);
   RadioDx = new QRadioButton(u"DX, élévation"_s, this);
@@ -228,6 +244,8 @@ TPartieConception::TPartieConception(ISourceAnalyse& source, QChar ds, QWidget* 
   }
   alimentations->addSpacing(24);
   ajouter(alimentations, {titre(u"Bande (MHz) :"_s), EditBande, CheckCoupleur});
+  alimentations->addSpacing(24);
+  ajouter(alimentations, {CheckFaisceaux, SpinProfondeur, CheckCommutable});
   alimentations->addStretch(1);
 
   auto* commandes = new QHBoxLayout;
@@ -278,6 +296,13 @@ TPartieConception::TPartieConception(ISourceAnalyse& source, QChar ds, QWidget* 
   });
   connect(EditBande, &QLineEdit::editingFinished, this, &TPartieConception::ReglerBande);
   connect(CheckCoupleur, &QCheckBox::toggled, this, &TPartieConception::ReglerBande);
+  connect(CheckFaisceaux, &QCheckBox::toggled, this, [this](bool faisceaux) {
+    SpinProfondeur->setEnabled(faisceaux);
+    CheckCommutable->setEnabled(faisceaux);
+    Suivre();
+  });
+  connect(SpinProfondeur, &QDoubleSpinBox::editingFinished, this, &TPartieConception::Suivre);
+  connect(CheckCommutable, &QCheckBox::toggled, this, &TPartieConception::Suivre);
   for (QDoubleSpinBox* spin : {SpinHautMax, SpinBasMin, SpinLargeurMax}) {
     connect(spin, &QDoubleSpinBox::editingFinished, this, &TPartieConception::Suivre);
   }
@@ -317,6 +342,12 @@ TDemandeConception TPartieConception::DemandeAffichee() const {
   for (size_t i = 0; i < CheckAlimentations.size(); ++i) {
     if (CheckAlimentations[i]->isChecked()) {
       d.alimentations.push_back(Forme::ALIMENTATIONS[i].alimentation);
+    }
+  }
+  if (CheckFaisceaux->isChecked()) {
+    d.faisceaux = Implantation::TDemandeFaisceaux{SpinProfondeur->value()};
+    if (CheckCommutable->isChecked()) {
+      d.faisceaux->stub = *Ligne::TrouverLigne(Implantation::LIGNE_STUB_PAR_DEFAUT);
     }
   }
   return d;

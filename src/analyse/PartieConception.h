@@ -63,6 +63,10 @@ class TPartieConception : public QWidget {
   std::array<QCheckBox*, Forme::ALIMENTATIONS.size()> CheckAlimentations{};
   QLineEdit* EditBande = nullptr;
   QCheckBox* CheckCoupleur = nullptr;
+  // Beams behind the best loops, within the depth the site allows.
+  QCheckBox* CheckFaisceaux = nullptr;
+  QDoubleSpinBox* SpinProfondeur = nullptr;
+  QCheckBox* CheckCommutable = nullptr;
   QRadioButton* RadioDx = nullptr;
   QRadioButton* RadioProche = nullptr;
   QSpinBox* SpinElevation = nullptr;

@@ -11,6 +11,7 @@
 #include "calc/NombresRegionaux.h"
 #include "calc/Validation.h"
 #include "forme/Triangle.h"
+#include "implantation/ImplantationNec.h"
 #include "ligne/Catalogue.h"
 #include "nec/ModeleNec.h"
 
@@ -161,7 +162,8 @@ void TPartieReglages::ChangerElements() {
     const bool commutable = elements == 2;
     reglage.reflecteur = Nec::ReflecteurParDefaut(
         etat.calcul->FFrequence, etat.calcul->FPerimetre,
-        commutable ? std::optional(*Ligne::TrouverLigne(u"RG-213"_s)) : std::nullopt);
+        commutable ? std::optional(*Ligne::TrouverLigne(Implantation::LIGNE_STUB_PAR_DEFAUT))
+                   : std::nullopt);
   }
   MontrerElements(reglage);
   if (!(reglage == etat.reglage)) {

@@ -45,13 +45,19 @@ TLigneCandidat LigneCandidat(const Conception::TCandidat& c, QChar ds) {
   if (e.tosPoste) {
     adaptation += u", au poste "_s + Etude::TexteTOS(*e.tosPoste, ds);
   }
-  return {u"sommet "_s + TexteSommet(c.boucle.sommet) + u"\n"_s +
+  // A beam says so, and its front-to-back where a loop says its maximum.
+  const QString boucles =
+      e.reflecteur ? (e.reflecteur->stub ? u", 2 commut."_s : u", 2 boucles"_s) : QString();
+  const QString secondeLigneGain =
+      e.faisceau ? u"av/ar "_s + f(e.faisceau->avantArriereDb, 1) + u" dB"_s +
+                       (c.mesure.avantArriereDb < c.mesure.avantArriereMinDb ? u" ✗"_s : QString())
+                 : TexteGain(e.gainMaxDbi, ds) + u" à "_s + f(e.angleDepartDeg, 0) + u"°"_s;
+  return {u"sommet "_s + TexteSommet(c.boucle.sommet) + boucles + u"\n"_s +
               Forme::DescriptionAlimentation(c.boucle.alimentation).court.toString(),
           u"%1 – %2 m\n%3 m, %4°"_s.arg(f(t.hauteurBasseM, 2), f(t.hauteurHauteM, 2),
                                         f(t.coteHorizontalM, 2), f(t.angleSommetDeg, 1)),
           f(e.perimetreM, 3) + u" m\n"_s + Etude::TexteImpedance(e.z, ds),
-          TexteGain(e.gainViseeDbi, ds) + u"\n"_s + TexteGain(e.gainMaxDbi, ds) + u" à "_s +
-              f(e.angleDepartDeg, 0) + u"°"_s,
+          TexteGain(e.gainViseeDbi, ds) + u"\n"_s + secondeLigneGain,
           Etude::TexteTOS(e.adaptation.pireBande.tos, ds) +
               (c.mesure.CouvreBande() ? QString() : u" ✗"_s) + u"\nà "_s +
               f(e.adaptation.pireBande.frequenceMHz, 3) + u" MHz"_s,

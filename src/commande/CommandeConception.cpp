@@ -57,7 +57,7 @@ std::variant<Implantation::TDemandeFaisceaux, QString> LireFaisceaux(
   }
   if (p.isSet(u"commutable"_s)) {
     const QStringList lignes = p.values(u"ligne-adaptation"_s);
-    const QString nom = lignes.isEmpty() ? u"RG-213"_s : lignes.front();
+    const QString nom = lignes.isEmpty() ? Implantation::LIGNE_STUB_PAR_DEFAUT : lignes.front();
     const Ligne::TLigne* ligne = Ligne::TrouverLigne(nom);
     if (!ligne) {
       return u"Ligne inconnue pour le stub : « %1 »."_s.arg(nom);

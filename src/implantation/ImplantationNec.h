@@ -20,6 +20,8 @@
 namespace Implantation {
 
 inline constexpr double AVANT_ARRIERE_MIN_PAR_DEFAUT_DB = 15;
+// A switched beam's stub, where no line is named: a common coax of little loss.
+inline const QString LIGNE_STUB_PAR_DEFAUT = QStringLiteral("RG-213");
 
 struct TDemandeFaisceaux {
   double profondeurMaxM = 0;  // between the two loops' planes
@@ -27,6 +29,7 @@ struct TDemandeFaisceaux {
   // Switched: the stub's line, shorted: an inductive stub under λ/4 is shorter and loses less than
   // an open one past it. Closed otherwise.
   std::optional<Ligne::TLigne> stub;
+  bool operator==(const TDemandeFaisceaux&) const = default;
 };
 
 struct TDemandeImplantation {

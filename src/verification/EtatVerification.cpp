@@ -45,7 +45,7 @@ TEtatVerification::TMesureTracee TEtatVerification::MesureTracee() const {
 bool TDemandeConception::operator==(const TDemandeConception& autre) const {
   return site == autre.site && objectif.but == autre.objectif.but &&
          objectif.elevationDx == autre.objectif.elevationDx && sommets == autre.sommets &&
-         alimentations == autre.alimentations;
+         alimentations == autre.alimentations && faisceaux == autre.faisceaux;
 }
 
 std::optional<QString> RefusSolConception(Nec::TSol sol) {

@@ -75,6 +75,8 @@ struct TDemandeConception {
   Conception::TObjectif objectif;
   std::vector<Forme::TSommet> sommets = {Forme::TSommet::Haut, Forme::TSommet::Bas};
   std::vector<Forme::TAlimentation> alimentations = Conception::ToutesLesAlimentations();
+  // Beams behind the best loops too.
+  std::optional<Implantation::TDemandeFaisceaux> faisceaux;
   static constexpr double HAUTEUR_MAX_SITE_PAR_DEFAUT = 12;  // m, a mast a garden often has
   bool operator==(const TDemandeConception& autre) const;
 };

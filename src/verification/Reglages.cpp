@@ -39,6 +39,8 @@ const QString CLE_SOMMETS = u"conception/sommets"_s;
 const QString CLE_ALIMENTATIONS = u"conception/alimentations"_s;
 const QString CLE_OBJECTIF = u"conception/objectif"_s;
 const QString CLE_ELEVATION = u"conception/elevation_deg"_s;
+const QString CLE_PROFONDEUR = u"conception/profondeur_max_m"_s;
+const QString CLE_COMMUTABLE = u"conception/commutable"_s;
 constexpr double LONGUEUR_DESCENTE_MAX_M = 1000;
 constexpr double LONGUEUR_ELEMENTS_MAX_M = 1000;
 constexpr double DIAMETRE_ISOLANT_MAX_MM = 100;
@@ -253,6 +255,12 @@ TDemandeConception LireConception() {
   d.objectif.elevationDx =
       Nombre(*s, CLE_ELEVATION, Conception::ELEVATION_DX_MIN, Conception::ELEVATION_DX_MAX)
           .value_or(d.objectif.elevationDx);
+  if (const auto profondeur = cote(CLE_PROFONDEUR)) {
+    d.faisceaux = Implantation::TDemandeFaisceaux{*profondeur};
+    if (s->value(CLE_COMMUTABLE).toBool()) {
+      d.faisceaux->stub = *Ligne::TrouverLigne(Implantation::LIGNE_STUB_PAR_DEFAUT);
+    }
+  }
   return d;
 }
 
@@ -273,4 +281,6 @@ void EcrireConception(const TDemandeConception& d) {
   s->setValue(CLE_ALIMENTATIONS, alimentations);
   s->setValue(CLE_OBJECTIF, d.objectif.but == Conception::TBut::Dx ? u"dx"_s : u"proche"_s);
   s->setValue(CLE_ELEVATION, d.objectif.elevationDx);
+  s->setValue(CLE_PROFONDEUR, d.faisceaux ? QVariant(d.faisceaux->profondeurMaxM) : QString());
+  s->setValue(CLE_COMMUTABLE, d.faisceaux && d.faisceaux->stub);
 }

@@ -41,7 +41,8 @@ TVerificationNec::TVerificationNec(Nec::TLanceurNec& lanceur, QObject* parent)
       FAnalyse(lanceur),
       FConseil(lanceur),
       FBandes(lanceur),
-      FImplantation(lanceur) {
+      FImplantation(lanceur),
+      FFaisceaux(lanceur) {
   FEtat.reglage = LireReglage();
   FEtat.conception.demande = LireConception();
   connect(&FAnalyse, &Etude::TAnalyseNec::Terminee, this, [this](const Etude::TResultatAnalyse& r) {
@@ -81,22 +82,40 @@ TVerificationNec::TVerificationNec(Nec::TLanceurNec& lanceur, QObject* parent)
             c.demandees = demandees;
             emit Change();
           });
+  const auto terminee = [this](const Conception::TConception& conception) {
+    TEtatConception& c = FEtat.conception;
+    c.phase = TPhaseConception::Resultat;
+    c.resultat = conception;
+    c.essai.reset();
+    emit Change();
+  };
+  // The beams come behind the best loops, once those are known.
   connect(&FImplantation, &Implantation::TImplantationNec::Terminee, this,
-          [this](const Conception::TConception& conception) {
+          [this, terminee](const Conception::TConception& conception) {
+            if (FEtat.conception.lancee && FEtat.conception.lancee->faisceaux) {
+              FFaisceaux.Lancer(*FEtat.conception.lancee, conception);
+              return;
+            }
+            terminee(conception);
+          });
+  connect(&FFaisceaux, &Implantation::TFaisceauxNec::Terminee, this, terminee);
+  connect(&FFaisceaux, &Implantation::TFaisceauxNec::Essai, this,
+          [this](int faites, int demandees) {
             TEtatConception& c = FEtat.conception;
-            c.phase = TPhaseConception::Resultat;
-            c.resultat = conception;
             c.essai.reset();
+            c.faites = faites;
+            c.demandees = demandees;
             emit Change();
           });
-  connect(&FImplantation, &Implantation::TImplantationNec::Echouee, this,
-          [this](const Nec::TErreurNec& erreur) {
-            TEtatConception& c = FEtat.conception;
-            c.phase = TPhaseConception::Echec;
-            c.erreur = erreur;
-            c.essai.reset();
-            emit Change();
-          });
+  const auto echouee = [this](const Nec::TErreurNec& erreur) {
+    TEtatConception& c = FEtat.conception;
+    c.phase = TPhaseConception::Echec;
+    c.erreur = erreur;
+    c.essai.reset();
+    emit Change();
+  };
+  connect(&FImplantation, &Implantation::TImplantationNec::Echouee, this, echouee);
+  connect(&FFaisceaux, &Implantation::TFaisceauxNec::Echouee, this, echouee);
   connect(&FConseil, &Mesure::TCalculConseil::Termine, this,
           [this](const Mesure::TConseilMesure& c) {
             FEtat.mesure->conseil = c;
@@ -172,7 +191,7 @@ QMetaObject::Connection TVerificationNec::Abonner(QObject* abonne, std::function
 }
 
 void TVerificationNec::Concevoir(const TDemandeConception& demande) {
-  FImplantation.Annuler();
+  AnnulerRecherche();
   EcrireConception(demande);
   TEtatConception& c = FEtat.conception;
   std::optional<TReponseConception> autre = AutreQue(c, demande.objectif.but);
@@ -189,9 +208,15 @@ void TVerificationNec::Concevoir(const TDemandeConception& demande) {
     emit Change();
     return;
   }
+  if (demande.faisceaux && demande.objectif.but == Conception::TBut::Proche) {
+    c.refus = u"Un faisceau vise l'horizon : les deux boucles vont avec l'objectif DX."_s;
+    emit Change();
+    return;
+  }
   const Implantation::TDemandeImplantation d{ModeleConception(),    demande.site,
                                              demande.objectif,      demande.sommets,
-                                             demande.alimentations, FEtat.reglage.adaptation};
+                                             demande.alimentations, FEtat.reglage.adaptation,
+                                             demande.faisceaux};
   const auto plage = Implantation::PlageDemande(d, u'.');
   if (const auto* refus = std::get_if<QString>(&plage)) {
     c.refus = *refus;
@@ -209,7 +234,7 @@ void TVerificationNec::AnnulerConception() {
   if (c.phase != TPhaseConception::EnCours) {
     return;
   }
-  FImplantation.Annuler();
+  AnnulerRecherche();
   c.phase = TPhaseConception::Annulee;
   c.essai.reset();
   emit Change();
@@ -261,16 +286,21 @@ void TVerificationNec::OublierConceptionPerimee() {
   if (!perime) {
     return;
   }
-  FImplantation.Annuler();
+  AnnulerRecherche();
   c = Suivante(c, TPhaseConception::Attente);
   c.perimee = perime;
+}
+
+void TVerificationNec::AnnulerRecherche() {
+  FImplantation.Annuler();
+  FFaisceaux.Annuler();
 }
 
 void TVerificationNec::Effacer() {
   FAnalyse.Annuler();
   FConseil.Annuler();
   FBandes.Annuler();
-  FImplantation.Annuler();
+  AnnulerRecherche();
   const TReglageAnalyse reglage = FEtat.reglage;
   TEtatConception conception = Suivante(FEtat.conception, TPhaseConception::Attente);
   FEtat = TEtatVerification{};

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 
+#include "implantation/FaisceauxNec.h"
 #include "verification/SourceAnalyse.h"
 
 // The NEC-2 check that follows every calculation, in the background: the panel and the analysis
@@ -47,5 +48,7 @@ class TVerificationNec : public QObject, public ISourceAnalyse {
   Mesure::TCalculConseil FConseil;
   Etude::TAnalyseBandes FBandes;
   Implantation::TImplantationNec FImplantation;
+  Implantation::TFaisceauxNec FFaisceaux;  // behind the best loops, once those are known
+  void AnnulerRecherche();
   TEtatVerification FEtat;
 };

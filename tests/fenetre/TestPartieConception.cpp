@@ -4,6 +4,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
+#include <QDoubleSpinBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,6 +35,10 @@ struct AccesPartieConception {
   QPlainTextEdit* Echecs() const { return p.TexteEchecs; }
   QLabel* Legende() const { return p.LabelLegende; }
   QPushButton* Appliquer() const { return p.BtnAppliquer; }
+  QCheckBox* Faisceaux() const { return p.CheckFaisceaux; }
+  QDoubleSpinBox* Profondeur() const { return p.SpinProfondeur; }
+  QCheckBox* Commutable() const { return p.CheckCommutable; }
+  TDemandeConception Demande() const { return p.DemandeAffichee(); }
 };
 
 namespace {
@@ -185,6 +190,42 @@ TEST(PartieConception, SansEchecLaListeSeCache) {
   partie.show();
   partie.Afficher();
   EXPECT_FALSE(AccesPartieConception{partie}.Echecs()->isVisible());
+}
+
+// Beams and loops in one list: a beam says so, with its front-to-back, short of the 15 dB marked;
+// applied, the analysis gets its second loop. Its depth and kind go into the next search.
+TEST(PartieConception, LesFaisceauxParmiLesBoucles) {
+  TSourceFactice source = SourceAvecReponse(2);
+  Conception::TCandidat& faisceau = source.etat.conception.resultat->candidats[1];
+  Etude::TEtudeCandidat etude = Implantation::EtudeDuCandidat(faisceau);
+  etude.reflecteur = Nec::TReflecteur{6.3, 45.5, std::nullopt, 15};
+  etude.faisceau = Etude::TFaisceauAnalyse{};
+  etude.faisceau->avantArriereDb = 12.3;
+  faisceau.mesure.donnees = etude;
+  faisceau.mesure.avantArriereDb = 12.3;
+  faisceau.mesure.avantArriereMinDb = 15;
+  TPartieConception partie(source, u'.');
+  partie.show();
+  partie.Afficher();
+  const AccesPartieConception p{partie};
+  ASSERT_EQ(p.Candidats()->rowCount(), 2);
+  EXPECT_FALSE(p.Candidats()->item(0, 2)->text().contains(u"2 boucles"_s));
+  EXPECT_TRUE(p.Candidats()->item(1, 2)->text().contains(u", 2 boucles\n"_s));
+  EXPECT_TRUE(p.Candidats()->item(1, 5)->text().endsWith(u"\nav/ar 12.3 dB ✗"_s))
+      << p.Candidats()->item(1, 5)->text().toStdString();
+  p.Candidats()->selectRow(1);
+  p.Appliquer()->click();
+  ASSERT_EQ(source.reglages.size(), 1u);
+  EXPECT_EQ(source.reglages.back().reflecteur, etude.reflecteur);
+
+  EXPECT_FALSE(p.Demande().faisceaux);
+  p.Faisceaux()->setChecked(true);
+  p.Profondeur()->setValue(5.5);
+  p.Commutable()->setChecked(true);
+  const TDemandeConception d = p.Demande();
+  ASSERT_TRUE(d.faisceaux && d.faisceaux->stub);
+  EXPECT_EQ(d.faisceaux->profondeurMaxM, 5.5);
+  EXPECT_EQ(d.faisceaux->stub->nom, Implantation::LIGNE_STUB_PAR_DEFAUT);
 }
 
 TEST(PartieConception, AppliquerLaPremiereLigne) {
