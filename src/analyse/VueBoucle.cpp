@@ -142,35 +142,44 @@ void DessinerDessus(QPainter& p, const QRectF& cadre, const TVueDessus& d, QChar
   p.drawLine(pied, pointe);
   p.drawLine(pointe, pointe + QPointF(-5, 8));
   p.drawLine(pointe, pointe + QPointF(5, 8));
-  p.drawText(QRectF(pointe.x() + 8, pointe.y(), cadre.right() - pointe.x() - 8, ligne),
-             Qt::AlignLeft, u"faisceau"_s);
+  // Across the arrow, which leaves little room either side of it in a narrow view.
+  const double mot = QFontMetricsF(p.font()).horizontalAdvance(u"faisceau"_s) + 4;
+  const QRectF centre(QPointF(pointe.x() - mot / 2, (pied.y() + pointe.y()) / 2 - ligne / 2),
+                      QSizeF(mot, ligne));
+  p.fillRect(centre, Qt::white);
+  p.drawText(centre, Qt::AlignCenter, u"faisceau"_s);
 }
 
-void DessinerDeCote(QPainter& p, const QRectF& cadre, const TVueBoucle& v, QChar ds);
+// `textes`: where the lines under the drawing go, as wide as the whole view.
+void DessinerDeCote(QPainter& p, const QRectF& cadre, const QRectF& textes, const TVueBoucle& v,
+                    QChar ds);
 
 }  // namespace
 
 void DessinerVueBoucle(QPainter& p, const QRectF& cadre, const TVueBoucle& v, QChar ds) {
   if (!v.dessus) {
-    DessinerDeCote(p, cadre, v, ds);
+    DessinerDeCote(p, cadre, cadre, v, ds);
     return;
   }
   constexpr double PART_DESSUS = 0.3;
   const double largeur = cadre.width() * PART_DESSUS;
-  DessinerDeCote(p, cadre.adjusted(0, 0, -largeur, 0), v, ds);
+  DessinerDeCote(p, cadre.adjusted(0, 0, -largeur, 0), cadre, v, ds);
   p.save();
   p.setRenderHint(QPainter::Antialiasing);
   p.setFont(PoliceSegoeUI(9));
+  // Above the side view's lines of text, which run the whole width.
+  const QRectF dessus =
+      cadre.adjusted(cadre.width() - largeur, 0, 0, -3.4 * QFontMetricsF(p.font()).height());
   p.setPen(Qt::lightGray);
-  p.drawLine(QPointF(cadre.right() - largeur, cadre.top() + 4),
-             QPointF(cadre.right() - largeur, cadre.bottom() - 4));
-  DessinerDessus(p, cadre.adjusted(cadre.width() - largeur, 0, 0, 0), *v.dessus, ds);
+  p.drawLine(QPointF(dessus.left(), dessus.top() + 4), QPointF(dessus.left(), dessus.bottom()));
+  DessinerDessus(p, dessus, *v.dessus, ds);
   p.restore();
 }
 
 namespace {
 
-void DessinerDeCote(QPainter& p, const QRectF& cadre, const TVueBoucle& v, QChar ds) {
+void DessinerDeCote(QPainter& p, const QRectF& cadre, const QRectF& textes, const TVueBoucle& v,
+                    QChar ds) {
   const Noyau::TFormateur f{ds};
   const Forme::TTriangle& t = v.triangle;
   const bool sommetHaut = t.sommet == Forme::TSommet::Haut;
@@ -338,14 +347,14 @@ void DessinerDeCote(QPainter& p, const QRectF& cadre, const TVueBoucle& v, QChar
 
   p.setPen(Qt::black);
   p.drawText(
-      QRectF(cadre.left(), cadre.bottom() - 3.2 * ligne, cadre.width(), ligne), Qt::AlignHCenter,
+      QRectF(textes.left(), cadre.bottom() - 3.2 * ligne, textes.width(), ligne), Qt::AlignHCenter,
       u"Périmètre %1 m, angle au sommet %2°"_s.arg(f(t.PerimetreM(), 3), f(t.angleSommetDeg, 1)));
   p.setPen(COULEUR_ALIMENTATION);
   const QString ou = a.depuisCoinM > 0
                          ? u", à "_s + f(a.depuisCoinM, 3) + u" m du coin le plus proche"_s
                          : QString();
   p.drawText(
-      QRectF(cadre.left(), cadre.bottom() - 2.2 * ligne, cadre.width(), 2 * ligne),
+      QRectF(textes.left(), cadre.bottom() - 2.2 * ligne, textes.width(), 2 * ligne),
       Qt::AlignHCenter | Qt::TextWordWrap,
       u"Alimentation : "_s + Forme::DescriptionAlimentation(v.alimentation).nom.toString() + ou);
   p.restore();
