@@ -326,6 +326,11 @@ QByteArray JsonAnalyse(const TResultatAnalyse& r) {
        r.ajustage ? Json(r.ajustage->perimetreM) : QJsonValue(QJsonValue::Null)},
       {u"cote_resonance_m"_s, r.ajustage ? Json(r.ajustage->coteM) : QJsonValue(QJsonValue::Null)},
       {u"swr_50_resonance"_s, r.ajustage ? Json(r.ajustage->tos) : QJsonValue(QJsonValue::Null)},
+      // Z at F of the loop cut to resonate there; resonance_mhz and its R are the loop analysed.
+      {u"impedance_resonance_ohm"_s,
+       r.ajustage
+           ? QJsonValue(QJsonObject{{u"r"_s, r.ajustage->z.real()}, {u"x"_s, r.ajustage->z.imag()}})
+           : QJsonValue(QJsonValue::Null)},
       {u"balayage_complet"_s, r.balayageComplet},
       {u"balayage"_s, balayage},
   };

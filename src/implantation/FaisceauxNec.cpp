@@ -53,6 +53,28 @@ Nec::TModeleBoucle ModeleFaisceau(const TDemandeImplantation& demande,
   return m;
 }
 
+std::vector<Conception::TCandidat> BouclesDesFaisceaux(const Conception::TConception& boucles) {
+  std::vector<Conception::TCandidat> choisies;
+  if (boucles.candidats.empty()) {
+    return choisies;
+  }
+  choisies.push_back(boucles.candidats.front());
+  std::vector<Conception::TCandidat> parGain(boucles.candidats.begin() + 1,
+                                             boucles.candidats.end());
+  std::stable_sort(parGain.begin(), parGain.end(), [](const auto& a, const auto& b) {
+    return a.mesure.gainDbi > b.mesure.gainDbi;
+  });
+  for (const Conception::TCandidat& c : parGain) {
+    if (int(choisies.size()) == BOUCLES_DES_FAISCEAUX) {
+      break;
+    }
+    if (c.mesure.gainDbi > choisies.front().mesure.gainDbi) {
+      choisies.push_back(c);
+    }
+  }
+  return choisies;
+}
+
 TFaisceauxNec::TFaisceauxNec(Nec::TLanceurNec& lanceur, QObject* parent)
     : QObject(parent), FLanceur(lanceur) {}
 
@@ -63,10 +85,9 @@ void TFaisceauxNec::Lancer(const TDemandeImplantation& demande,
   FBoucles = boucles;
   const Conception::TDemandeFaisceau recherche =
       DemandeFaisceau(*demande.faisceaux, demande.modele.frequenceMHz);
-  const size_t n = std::min(boucles.candidats.size(), size_t(BOUCLES_DES_FAISCEAUX));
-  for (size_t i = 0; i < n; ++i) {
-    auto f = std::make_unique<TFaisceau>(
-        TFaisceau{boucles.candidats[i], Conception::TRechercheFaisceau(recherche)});
+  for (const Conception::TCandidat& boucle : BouclesDesFaisceaux(boucles)) {
+    auto f =
+        std::make_unique<TFaisceau>(TFaisceau{boucle, Conception::TRechercheFaisceau(recherche)});
     f->visee = std::make_unique<Etude::TAnalyseVisee>(FLanceur);
     f->complete = std::make_unique<Etude::TAnalyseNec>(FLanceur);
     f->complete->DefinirParallelisme(1);

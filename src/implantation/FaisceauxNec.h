@@ -17,8 +17,10 @@
 // best beam of each wholly analysed and ranked with the loops.
 namespace Implantation {
 
-// The loops a beam is searched behind: the best ones.
+// The loops a beam is searched behind: the first of the ranking, and the strongest of the others
+// where it is stronger still: a loop that gives up gain for the band may make a poor beam.
 inline constexpr int BOUCLES_DES_FAISCEAUX = 2;
+std::vector<Conception::TCandidat> BouclesDesFaisceaux(const Conception::TConception& boucles);
 
 // The range searched: spacings of 0.1 to 0.2 λ within the depth, the closed reflector 0.98 to
 // 1.10 times the driven loop's cut, a shorted stub of 0.05 to 0.24 λ on its line.

@@ -207,6 +207,7 @@ TEST(JsonAnalyse, LesClesExactesEtLElevation) {
                                u"gain_vertical_dbi"_s,
                                u"hauteur_m"_s,
                                u"impedance_f0_ohm"_s,
+                               u"impedance_resonance_ohm"_s,
                                u"isolant"_s,
                                u"ouverture_h_deg"_s,
                                u"ouverture_v_deg"_s,
