@@ -105,6 +105,8 @@ struct AccesFenetreAnalyse {
   QDoubleSpinBox* BasMin() const { return f.PartieConception->SpinBasMin; }
   QDoubleSpinBox* LargeurMax() const { return f.PartieConception->SpinLargeurMax; }
   QCheckBox* SansLimite() const { return f.PartieConception->CheckSansLimite; }
+  QCheckBox* Faisceaux() const { return f.PartieConception->CheckFaisceaux; }
+  QDoubleSpinBox* Profondeur() const { return f.PartieConception->SpinProfondeur; }
   QTableWidget* Candidats() const { return f.PartieConception->TableCandidats; }
   QPushButton* Appliquer() const { return f.PartieConception->BtnAppliquer; }
   QPushButton* ChercherConception() const { return f.PartieConception->BtnChercher; }

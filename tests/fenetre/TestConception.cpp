@@ -102,6 +102,34 @@ TEST_F(OngletConception, AppliquerDonneLaBoucleChoisieALAnalyse) {
   EXPECT_FALSE(Etat().CandidatApplique());
 }
 
+// « 2 boucles »: once the loops are found, beams behind the best of them, listed with them; one
+// applied gives the analysis its second loop, d behind within the depth.
+TEST_F(OngletConception, LesFaisceauxSuiventLesBouclesEtSAppliquent) {
+  const AccesFenetreAnalyse f = OuvrirSur(14, 2.5, 22);
+  f.Faisceaux()->setChecked(true);
+  f.Profondeur()->setValue(7);
+  Chercher(f);
+  ASSERT_EQ(Etat().conception.phase, TPhaseConception::Resultat);
+  ASSERT_TRUE(Etat().conception.lancee->faisceaux);
+  int rang = -1;
+  for (size_t i = 0; i < Candidats().size(); ++i) {
+    if (Implantation::EtudeDuCandidat(Candidats()[i]).reflecteur && rang < 0) {
+      rang = int(i);
+    }
+  }
+  ASSERT_GE(rang, 0);
+  const Nec::TReflecteur reflecteur =
+      *Implantation::EtudeDuCandidat(Candidats()[size_t(rang)]).reflecteur;
+  EXPECT_LE(reflecteur.espacementM, 7 + 1e-9);
+  EXPECT_TRUE(f.Candidats()->item(rang, 2)->text().contains(u"2 boucles"_s));
+  f.Candidats()->selectRow(rang);
+  const size_t avant = nec.demandes.size();
+  f.Appliquer()->click();
+  EXPECT_EQ(Etat().reglage.reflecteur, reflecteur);
+  ASSERT_GT(nec.demandes.size(), avant);
+  EXPECT_TRUE(nec.demandes[avant].deck.contains(u"CM reflecteur ferme de "_s));
+}
+
 // The shape applied kept, the lowest point moved: the analysis is on another loop than the
 // search's, and the tab no longer says it is the search's.
 TEST_F(OngletConception, UnPointBasDeplaceNEstPlusLaBoucleDeLaRecherche) {

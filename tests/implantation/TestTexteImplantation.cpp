@@ -213,6 +213,23 @@ TEST(TexteImplantation, LesArgumentsDonnentLaBoucleEtSonAdaptation) {
   EXPECT_EQ(arguments(d, c.candidats[1]), fil);
 }
 
+// Beams go behind the first loop of the ranking, and behind the strongest other one only where it
+// is stronger: a loop that gave up gain for the band may make a poor beam.
+TEST(TexteImplantation, LesBouclesDesFaisceaux) {
+  Conception::TConception c = ConceptionFactice(4);
+  const std::vector<double> gains = {1.1, 1.4, 0.7, 1.3};
+  for (size_t i = 0; i < gains.size(); ++i) {
+    c.candidats[i].mesure.gainDbi = gains[i];
+  }
+  const auto choisies = BouclesDesFaisceaux(c);
+  ASSERT_EQ(choisies.size(), 2u);
+  EXPECT_EQ(choisies[0].boucle, c.candidats[0].boucle);
+  EXPECT_EQ(choisies[1].boucle, c.candidats[1].boucle);
+  c.candidats[0].mesure.gainDbi = 2;
+  ASSERT_EQ(BouclesDesFaisceaux(c).size(), 1u);
+  EXPECT_TRUE(BouclesDesFaisceaux({}).empty());
+}
+
 // A beam's arguments give `--nec` the same two loops judged at the goal's elevation; the search's
 // model hangs the reflector from the driven loop's cut, the stub as searched.
 TEST(TexteImplantation, LesArgumentsEtLeModeleDUnFaisceau) {
