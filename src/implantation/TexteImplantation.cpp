@@ -130,6 +130,32 @@ QStringList ArgumentsCandidat(const TDemandeImplantation& d, const Conception::T
   return a;
 }
 
+std::optional<TApportFaisceau> ApportFaisceau(const Conception::TConception& c,
+                                              const Conception::TCandidat& faisceau) {
+  const Etude::TEtudeCandidat& e = EtudeDuCandidat(faisceau);
+  if (!e.reflecteur) {
+    return std::nullopt;
+  }
+  for (size_t i = 0; i < c.candidats.size(); ++i) {
+    const Conception::TCandidat& seule = c.candidats[i];
+    if (!EtudeDuCandidat(seule).reflecteur && seule.boucle == faisceau.boucle) {
+      return TApportFaisceau{int(i) + 1, e.gainViseeDbi - EtudeDuCandidat(seule).gainViseeDbi,
+                             e.faisceau ? e.faisceau->avantArriereDb : NAN,
+                             e.reflecteur->espacementM};
+    }
+  }
+  return std::nullopt;
+}
+
+QString TexteApport(const TApportFaisceau& a, const Conception::TObjectif& objectif, QChar ds) {
+  const Noyau::TFormateur f{ds};
+  return u"Sur la boucle n° %1 seule : %2 dB à %3°, %4 dB d'avant/arrière, pour un deuxième "
+         u"support %5 m derrière."_s.arg(
+             QString::number(a.rangBoucle),
+             (a.gainDb >= 0 ? u"+"_s : u"−"_s) + f(std::abs(a.gainDb), 2),
+             f(objectif.ElevationDeg(), 0), f(a.avantArriereDb, 1), f(a.espacementM, 2));
+}
+
 QString RaisonHorsBande(const Etude::TEtudeCandidat& e, QChar ds) {
   return u"SWR %1 à %2 MHz"_s.arg(Noyau::FormaterFixe(e.adaptation.pireBande.tos, 1, ds),
                                   Noyau::FormaterFixe(e.adaptation.pireBande.frequenceMHz, 3, ds));
@@ -251,7 +277,11 @@ QString TexteImplantation(const TDemandeImplantation& d, const Conception::TConc
   }
   int rang = 1;
   for (const Conception::TCandidat& candidat : c.candidats) {
-    lignes << LignesCandidat(d.modele, candidat, rang++, ds) << QString();
+    lignes << LignesCandidat(d.modele, candidat, rang++, ds);
+    if (const auto apport = ApportFaisceau(c, candidat)) {
+      lignes << u"   "_s + TexteApport(*apport, d.objectif, ds);
+    }
+    lignes << QString();
   }
   for (const Conception::TEchec& echec : c.echecs) {
     lignes << u"Sans boucle, sommet en %1, alimentation : %2 — %3"_s.arg(
@@ -333,6 +363,10 @@ QByteArray JsonImplantation(const TDemandeImplantation& d, const Conception::TCo
       o[u"raison_hors_bande"_s] = RaisonHorsBande(e, u'.');
     }
     Etude::AjouterJsonFaisceau(o, m, e.perimetreM, e.faisceau);
+    if (const auto apport = ApportFaisceau(c, candidat)) {
+      o[u"sur_la_boucle"_s] =
+          QJsonObject{{u"rang"_s, apport->rangBoucle}, {u"gain_db"_s, apport->gainDb}};
+    }
     o[u"arguments"_s] = QJsonArray::fromStringList(ArgumentsCandidat(d, candidat));
     o[u"swr_poste"_s] = e.tosPoste ? QJsonValue(*e.tosPoste) : QJsonValue();
     candidats.append(o);

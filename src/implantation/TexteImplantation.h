@@ -40,6 +40,21 @@ QByteArray JsonImplantation(const TDemandeImplantation& demande,
 // loop, the width or the height that would do (`largeur_necessaire_m`, `hauteur_necessaire_m`).
 QByteArray JsonRefusImplantation(const TDemandeImplantation& demande, const QString& erreur);
 
+// What a beam buys over the same loop alone, ranked `rangBoucle` from 1: the gain toward the goal,
+// the front-to-back, and the second support that far behind. None for a loop, or a beam whose
+// loop is not in the answer.
+struct TApportFaisceau {
+  int rangBoucle;
+  double gainDb;
+  double avantArriereDb;
+  double espacementM;
+};
+std::optional<TApportFaisceau> ApportFaisceau(const Conception::TConception& conception,
+                                              const Conception::TCandidat& faisceau);
+// « Sur la boucle n° 7 seule : +3,40 dB à 15°, 23,5 dB d'avant/arrière, pour un deuxième support
+// 8,00 m derrière. »
+QString TexteApport(const TApportFaisceau& apport, const Conception::TObjectif& objectif, QChar ds);
+
 // « SWR 3,9 à 7,200 MHz »: why a loop does not cover the band.
 QString RaisonHorsBande(const Etude::TEtudeCandidat& etude, QChar ds);
 

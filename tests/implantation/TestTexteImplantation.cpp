@@ -230,6 +230,31 @@ TEST(TexteImplantation, LesBouclesDesFaisceaux) {
   EXPECT_TRUE(BouclesDesFaisceaux({}).empty());
 }
 
+// A beam says what it buys over its loop alone, where that loop is in the answer.
+TEST(TexteImplantation, CeQueLaDeuxiemeBoucleApporte) {
+  Conception::TConception c = ConceptionFactice(2);
+  Conception::TCandidat faisceau = c.candidats[1];
+  Etude::TEtudeCandidat etude = EtudeDuCandidat(faisceau);
+  etude.reflecteur = Nec::TReflecteur{8, 46, std::nullopt, 15};
+  etude.faisceau = Etude::TFaisceauAnalyse{};
+  etude.faisceau->avantArriereDb = 23.5;
+  etude.gainViseeDbi = EtudeDuCandidat(c.candidats[1]).gainViseeDbi + 3.4;
+  faisceau.mesure.donnees = etude;
+  EXPECT_FALSE(ApportFaisceau(c, c.candidats[1]));
+  EXPECT_FALSE(ApportFaisceau({{c.candidats[0], faisceau}, {}, 1}, faisceau));
+  c.candidats.insert(c.candidats.begin(), faisceau);
+  const auto apport = ApportFaisceau(c, faisceau);
+  ASSERT_TRUE(apport);
+  EXPECT_EQ(apport->rangBoucle, 3);
+  EXPECT_NEAR(apport->gainDb, 3.4, 1e-9);
+  EXPECT_EQ(TexteApport(*apport, {Conception::TBut::Dx, 15}, u','),
+            u"Sur la boucle n° 3 seule : +3,40 dB à 15°, 23,5 dB d'avant/arrière, pour un "
+            u"deuxième support 8,00 m derrière."_s);
+  const QByteArray json = JsonImplantation(DemandeFactice(), c);
+  EXPECT_EQ(QJsonDocument::fromJson(json)[u"candidats"_s][0][u"sur_la_boucle"_s][u"rang"_s].toInt(),
+            3);
+}
+
 // A beam's arguments give `--nec` the same two loops judged at the goal's elevation; the search's
 // model hangs the reflector from the driven loop's cut, the stub as searched.
 TEST(TexteImplantation, LesArgumentsEtLeModeleDUnFaisceau) {
