@@ -53,7 +53,6 @@ class TParcoursFaisceau {
 
   void Chercher();
   std::optional<double> Ligne(const TLigneReglage& ligne, std::vector<double> s);
-  std::optional<double> Bord(const TLigneReglage& ligne, std::vector<TPointLigne> points) const;
 
   double Espacement(double s) const {
     return demande_.espacementMinM + s * (demande_.espacementMaxM - demande_.espacementMinM);
@@ -135,7 +134,7 @@ std::optional<double> TParcoursFaisceau::Ligne(const TLigneReglage& ligne, std::
     }
   }
   for (int n = 0; n < BISSECTIONS_BORD; ++n) {
-    const auto bord = Bord(ligne, points);
+    const auto bord = MilieuVersLeBord(points, [&](double s) { return MesureDe(lire_(ligne(s))); });
     if (!bord || deja(*bord)) {
       break;
     }
@@ -145,30 +144,6 @@ std::optional<double> TParcoursFaisceau::Ligne(const TLigneReglage& ligne, std::
     }
   }
   return std::max_element(points.begin(), points.end(), ParGain)->s;
-}
-
-std::optional<double> TParcoursFaisceau::Bord(const TLigneReglage& ligne,
-                                              std::vector<TPointLigne> points) const {
-  std::sort(points.begin(), points.end(),
-            [](const TPointLigne& a, const TPointLigne& b) { return a.s < b.s; });
-  const auto meilleur = std::max_element(points.begin(), points.end(), ParGain);
-  const TMesure* m = MesureDe(lire_(ligne(meilleur->s)));
-  if (!m || !m->Satisfait()) {
-    return std::nullopt;
-  }
-  std::optional<double> bord;
-  double gainVoisin = m->gainDbi;
-  for (const auto voisin : {std::prev(meilleur), std::next(meilleur)}) {
-    if (voisin < points.begin() || voisin >= points.end()) {
-      continue;
-    }
-    const TMesure* v = MesureDe(lire_(ligne(voisin->s)));
-    if (v && !v->Satisfait() && v->gainDbi > gainVoisin) {
-      gainVoisin = v->gainDbi;
-      bord = (meilleur->s + voisin->s) / 2;
-    }
-  }
-  return bord;
 }
 
 }  // namespace

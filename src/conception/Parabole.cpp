@@ -39,4 +39,28 @@ std::optional<TProchain> ProchainSurLigne(std::vector<TPointLigne> points, doubl
   return TProchain{s, prevu};
 }
 
+std::optional<double> MilieuVersLeBord(std::vector<TPointLigne> points,
+                                       const std::function<const TMesure*(double)>& mesure) {
+  std::sort(points.begin(), points.end(),
+            [](const TPointLigne& a, const TPointLigne& b) { return a.s < b.s; });
+  const auto meilleur = std::max_element(points.begin(), points.end(), ParGain);
+  const TMesure* m = mesure(meilleur->s);
+  if (!m || !m->Satisfait()) {
+    return std::nullopt;
+  }
+  std::optional<double> bord;
+  double gainVoisin = m->gainDbi;
+  for (const auto voisin : {std::prev(meilleur), std::next(meilleur)}) {
+    if (voisin < points.begin() || voisin >= points.end()) {
+      continue;
+    }
+    const TMesure* v = mesure(voisin->s);
+    if (v && !v->Satisfait() && v->gainDbi > gainVoisin) {
+      gainVoisin = v->gainDbi;
+      bord = (meilleur->s + voisin->s) / 2;
+    }
+  }
+  return bord;
+}
+
 }  // namespace Conception

@@ -146,26 +146,9 @@ std::optional<TTrouve> TParcours::Ligne(const TLigne& ligne, const std::vector<d
 // the band's edge lies between them, and with it the best loop that covers the band: the middle
 // of the two. A parabola cannot see that edge.
 std::optional<double> TParcours::Bord(const TLigne& ligne, std::vector<TPointLigne> points) {
-  std::sort(points.begin(), points.end(),
-            [](const TPointLigne& a, const TPointLigne& b) { return a.s < b.s; });
-  const auto meilleur = std::max_element(points.begin(), points.end(), ParGain);
-  const TMesure* m = Mesure(ligne, meilleur->s);
-  if (!m || !m->CouvreBande()) {
-    return std::nullopt;
-  }
-  std::optional<double> bord;
-  double gainVoisin = m->gainDbi;
-  for (const auto voisin : {std::prev(meilleur), std::next(meilleur)}) {
-    if (voisin < points.begin() || voisin >= points.end()) {
-      continue;
-    }
-    const TMesure* v = Mesure(ligne, voisin->s);
-    if (v && !v->CouvreBande() && v->gainDbi > gainVoisin) {
-      gainVoisin = v->gainDbi;
-      bord = (meilleur->s + voisin->s) / 2;
-    }
-  }
-  if (!bord || Boucle(ligne, *bord) == Boucle(ligne, meilleur->s)) {
+  const auto bord = MilieuVersLeBord(points, [&](double s) { return Mesure(ligne, s); });
+  const double meilleur = std::max_element(points.begin(), points.end(), ParGain)->s;
+  if (!bord || Boucle(ligne, *bord) == Boucle(ligne, meilleur)) {
     return std::nullopt;
   }
   return bord;
