@@ -19,7 +19,6 @@ constexpr double REFLECTEUR_MIN = 0.98;
 constexpr double REFLECTEUR_MAX = 1.10;
 constexpr double STUB_MIN_LAMBDA = 0.05;
 constexpr double STUB_MAX_LAMBDA = 0.24;
-constexpr double TOLERANCE_LARGEUR = 0.002;  // m, as the site's limits are read
 
 }  // namespace
 
@@ -92,28 +91,13 @@ void TFaisceauxNec::Lancer(const TDemandeImplantation& demande,
     f->complete = std::make_unique<Etude::TAnalyseNec>(FLanceur);
     f->complete->DefinirParallelisme(1);
     TFaisceau* p = f.get();
-    // A model refused or an answer no beam gives is that beam's; anything else is the solver's.
-    const auto echec = [this](const Nec::TErreurNec& erreur, const auto& recevoir) {
-      if (erreur.type == Nec::TErreurNec::HorsLimites ||
-          erreur.type == Nec::TErreurNec::NonFiable) {
-        recevoir(erreur.message);
-        return;
-      }
-      Annuler();
-      emit Echouee(erreur);
-    };
-    connect(p->visee.get(), &Etude::TAnalyseVisee::Terminee, this,
-            [this, p](const Etude::TAjustageVise& a) { RecevoirVisee(*p, a); });
-    connect(p->visee.get(), &Etude::TAnalyseVisee::Echouee, this,
-            [this, p, echec](const Nec::TErreurNec& erreur) {
-              echec(erreur, [this, p](const QString& raison) { RecevoirVisee(*p, raison); });
-            });
-    connect(p->complete.get(), &Etude::TAnalyseNec::Terminee, this,
-            [this, p](const Etude::TResultatAnalyse& r) { RecevoirComplete(*p, r); });
-    connect(p->complete.get(), &Etude::TAnalyseNec::Echouee, this,
-            [this, p, echec](const Nec::TErreurNec& erreur) {
-              echec(erreur, [this, p](const QString& raison) { RecevoirComplete(*p, raison); });
-            });
+    RelierAnalyses(*p->visee, *p->complete, *this,
+                   {[this, p](const auto& r) { RecevoirVisee(*p, r); },
+                    [this, p](const auto& r) { RecevoirComplete(*p, r); },
+                    [this](const Nec::TErreurNec& erreur) {
+                      Annuler();
+                      emit Echouee(erreur);
+                    }});
     FFaisceauxEnCours.push_back(std::move(f));
   }
   if (FFaisceauxEnCours.empty()) {

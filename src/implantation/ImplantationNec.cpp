@@ -14,7 +14,6 @@ namespace Implantation {
 
 namespace {
 
-constexpr double TOLERANCE_LARGEUR = 0.002;  // m, as the site's limits are read
 // Each step to the width moves the loop by the change its own trim makes: millimetres after the
 // first.
 constexpr int ELARGISSEMENTS_MAX = 3;
@@ -65,6 +64,29 @@ Forme::TTriangle TriangleCandidat(const Conception::TCandidat& candidat) {
   return Conception::TriangleBoucle(candidat.boucle, EtudeDuCandidat(candidat).perimetreM);
 }
 
+void RelierAnalyses(Etude::TAnalyseVisee& visee, Etude::TAnalyseNec& complete, QObject& receveur,
+                    const TReponsesAnalyses& reponses) {
+  const auto echec = [reponses](const Nec::TErreurNec& erreur, const auto& recevoir) {
+    if (erreur.type == Nec::TErreurNec::HorsLimites || erreur.type == Nec::TErreurNec::NonFiable) {
+      recevoir(erreur.message);
+    } else {
+      reponses.solveur(erreur);
+    }
+  };
+  QObject::connect(&visee, &Etude::TAnalyseVisee::Terminee, &receveur,
+                   [reponses](const Etude::TAjustageVise& a) { reponses.visee(a); });
+  QObject::connect(&visee, &Etude::TAnalyseVisee::Echouee, &receveur,
+                   [reponses, echec](const Nec::TErreurNec& erreur) {
+                     echec(erreur, [&](const QString& raison) { reponses.visee(raison); });
+                   });
+  QObject::connect(&complete, &Etude::TAnalyseNec::Terminee, &receveur,
+                   [reponses](const Etude::TResultatAnalyse& r) { reponses.complete(r); });
+  QObject::connect(&complete, &Etude::TAnalyseNec::Echouee, &receveur,
+                   [reponses, echec](const Nec::TErreurNec& erreur) {
+                     echec(erreur, [&](const QString& raison) { reponses.complete(raison); });
+                   });
+}
+
 TImplantationNec::TImplantationNec(Nec::TLanceurNec& lanceur, QObject* parent)
     : QObject(parent), FLanceur(lanceur) {
   DefinirParallelisme(QThread::idealThreadCount());
@@ -79,28 +101,13 @@ void TImplantationNec::DefinirParallelisme(int analyses) {
     poste->complete = std::make_unique<Etude::TAnalyseNec>(FLanceur);
     poste->complete->DefinirParallelisme(1);
     TPoste* p = poste.get();
-    // A model refused or an answer no loop gives is that loop's; anything else is the solver's.
-    const auto echec = [this](const Nec::TErreurNec& erreur, const auto& recevoir) {
-      if (erreur.type == Nec::TErreurNec::HorsLimites ||
-          erreur.type == Nec::TErreurNec::NonFiable) {
-        recevoir(erreur.message);
-        return;
-      }
-      Annuler();
-      emit Echouee(erreur);
-    };
-    connect(p->visee.get(), &Etude::TAnalyseVisee::Terminee, this,
-            [this, p](const Etude::TAjustageVise& a) { RecevoirVisee(*p, a); });
-    connect(p->visee.get(), &Etude::TAnalyseVisee::Echouee, this,
-            [this, p, echec](const Nec::TErreurNec& erreur) {
-              echec(erreur, [this, p](const QString& raison) { RecevoirVisee(*p, raison); });
-            });
-    connect(p->complete.get(), &Etude::TAnalyseNec::Terminee, this,
-            [this, p](const Etude::TResultatAnalyse& r) { RecevoirComplete(*p, r); });
-    connect(p->complete.get(), &Etude::TAnalyseNec::Echouee, this,
-            [this, p, echec](const Nec::TErreurNec& erreur) {
-              echec(erreur, [this, p](const QString& raison) { RecevoirComplete(*p, raison); });
-            });
+    RelierAnalyses(*p->visee, *p->complete, *this,
+                   {[this, p](const auto& r) { RecevoirVisee(*p, r); },
+                    [this, p](const auto& r) { RecevoirComplete(*p, r); },
+                    [this](const Nec::TErreurNec& erreur) {
+                      Annuler();
+                      emit Echouee(erreur);
+                    }});
     FPostes.push_back(std::move(poste));
   }
 }

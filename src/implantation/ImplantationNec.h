@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <variant>
@@ -20,6 +21,7 @@
 namespace Implantation {
 
 inline constexpr double AVANT_ARRIERE_MIN_PAR_DEFAUT_DB = 15;
+inline constexpr double TOLERANCE_LARGEUR = 0.002;  // m, as the site's limits are read
 // A switched beam's stub, where no line is named: a common coax of little loss.
 inline const QString LIGNE_STUB_PAR_DEFAUT = QStringLiteral("RG-213");
 
@@ -61,6 +63,16 @@ const Etude::TEtudeCandidat& EtudeDuCandidat(const Conception::TCandidat& candid
 // The candidate's triangle as it is cut and hangs in the site, whatever the ground: its two
 // heights and the width its trimmed perimeter gives.
 Forme::TTriangle TriangleCandidat(const Conception::TCandidat& candidat);
+
+// Where the two analyses of a loop or a beam answer. A model refused or an answer no candidate
+// gives is that candidate's; any other failure is the solver's.
+struct TReponsesAnalyses {
+  std::function<void(const std::variant<Etude::TAjustageVise, QString>&)> visee;
+  std::function<void(const std::variant<Etude::TResultatAnalyse, QString>&)> complete;
+  std::function<void(const Nec::TErreurNec&)> solveur;
+};
+void RelierAnalyses(Etude::TAnalyseVisee& visee, Etude::TAnalyseNec& complete, QObject& receveur,
+                    const TReponsesAnalyses& reponses);
 
 class TImplantationNec : public QObject {
   Q_OBJECT
