@@ -33,14 +33,18 @@ constexpr double VUE_MIN_MM = 45;         // under the site search's lines, if t
 // The SWR chart's height: what the page leaves it, within what stays readable with its labels.
 constexpr double GRAPHIQUE_MIN_MM = 40;
 constexpr double GRAPHIQUE_MAX_MM = 60;
-constexpr double TITRE_MM = 7;   // a section's title, with its space above
-constexpr double PIED_MM = 284;  // the footer's line
+constexpr double TITRE_MM = 7;       // a section's title, with its space above
+constexpr double PIED_MM = 284;      // the footer's line
+constexpr double MARGE_PIED_MM = 3;  // between the last line and the footer
 
 // Writes lines down the page from a top edge, in millimetres.
 class TEcriture {
  public:
-  TEcriture(QPainter& peintre, int resolution) : FPeintre(peintre), FResolution(resolution) {}
+  TEcriture(QPainter& peintre, int resolution, bool dessiner)
+      : FPeintre(peintre), FResolution(resolution), FDessiner(dessiner) {}
   double Mm(double mm) const { return mm * FResolution / 25.4; }
+  // False while the page is only measured: the lines advance, nothing is drawn.
+  bool Dessine() const { return FDessiner; }
 
   void Police(int points, bool gras) {
     QFont police = PoliceSegoeUI(points);
@@ -49,13 +53,17 @@ class TEcriture {
   }
   // One line at (x, y) mm, baseline below the top; returns the y of the next line.
   double Ligne(double x, double y, const QString& texte, double interligne = 5.2) {
-    FPeintre.drawText(QPointF(Mm(x), Mm(y + interligne * 0.75)), texte);
+    if (FDessiner) {
+      FPeintre.drawText(QPointF(Mm(x), Mm(y + interligne * 0.75)), texte);
+    }
     return y + interligne;
   }
   // Words wrapped within `largeur` mm, as many lines as they need; returns the y after them.
   double Paragraphe(double x, double y, double largeur, const QString& texte,
                     double interligne = 5.2) {
-    FPeintre.drawText(QRectF(Mm(x), Mm(y), Mm(largeur), Mm(1000)), Qt::TextWordWrap, texte);
+    if (FDessiner) {
+      FPeintre.drawText(QRectF(Mm(x), Mm(y), Mm(largeur), Mm(1000)), Qt::TextWordWrap, texte);
+    }
     return y + Hauteur(largeur, texte, interligne);
   }
   // What those words take down the page, in the font set, without drawing them.
@@ -74,6 +82,7 @@ class TEcriture {
  private:
   QPainter& FPeintre;
   int FResolution;
+  bool FDessiner;
 };
 
 // What goes under the chart, measured before anything is drawn: the chart takes what is left.
@@ -142,23 +151,28 @@ TContenuFiche ContenuFiche(const TEtatVerification& etat, QChar ds) {
                : u", point bas à "_s + f(etat.reglage.hauteurM, 2) + u" m"_s) +
           (r.modele.forme.sommet == Forme::TSommet::Haut ? u" · sommet en haut"_s
                                                          : u" · sommet en bas"_s) +
-          u" · gain "_s + f(r.gainMaxDbi, 2) + u" dBi (NEC-2)"_s};
+          u" · gain "_s + f(r.gainMaxDbi, 2) + u" dBi"_s +
+          (r.faisceau ? u", avant/arrière "_s + f(r.faisceau->avantArriereDb, 1) + u" dB"_s
+                      : QString()) +
+          u" (NEC-2)"_s};
   return contenu;
 }
 
-void DessinerFiche(QPainter& peintre, int largeur, int hauteur, int resolution,
-                   const TEtatVerification& etat, QChar ds, const QDate& date) {
-  const TContenuFiche contenu = ContenuFiche(etat, ds);
-  TEcriture p(peintre, resolution);
-  peintre.fillRect(QRect(0, 0, largeur, hauteur), Qt::white);
+namespace {
+
+// Everything above the footer, from the top of the page down; returns where it ends, in mm.
+double Disposer(TEcriture& p, QPainter& peintre, const TContenuFiche& contenu,
+                const TEtatVerification& etat, QChar ds, const QDate& date) {
   peintre.setPen(Qt::black);
 
   p.Police(16, true);
   double y = p.Ligne(15, 12, contenu.titre, 10);
   p.Police(9, false);
-  peintre.drawText(QRectF(p.Mm(15), p.Mm(12), p.Mm(180), p.Mm(8)),
-                   Qt::AlignRight | Qt::AlignVCenter,
-                   QLocale(QLocale::French).toString(date, u"d MMMM yyyy"_s));
+  if (p.Dessine()) {
+    peintre.drawText(QRectF(p.Mm(15), p.Mm(12), p.Mm(180), p.Mm(8)),
+                     Qt::AlignRight | Qt::AlignVCenter,
+                     QLocale(QLocale::French).toString(date, u"d MMMM yyyy"_s));
+  }
 
   // The design's headline, once and large: what the sheet is taken into the garden for.
   const double hautBoite = y + 1;
@@ -166,8 +180,10 @@ void DessinerFiche(QPainter& peintre, int largeur, int hauteur, int resolution,
   const double basTitre = p.Paragraphe(15, hautBoite + 1.5, 180, contenu.vue.titre, 6);
   p.Police(11, false);
   const double basBoite = p.Paragraphe(15, basTitre, 180, contenu.projet, 5.5) + 1;
-  peintre.fillRect(QRectF(p.Mm(13), p.Mm(hautBoite), p.Mm(184), p.Mm(basBoite - hautBoite)),
-                   QColor(235, 242, 250));
+  if (p.Dessine()) {
+    peintre.fillRect(QRectF(p.Mm(13), p.Mm(hautBoite), p.Mm(184), p.Mm(basBoite - hautBoite)),
+                     QColor(235, 242, 250));
+  }
   p.Police(11, true);
   p.Paragraphe(15, hautBoite + 1.5, 180, contenu.vue.titre, 6);
   p.Police(11, false);
@@ -186,8 +202,10 @@ void DessinerFiche(QPainter& peintre, int largeur, int hauteur, int resolution,
   TVueBoucle vueDeCote = contenu.vue;
   vueDeCote.titre = u"Vue de côté"_s;  // the loop is named just above
   const double hauteurVue = std::max(VUE_MIN_MM, hautColonnes + VUE_MM - droite);
-  DessinerVueBoucle(peintre, QRectF(p.Mm(112), p.Mm(droite), p.Mm(83), p.Mm(hauteurVue)), vueDeCote,
-                    ds);
+  if (p.Dessine()) {
+    DessinerVueBoucle(peintre, QRectF(p.Mm(112), p.Mm(droite), p.Mm(83), p.Mm(hauteurVue)),
+                      vueDeCote, ds);
+  }
   y = std::max(y, droite + hauteurVue) + 3;
 
   // The SWR at the transmitter across the band, through the match and the feeder.
@@ -196,8 +214,10 @@ void DessinerFiche(QPainter& peintre, int largeur, int hauteur, int resolution,
   p.Police(9, false);
   const double graphique =
       std::clamp(PIED_MM - 4 - y - SousLeGraphique(p, contenu), GRAPHIQUE_MIN_MM, GRAPHIQUE_MAX_MM);
-  DessinerTosBande(peintre, QRectF(p.Mm(15), p.Mm(y), p.Mm(180), p.Mm(graphique)), contenu.tos,
-                   etat.calcul->FFrequence, ds);
+  if (p.Dessine()) {
+    DessinerTosBande(peintre, QRectF(p.Mm(15), p.Mm(y), p.Mm(180), p.Mm(graphique)), contenu.tos,
+                     etat.calcul->FFrequence, ds);
+  }
   y += graphique + 2;
 
   if (!contenu.mesure.isEmpty()) {
@@ -238,14 +258,36 @@ void DessinerFiche(QPainter& peintre, int largeur, int hauteur, int resolution,
   for (const QString& ligne : contenu.formules) {
     y = p.Paragraphe(17, y, 176, ligne, INTERLIGNE_SERRE);
   }
-  peintre.setPen(QPen(Qt::darkGray, p.Mm(0.3)));
-  peintre.drawRect(QRectF(p.Mm(13), p.Mm(hautFormules), p.Mm(184), p.Mm(y + 1 - hautFormules)));
-  peintre.setPen(Qt::black);
+  if (p.Dessine()) {
+    peintre.setPen(QPen(Qt::darkGray, p.Mm(0.3)));
+    peintre.drawRect(QRectF(p.Mm(13), p.Mm(hautFormules), p.Mm(184), p.Mm(y + 1 - hautFormules)));
+    peintre.setPen(Qt::black);
+  }
 
   y = p.Titre(15, y + 3, u"Entrées"_s);
   for (const QString& ligne : contenu.entrees) {
     y = p.Paragraphe(15, y, 180, ligne, INTERLIGNE_SERRE);
   }
+  return y;
+}
+
+}  // namespace
+
+void DessinerFiche(QPainter& peintre, int largeur, int hauteur, int resolution,
+                   const TEtatVerification& etat, QChar ds, const QDate& date) {
+  const TContenuFiche contenu = ContenuFiche(etat, ds);
+  peintre.fillRect(QRect(0, 0, largeur, hauteur), Qt::white);
+  // A sheet whose lists would run onto the footer is drawn smaller, centred, whole on its page:
+  // measured first on the same painter, so that it wraps as it will be drawn.
+  TEcriture mesure(peintre, resolution, false);
+  const double fin = Disposer(mesure, peintre, contenu, etat, ds, date);
+  const double echelle = std::min(1.0, (PIED_MM - MARGE_PIED_MM) / fin);
+  TEcriture p(peintre, resolution, true);
+  peintre.save();
+  peintre.translate(largeur * (1 - echelle) / 2, 0);
+  peintre.scale(echelle, echelle);
+  Disposer(p, peintre, contenu, etat, ds, date);
+  peintre.restore();
 
   p.Police(7, false);
   peintre.setPen(Qt::darkGray);

@@ -24,6 +24,7 @@
 #include "analyse/Comparaison.h"
 #include "analyse/DiagrammeVertical.h"
 #include "analyse/ExportsNec.h"
+#include "analyse/FicheTerrain.h"
 #include "analyse/PartieAdaptation.h"
 #include "analyse/PartieBandes.h"
 #include "analyse/PartieMesure.h"
@@ -238,6 +239,11 @@ TEST_F(Analyse, DeuxElementsDessinentLesDeuxBouclesEtLaCoupeEnAzimut) {
   EXPECT_EQ(series, QStringList({u"gain (dBi)"_s, u"avant"_s, u"arrière"_s}));
   EXPECT_EQ(static_cast<QLineSeries*>(azimut->series()[0])->count(), 361);
   EXPECT_EQ(LireReglage().reflecteur, Etat().reglage.reflecteur);
+  // The sheet gives the front-to-back the chart's title gives.
+  const QString avantArriere =
+      u"avant/arrière "_s + QString::number(Resultat().faisceau->avantArriereDb, 'f', 1) + u" dB"_s;
+  EXPECT_TRUE(azimut->title().contains(avantArriere)) << azimut->title().toStdString();
+  EXPECT_TRUE(ContenuFiche(Etat(), u'.').entrees.join(u' ').contains(avantArriere));
 
   f.Choisir(f.Elements(), 0);
   EXPECT_FALSE(Etat().reglage.reflecteur);

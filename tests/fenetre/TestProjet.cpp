@@ -334,4 +334,82 @@ TEST(ProjetReel, LaFicheDUneMesureDonneLaCoupeQueConseilleAjuster) {
       << echec.toStdString();
 }
 
+// The longest sheet: a switched beam, a match of two sections, a measurement. Every word lies on
+// the page and above the footer: a sheet that runs long is drawn smaller, never cut.
+TEST(ProjetReel, LaFicheLaPlusLongueTientAuDessusDuPied) {
+  if (QStandardPaths::findExecutable(u"nec2c"_s).isEmpty() ||
+      QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty()) {
+    GTEST_SKIP() << "nec2c ou pdftotext n'est pas installé (scripts/test.sh les installe)";
+  }
+  QTemporaryDir dossier;
+  const QString chemin = dossier.filePath(u"fiche.pdf"_s);
+  QProcess orvane;
+  orvane.start(QStringLiteral(ORVANE_PROGRAMME), {u"--fiche"_s,
+                                                  chemin,
+                                                  u"--frequence"_s,
+                                                  u"7.1"_s,
+                                                  u"--sol"_s,
+                                                  u"moyen"_s,
+                                                  u"--hauteur"_s,
+                                                  u"6"_s,
+                                                  u"--hauteur-haute"_s,
+                                                  u"14"_s,
+                                                  u"--alimentation"_s,
+                                                  u"coin"_s,
+                                                  u"--elements"_s,
+                                                  u"2"_s,
+                                                  u"--commutable"_s,
+                                                  u"--stub"_s,
+                                                  u"RG-58:court:1.2"_s,
+                                                  u"--choix"_s,
+                                                  u"serie:Échelle 450"_s,
+                                                  u"--perimetre-construit"_s,
+                                                  u"44.9"_s,
+                                                  u"--resonance-mesuree"_s,
+                                                  u"7.05"_s});
+  ASSERT_TRUE(orvane.waitForFinished(120000));
+  ASSERT_EQ(orvane.exitCode(), 0) << orvane.readAllStandardError().toStdString();
+
+  QProcess pdftotext;
+  pdftotext.start(u"pdftotext"_s, {u"-bbox"_s, chemin, u"-"_s});
+  ASSERT_TRUE(pdftotext.waitForFinished(30000));
+  const QString boites = QString::fromUtf8(pdftotext.readAllStandardOutput());
+  const double hauteurPage = QRegularExpression(u"<page width=\"[0-9.]+\" height=\"([0-9.]+)\""_s)
+                                 .match(boites)
+                                 .captured(1)
+                                 .toDouble();
+  ASSERT_GT(hauteurPage, 0) << boites.toStdString();
+  struct TMot {
+    double haut, bas;
+    QString texte;
+  };
+  std::vector<TMot> mots;
+  const QRegularExpression mot(
+      u"<word xMin=\"[0-9.]+\" yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"([0-9.]+)\">([^<]*)</word>"_s);
+  for (const QRegularExpressionMatch& m : mot.globalMatch(boites)) {
+    mots.push_back({m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3)});
+  }
+  // The footer is the lowest line, opened by the program's name.
+  double pied = 0;
+  for (const TMot& m : mots) {
+    if (m.texte == u"Orvane"_s) {
+      pied = std::max(pied, m.haut);
+    }
+  }
+  ASSERT_GT(pied, hauteurPage / 2);
+  QStringList texte;
+  for (const TMot& m : mots) {
+    texte << m.texte;
+    if (m.haut < pied - 1) {
+      EXPECT_LE(m.bas, pied) << m.texte.toStdString() << " touche le pied de page";
+    }
+    EXPECT_LE(m.bas, hauteurPage) << m.texte.toStdString() << " sort de la page";
+  }
+  const QString tout = texte.join(u' ');
+  for (const QString& attendu : {u"Relais :"_s, u"Mesure"_s, u"Formules traditionnelles"_s,
+                                 u"Entrées"_s, u"avant/arrière"_s}) {
+    EXPECT_TRUE(tout.contains(attendu)) << attendu.toStdString() << "\n" << tout.toStdString();
+  }
+}
+
 }  // namespace
