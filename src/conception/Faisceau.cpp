@@ -35,6 +35,24 @@ double ValeurDe(const TResultatBoucle* resultat) {
   return mesure ? Valeur(*mesure) : -std::numeric_limits<double>::infinity();
 }
 
+// A best next to a setting refused (a reflector too wide for the site, a model the solver cannot
+// take) may lie short of that edge by most of a step, and no parabola passes a refusal: the middle
+// of the two.
+std::optional<double> MilieuVersLeRefus(std::vector<TPointLigne> points) {
+  std::sort(points.begin(), points.end(),
+            [](const TPointLigne& a, const TPointLigne& b) { return a.s < b.s; });
+  const auto rang = std::max_element(points.begin(), points.end(), ParGain) - points.begin();
+  if (!std::isfinite(points[rang].gainDbi)) {
+    return std::nullopt;
+  }
+  for (const auto voisin : {rang + 1, rang - 1}) {
+    if (voisin >= 0 && voisin < std::ssize(points) && !std::isfinite(points[voisin].gainDbi)) {
+      return (points[rang].s + points[voisin].s) / 2;
+    }
+  }
+  return std::nullopt;
+}
+
 // The search run again from the start over the settings known, stopping at the first line that
 // still needs some: each question follows from the answers alone.
 class TParcoursFaisceau {
@@ -134,7 +152,10 @@ std::optional<double> TParcoursFaisceau::Ligne(const TLigneReglage& ligne, std::
     }
   }
   for (int n = 0; n < BISSECTIONS_BORD; ++n) {
-    const auto bord = MilieuVersLeBord(points, [&](double s) { return MesureDe(lire_(ligne(s))); });
+    auto bord = MilieuVersLeBord(points, [&](double s) { return MesureDe(lire_(ligne(s))); });
+    if (!bord) {
+      bord = MilieuVersLeRefus(points);
+    }
     if (!bord || deja(*bord)) {
       break;
     }

@@ -26,6 +26,7 @@ struct CasFaisceau {
   double avantArriereCourbe;   // dB per unit² of tuning away from its best, 1.06
   double espacementAttenduLambda, accordAttendu;
   double gainPlusFortAccord = 1.04;  // where the stand-in's gain peaks along the tuning
+  double accordMaxSite = INFINITY;   // a longer reflector is too wide for the site
 };
 
 class RechercheFaisceau : public testing::TestWithParam<CasFaisceau> {};
@@ -33,6 +34,9 @@ class RechercheFaisceau : public testing::TestWithParam<CasFaisceau> {};
 // Gain peaks at a spacing and at a tuning, 1.04 unless told; front-to-back at 1.06, 25 dB there. A
 // setting that leaves less than 15 dB behind is no beam the goal wants.
 TResultatBoucle Evaluer(const CasFaisceau& c, const TReglageFaisceau& r) {
+  if (r.accord > c.accordMaxSite) {
+    return u"hors du site"_s;
+  }
   const double d = r.espacementM / LAMBDA;
   TMesure m;
   m.gainDbi = 7 - 40 * std::pow(d - c.gainPlusFortLambda, 2) -
@@ -82,6 +86,8 @@ const CasFaisceau FAISCEAUX[] = {
     // Best past the far ends of both ranges: the search walks to them and no further.
     {"gain_au_plus_loin", 1, 0.25, 400, 0.2, 1.04},
     {"accord_au_bord_de_sa_plage", 1, 0.16, 400, 0.16, 1.10, 1.13},
+    // The steps land at 1.01, then 1.04 and 1.025, too wide: the search walks to the site's edge.
+    {"reflecteur_contre_la_largeur", 1, 0.16, 400, 0.16, 1.022, 1.04, 1.022},
 };
 INSTANTIATE_TEST_SUITE_P(Conception, RechercheFaisceau, testing::ValuesIn(FAISCEAUX),
                          [](const auto& info) { return std::string(info.param.nom); });

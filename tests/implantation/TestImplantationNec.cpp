@@ -13,6 +13,7 @@
 #include "calc/Formules.h"
 #include "conception/Lignes.h"
 #include "etude/Diagramme.h"
+#include "implantation/FaisceauxNec.h"
 #include "implantation/ImplantationNec.h"
 #include "implantation/TexteImplantation.h"
 #include "ligne/Catalogue.h"
@@ -231,6 +232,35 @@ TEST_F(ImplantationReelle, AnnuleeElleNeRepondPlus) {
   EXPECT_EQ(terminee.count(), 1);
   EXPECT_EQ(echouee.count(), 0);
   EXPECT_GT(essai.count(), essais);
+}
+
+// Behind a loop the site's width holds back, the closed reflector, longer than its loop, is held
+// back too: every beam proposed hangs within the width, and the best reaches it.
+TEST_F(ImplantationReelle, LeReflecteurVaJusquALaLargeur) {
+  demande.site.largeurMaxM = 20;
+  demande.choix.coupleur = true;
+  demande.faisceaux = TDemandeFaisceaux{8};
+  TImplantationNec recherche(lanceur);
+  QSignalSpy boucles(&recherche, &TImplantationNec::Terminee);
+  recherche.Lancer(demande, Plage());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return boucles.count() > 0; }, 120000));
+  TFaisceauxNec faisceaux(lanceur);
+  QSignalSpy terminee(&faisceaux, &TFaisceauxNec::Terminee);
+  QSignalSpy echouee(&faisceaux, &TFaisceauxNec::Echouee);
+  faisceaux.Lancer(demande, boucles.at(0).at(0).value<Conception::TConception>());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return terminee.count() + echouee.count() > 0; }, 240000));
+  ASSERT_EQ(terminee.count(), 1);
+  std::vector<double> largeurs;
+  for (const Conception::TCandidat& c :
+       terminee.at(0).at(0).value<Conception::TConception>().candidats) {
+    if (const auto& reflecteur = EtudeDuCandidat(c).reflecteur) {
+      largeurs.push_back(
+          Conception::TriangleBoucle(c.boucle, reflecteur->perimetreM).coteHorizontalM);
+    }
+  }
+  ASSERT_EQ(largeurs.size(), 1u);
+  EXPECT_LE(largeurs[0], 20 + TOLERANCE_LARGEUR);
+  EXPECT_GE(largeurs[0], 19.9);
 }
 
 }  // namespace
