@@ -39,6 +39,8 @@ struct AccesFenetreAnalyse {
   QComboBox* Alimentation() const { return f.PartieReglages->ComboBoxAlimentation; }
   QComboBox* Elements() const { return f.PartieReglages->ComboBoxElements; }
   QDoubleSpinBox* Espacement() const { return f.PartieReglages->SpinEspacement; }
+  QDoubleSpinBox* Reflecteur() const { return f.PartieReglages->SpinReflecteur; }
+  QComboBox* Stub() const { return f.PartieReglages->ComboBoxStub; }
   QChart* DiagrammeHorizontal() const { return f.VueDiagrammeH->chart(); }
   const TBoiteVueBoucle& VueBoucle() const { return *f.VueBoucle; }
   QTableWidget* Options() const { return f.PartieAdaptation->TableOptions; }
@@ -110,6 +112,7 @@ struct AccesFenetreAnalyse {
   QTableWidget* Candidats() const { return f.PartieConception->TableCandidats; }
   QPushButton* Appliquer() const { return f.PartieConception->BtnAppliquer; }
   QPushButton* ChercherConception() const { return f.PartieConception->BtnChercher; }
+  QPushButton* AnnulerConception() const { return f.PartieConception->BtnAnnuler; }
   QLabel* PhraseConception() const { return f.PartieConception->LabelEtat; }
   QString TitreDiagramme(bool horizontal) const {
     return horizontal ? f.VueDiagrammeH->chart()->title() : f.VueDiagrammeV->Diagramme().titre;

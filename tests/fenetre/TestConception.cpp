@@ -128,6 +128,80 @@ TEST_F(OngletConception, LesFaisceauxSuiventLesBouclesEtSAppliquent) {
   EXPECT_EQ(Etat().reglage.reflecteur, reflecteur);
   ASSERT_GT(nec.demandes.size(), avant);
   EXPECT_TRUE(nec.demandes[avant].deck.contains(u"CM reflecteur ferme de "_s));
+  // The tab and the sheet name the beam applied, not the loop alone it stands behind.
+  nec.RepondreTout(avant);
+  ASSERT_TRUE(Etat().CandidatApplique());
+  EXPECT_EQ(Etat().CandidatApplique()->rang, rang + 1);
+}
+
+// Cancelled while the beams are searched behind the loops found: their runs go, and whatever
+// still answers leaves the search cancelled.
+TEST_F(OngletConception, AnnuleePendantLesFaisceauxLaRechercheLeReste) {
+  const AccesFenetreAnalyse f = OuvrirSur(14, 2.5, 22);
+  f.Faisceaux()->setChecked(true);
+  f.Profondeur()->setValue(7);
+  const size_t avant = nec.demandes.size();
+  f.Conception().Chercher();
+  // The loops' runs answered one by one, until the first beam's is asked for.
+  size_t repondues = avant;
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        for (; repondues < nec.demandes.size(); ++repondues) {
+          if (nec.demandes[repondues].deck.contains(u"CM reflecteur ferme"_s)) {
+            return true;
+          }
+          nec.Repondre(nec.demandes[repondues].numero);
+        }
+        return false;
+      },
+      ATTENTE_MAX_MS));
+  ASSERT_EQ(Etat().conception.phase, TPhaseConception::EnCours);
+  const int annulations = nec.annulations;
+  f.AnnulerConception()->click();
+  EXPECT_GT(nec.annulations, annulations);
+  nec.RepondreTout(repondues);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Etat().conception.phase, TPhaseConception::Annulee);
+}
+
+// While the search runs, the beams asked otherwise start it again on them.
+TEST_F(OngletConception, LesFaisceauxChangesPendantLaRechercheLaRelancent) {
+  const struct {
+    const char* nom;
+    bool faisceauxAvant;
+    std::function<void(const AccesFenetreAnalyse&)> changer;
+    std::optional<double> profondeur;
+  } cas[] = {
+      {"deux_boucles_cochees", false,
+       [](const AccesFenetreAnalyse& f) { f.Faisceaux()->setChecked(true); }, 6},
+      {"profondeur_changee", true,
+       [](const AccesFenetreAnalyse& f) {
+         f.Profondeur()->setValue(4.5);
+         emit f.Profondeur()->editingFinished();
+       },
+       4.5},
+      {"deux_boucles_decochees", true,
+       [](const AccesFenetreAnalyse& f) { f.Faisceaux()->setChecked(false); }, std::nullopt},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    const AccesFenetreAnalyse f = OuvrirSur(14, 2.5, 22);
+    f.Faisceaux()->setChecked(c.faisceauxAvant);
+    f.Profondeur()->setValue(6);
+    f.Conception().Chercher();
+    ASSERT_EQ(Etat().conception.phase, TPhaseConception::EnCours);
+    const int numero = Etat().conception.numero;
+    c.changer(f);
+    ASSERT_EQ(Etat().conception.phase, TPhaseConception::EnCours);
+    EXPECT_GT(Etat().conception.numero, numero);
+    const auto& faisceaux = Etat().conception.lancee->faisceaux;
+    EXPECT_EQ(faisceaux.has_value(), c.profondeur.has_value());
+    if (faisceaux && c.profondeur) {
+      EXPECT_EQ(faisceaux->profondeurMaxM, *c.profondeur);
+    }
+    EXPECT_EQ(LireConception().faisceaux, Etat().conception.lancee->faisceaux);
+    nec.RepondreTout();
+  }
 }
 
 // The shape applied kept, the lowest point moved: the analysis is on another loop than the

@@ -226,7 +226,9 @@ TEST_F(Analyse, DeuxElementsDessinentLesDeuxBouclesEtLaCoupeEnAzimut) {
   ASSERT_TRUE(vue && vue->dessus);
   const Nec::TReflecteur& r = *Etat().reglage.reflecteur;
   EXPECT_EQ(vue->dessus->espacementM, r.espacementM);
-  EXPECT_GT(vue->dessus->largeurArriereM, vue->dessus->largeurAlimenteeM);
+  // In free space the loops are equilateral: each is as wide as a third of its own wire.
+  EXPECT_NEAR(vue->dessus->largeurAlimenteeM, Resultat().ajustage->perimetreM / 3, 1e-9);
+  EXPECT_NEAR(vue->dessus->largeurArriereM, r.perimetreM / 3, 1e-9);
   EXPECT_EQ(vue->dessus->arriere, u"réflecteur"_s);
   EXPECT_TRUE(f.Espacement()->isVisible());
 
@@ -238,6 +240,15 @@ TEST_F(Analyse, DeuxElementsDessinentLesDeuxBouclesEtLaCoupeEnAzimut) {
   }
   EXPECT_EQ(series, QStringList({u"gain (dBi)"_s, u"avant"_s, u"arrière"_s}));
   EXPECT_EQ(static_cast<QLineSeries*>(azimut->series()[0])->count(), 361);
+  // The beam fires toward azimuth 90°: the front marked there, the back opposite, and the title
+  // gives the beam's figures, each in its place.
+  EXPECT_EQ(static_cast<QLineSeries*>(azimut->series()[1])->at(0).x(), 90);
+  EXPECT_EQ(static_cast<QLineSeries*>(azimut->series()[2])->at(0).x(), 270);
+  const Etude::TFaisceauAnalyse& faisceau = *Resultat().faisceau;
+  EXPECT_EQ(azimut->title(), u"Azimut à %1° : avant %2 dBi, avant/arrière %3 dB"_s.arg(
+                                 QString::number(faisceau.elevationDeg, 'f', 1),
+                                 QString::number(faisceau.gainAvantDbi, 'f', 2),
+                                 QString::number(faisceau.avantArriereDb, 'f', 1)));
   EXPECT_EQ(LireReglage().reflecteur, Etat().reglage.reflecteur);
   // The sheet gives the front-to-back the chart's title gives.
   const QString avantArriere =
@@ -248,6 +259,47 @@ TEST_F(Analyse, DeuxElementsDessinentLesDeuxBouclesEtLaCoupeEnAzimut) {
   f.Choisir(f.Elements(), 0);
   EXPECT_FALSE(Etat().reglage.reflecteur);
   EXPECT_FALSE(f.Espacement()->isVisible());
+}
+
+// « commutable »: the stub's line and end in the list, its length in the second field; what is
+// typed in the spacing and the stub's fields, or picked in the list, reaches the deck. Back to the
+// closed reflector, the list goes and the field is its perimeter.
+TEST_F(Analyse, LesBouclesCommutablesPrennentLEcartEtLeStubSaisis) {
+  const AccesFenetreAnalyse f = Ouvrir();
+  f.Choisir(f.Elements(), 2);
+  nec.RepondreTout();
+  ASSERT_TRUE(Etat().reglage.reflecteur && Etat().reglage.reflecteur->stub);
+  EXPECT_TRUE(f.Stub()->isVisible());
+  EXPECT_EQ(f.Reflecteur()->prefix(), u"stub "_s);
+  ASSERT_TRUE(f.VueBoucle().Vue() && f.VueBoucle().Vue()->dessus);
+  EXPECT_EQ(f.VueBoucle().Vue()->dessus->arriere, u"stub"_s);
+
+  f.Espacement()->setValue(2.5);
+  emit f.Espacement()->editingFinished();
+  f.Reflecteur()->setValue(3.3);
+  emit f.Reflecteur()->editingFinished();
+  const size_t avant = nec.demandes.size();
+  const int rang = f.Stub()->findText(u"RG-58 ouvert"_s);
+  ASSERT_GE(rang, 0);
+  f.Choisir(f.Stub(), rang);
+  const Nec::TReflecteur& r = *Etat().reglage.reflecteur;
+  EXPECT_EQ(r.espacementM, 2.5);
+  ASSERT_TRUE(r.stub);
+  EXPECT_EQ(r.stub->ligne.nom, u"RG-58"_s);
+  EXPECT_EQ(r.stub->extremite, Ligne::TExtremite::Ouvert);
+  EXPECT_EQ(r.stub->longueurM, 3.3);
+  ASSERT_GT(nec.demandes.size(), avant);
+  const QString& deck = nec.demandes.back().deck;
+  EXPECT_TRUE(deck.contains(u"CM boucle identique a 2.500 m derriere"_s)) << deck.toStdString();
+  EXPECT_TRUE(deck.contains(u"CM RG-58 ouvert de 3.300 m"_s)) << deck.toStdString();
+  nec.RepondreTout(avant);
+
+  f.Choisir(f.Elements(), 1);
+  EXPECT_FALSE(f.Stub()->isVisible());
+  EXPECT_EQ(f.Reflecteur()->prefix(), u"réflecteur "_s);
+  ASSERT_TRUE(Etat().reglage.reflecteur);
+  EXPECT_NEAR(f.Reflecteur()->value(), Etat().reglage.reflecteur->perimetreM, 5e-4);
+  nec.RepondreTout();
 }
 
 // The panel's setup line is read whole, or ends in « … » with the whole of it in its tooltip:

@@ -23,6 +23,7 @@
 #include "analyse/VignetteBoucle.h"
 #include "calc/Formules.h"
 #include "implantation/CandidatsFactices.h"
+#include "ligne/Catalogue.h"
 
 using namespace Qt::StringLiterals;
 
@@ -226,6 +227,21 @@ TEST(PartieConception, LesFaisceauxParmiLesBoucles) {
   ASSERT_TRUE(d.faisceaux && d.faisceaux->stub);
   EXPECT_EQ(d.faisceaux->profondeurMaxM, 5.5);
   EXPECT_EQ(d.faisceaux->stub->nom, Implantation::LIGNE_STUB_PAR_DEFAUT);
+}
+
+// The beams last asked, as the settings give them back: shown again, the next search asks them.
+TEST(PartieConception, LesFaisceauxDemandesSeRemontrent) {
+  TSourceFactice source = SourceAvecReponse(2);
+  source.etat.conception.demande.faisceaux =
+      Implantation::TDemandeFaisceaux{8.5, Implantation::AVANT_ARRIERE_MIN_PAR_DEFAUT_DB,
+                                      *Ligne::TrouverLigne(Implantation::LIGNE_STUB_PAR_DEFAUT)};
+  TPartieConception partie(source, u'.');
+  const AccesPartieConception p{partie};
+  EXPECT_TRUE(p.Faisceaux()->isChecked());
+  EXPECT_TRUE(p.Profondeur()->isEnabled());
+  EXPECT_EQ(p.Profondeur()->value(), 8.5);
+  EXPECT_TRUE(p.Commutable()->isChecked());
+  EXPECT_EQ(p.Demande().faisceaux, source.etat.conception.demande.faisceaux);
 }
 
 TEST(PartieConception, AppliquerLaPremiereLigne) {

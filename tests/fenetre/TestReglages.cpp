@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "ImpressionQt.h"
+#include "implantation/ImplantationNec.h"
+#include "ligne/Catalogue.h"
 #include "verification/Reglages.h"
 
 using namespace Qt::StringLiterals;
@@ -100,5 +102,76 @@ TEST_F(Reglages, UnSiteHostileRevientAuxValeursParDefaut) {
   attendue.objectif.but = Conception::TBut::Proche;
   EXPECT_EQ(LireConception(), attendue);
 }
+
+// A beam's second loop comes back as it was written, whatever was there before: a closed
+// reflector after a switched twin keeps no stub, one loop after a beam keeps no second loop.
+TEST_F(Reglages, LaDeuxiemeBoucleSeRelitTelleQuEcrite) {
+  const Ligne::TLigne rg213 = *Ligne::TrouverLigne(u"RG-213"_s);
+  const Ligne::TLigne rg58 = *Ligne::TrouverLigne(u"RG-58"_s);
+  const struct {
+    const char* nom;
+    std::optional<Nec::TReflecteur> reflecteur;
+  } suite[] = {
+      {"commutable_court",
+       Nec::TReflecteur{3.1, 0, Ligne::TStub{rg213, Ligne::TExtremite::Court, 4.05}, {}}},
+      {"commutable_ouvert",
+       Nec::TReflecteur{2.6, 0, Ligne::TStub{rg58, Ligne::TExtremite::Ouvert, 7.2}, {}}},
+      {"reflecteur_ferme", Nec::TReflecteur{6.3, 22.7, std::nullopt, std::nullopt}},
+      {"une_boucle", std::nullopt},
+  };
+  for (const auto& cas : suite) {
+    TReglageAnalyse reglage;
+    reglage.reflecteur = cas.reflecteur;
+    EcrireReglage(reglage);
+    EXPECT_EQ(LireReglage().reflecteur, cas.reflecteur) << cas.nom;
+  }
+}
+
+// The beams asked of the search, closed or switched, and none.
+TEST_F(Reglages, LesFaisceauxDemandesSeRelisent) {
+  const struct {
+    const char* nom;
+    std::optional<Implantation::TDemandeFaisceaux> faisceaux;
+  } suite[] = {
+      {"commutables",
+       Implantation::TDemandeFaisceaux{8, Implantation::AVANT_ARRIERE_MIN_PAR_DEFAUT_DB,
+                                       *Ligne::TrouverLigne(Implantation::LIGNE_STUB_PAR_DEFAUT)}},
+      {"fermes", Implantation::TDemandeFaisceaux{5.5, Implantation::AVANT_ARRIERE_MIN_PAR_DEFAUT_DB,
+                                                 std::nullopt}},
+      {"aucun", std::nullopt},
+  };
+  for (const auto& cas : suite) {
+    TDemandeConception demande;
+    demande.faisceaux = cas.faisceaux;
+    EcrireConception(demande);
+    EXPECT_EQ(LireConception().faisceaux, cas.faisceaux) << cas.nom;
+  }
+}
+
+// A hostile value of a beam's key reads as one loop, or as no beam asked of the search; a stub's
+// end that is neither reads shorted.
+const CasFichier FICHIERS_FAISCEAU[] = {
+    {"espacement_nan", "[elements]\nespacement_m=nan\nperimetre_reflecteur_m=22.7\n"},
+    {"espacement_negatif", "[elements]\nespacement_m=-3\nperimetre_reflecteur_m=22.7\n"},
+    {"espacement_enorme", "[elements]\nespacement_m=1e300\nperimetre_reflecteur_m=22.7\n"},
+    {"espacement_texte", "[elements]\nespacement_m=trois\nperimetre_reflecteur_m=22.7\n"},
+    {"perimetre_infini", "[elements]\nespacement_m=3\nperimetre_reflecteur_m=inf\n"},
+    {"ligne_inconnue", "[elements]\nespacement_m=3\nstub=RG-999\nstub_longueur_m=4\n"},
+    {"stub_sans_longueur", "[elements]\nespacement_m=3\nstub=RG-213\nstub_longueur_m=-1\n"},
+    {"profondeur_nan", "[conception]\nprofondeur_max_m=nan\ncommutable=true\n"},
+    {"profondeur_negative", "[conception]\nprofondeur_max_m=-6\ncommutable=true\n"},
+    {"profondeur_texte", "[conception]\nprofondeur_max_m=six\ncommutable=true\n"},
+};
+
+class FaisceauAbime : public Reglages, public testing::WithParamInterface<CasFichier> {};
+
+TEST_P(FaisceauAbime, UneValeurFautiveNeDonnePasDeFaisceau) {
+  Ecrire(GetParam().contenu);
+  EXPECT_EQ(LireReglage().reflecteur, std::nullopt);
+  EXPECT_EQ(LireConception().faisceaux, std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Reglages, FaisceauAbime, testing::ValuesIn(FICHIERS_FAISCEAU),
+                         [](const auto& info) { return std::string(info.param.nom); });
 
 }  // namespace

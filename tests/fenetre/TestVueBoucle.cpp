@@ -101,4 +101,59 @@ TEST(VueBoucle, LesMotsDeLAdaptationRestentDansLeCadreEtHorsDuFil) {
   }
 }
 
+// A beam seen from above, to scale beside the side view: the driven loop's width and the loops'
+// spacing in the proportion of the metres, the loop behind further down, the beam's arrow beyond
+// the driven one.
+TEST(VueBoucle, DeDessusLEcartEstALEchelleEtLeFaisceauDevant) {
+  constexpr double LARGEUR_ALIMENTEE = 7.1, LARGEUR_ARRIERE = 7.4;
+  const QRgb fil = qRgb(0, 0, 160), arriere = QColor(Qt::darkGray).rgb(), fleche = qRgb(200, 0, 0);
+  for (const TSupport& support : SUPPORTS) {
+    for (const double d : {1.5, 3.0, 6.0}) {
+      const Forme::TForme forme{Forme::TSommet::Haut, 60, std::nullopt,
+                                Forme::TAlimentation::MilieuHorizontal};
+      const TVueBoucle vue{Forme::Triangle(forme, 21.3, 10),
+                           Forme::TAlimentation::MilieuHorizontal,
+                           true,
+                           3.489,
+                           u"λ/4 RG-11 : 3.489 m"_s,
+                           u"Boucle à couper"_s,
+                           TVueDessus{LARGEUR_ALIMENTEE, LARGEUR_ARRIERE, d, u"réflecteur"_s}};
+      const QImage image = Peindre(support, vue);
+      // The view from above takes the right part; the side view's lines of text run under it.
+      const int gauche = int(image.width() * 0.7) + 2;
+      const int bas = image.height() * 3 / 4;
+      // Each wire is the row that holds most of its colour.
+      struct TRangee {
+        int y = -1, longueur = 0;
+      } avant, derriere;
+      int plusBasseFleche = -1;
+      for (int y = 0; y < bas; ++y) {
+        const auto* ligne = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        int nFil = 0, nArriere = 0;
+        for (int x = gauche; x < image.width(); ++x) {
+          const QRgb c = ligne[x] | 0xff000000;
+          nFil += c == fil;
+          nArriere += c == arriere;
+          if (c == fleche) {
+            plusBasseFleche = y;
+          }
+        }
+        if (nFil > avant.longueur) {
+          avant = {y, nFil};
+        }
+        if (nArriere > derriere.longueur) {
+          derriere = {y, nArriere};
+        }
+      }
+      const std::string cas = std::string(support.nom) + ", d " + std::to_string(d);
+      ASSERT_GT(avant.longueur, 20) << cas;
+      ASSERT_GT(derriere.longueur, avant.longueur) << cas;
+      const double echelle = avant.longueur / LARGEUR_ALIMENTEE;  // pixels per metre
+      EXPECT_NEAR(derriere.y - avant.y, d * echelle, 3) << cas;
+      EXPECT_GE(plusBasseFleche, 0) << cas;
+      EXPECT_LT(plusBasseFleche, avant.y) << cas;
+    }
+  }
+}
+
 }  // namespace

@@ -289,4 +289,35 @@ TEST(ListeCoupe, LaDeuxiemeBoucleDUnFaisceau) {
                   .deuxiemeBoucle.isEmpty());
 }
 
+// Which way each beam fires is what the builder points at the distant station: toward the driven
+// loop, seen from the loop behind. The sheet's list ends with the second loop; in free space no
+// height is given for it.
+TEST(ListeCoupe, LeSensDuFaisceauEtLaDeuxiemeBoucleSurLaFiche) {
+  Projet::TProjet ferme = Projet(Forme::TSommet::Haut, Forme::TAlimentation::MilieuHorizontal);
+  ferme.modele.reflecteur = Nec::TReflecteur{6.3, 44.5, std::nullopt, std::nullopt};
+  const Projet::TListeCoupe liste = Projet::ListeCoupe(ferme, u'.');
+  ASSERT_EQ(liste.deuxiemeBoucle.size(), 2);
+  EXPECT_EQ(liste.deuxiemeBoucle[1],
+            u"Le faisceau part du réflecteur vers la boucle alimentée, et au-delà."_s);
+  const QStringList lignes = Projet::LignesCoupe(liste, u'.');
+  ASSERT_GE(lignes.size(), 2);
+  EXPECT_EQ(lignes.mid(lignes.size() - 2), liste.deuxiemeBoucle);
+
+  Projet::TProjet commutable = ferme;
+  const Ligne::TLigne rg213{u"RG-213"_s, 50, 0.66, 10, 2.0, 100, 6.9, u"test"_s, {}};
+  commutable.modele.reflecteur->stub = Ligne::TStub{rg213, Ligne::TExtremite::Ouvert, 5.4};
+  const QStringList twin = Projet::ListeCoupe(commutable, u'.').deuxiemeBoucle;
+  ASSERT_EQ(twin.size(), 3);
+  EXPECT_TRUE(twin[1].startsWith(u"Stub : 5.400 m de RG-213, ouvert au bout"_s));
+  EXPECT_EQ(twin[2],
+            u"Relais : la descente sur une boucle et le stub sur l'autre, le faisceau part du "
+            u"côté de la boucle alimentée ; relais inversés, il part de l'autre côté."_s);
+
+  Projet::TProjet libre = ferme;
+  libre.modele.sol = Nec::TSol::Libre;
+  const QString reflecteur = Projet::ListeCoupe(libre, u'.').deuxiemeBoucle[0];
+  EXPECT_FALSE(reflecteur.contains(u"point haut"_s)) << reflecteur.toStdString();
+  EXPECT_TRUE(reflecteur.startsWith(u"Réflecteur fermé : 44.500 m "_s)) << reflecteur.toStdString();
+}
+
 }  // namespace
