@@ -244,16 +244,20 @@ TPartieConception::TPartieConception(ISourceAnalyse& source, QChar ds, QWidget* 
   }
   alimentations->addSpacing(24);
   ajouter(alimentations, {titre(u"Bande (MHz) :"_s), EditBande, CheckCoupleur});
-  alimentations->addSpacing(24);
-  ajouter(alimentations, {CheckFaisceaux, SpinProfondeur, CheckCommutable});
   alimentations->addStretch(1);
 
-  auto* commandes = new QHBoxLayout;
-  ajouter(commandes, {titre(u"Objectif :"_s), RadioDx, SpinElevation, RadioProche});
-  commandes->addSpacing(24);
-  ajouter(commandes, {BtnChercher, BtnAnnuler, Progression, LabelEssai});
-  commandes->addStretch(1);
-  commandes->addWidget(BtnAppliquer);
+  auto* objectif = new QHBoxLayout;
+  ajouter(objectif, {titre(u"Objectif :"_s), RadioDx, SpinElevation, RadioProche});
+  objectif->addSpacing(24);
+  ajouter(objectif, {CheckFaisceaux, SpinProfondeur, CheckCommutable});
+  objectif->addSpacing(24);
+  ajouter(objectif, {BtnChercher, BtnAnnuler});
+  objectif->addStretch(1);
+  objectif->addWidget(BtnAppliquer);
+  // The search's progress and the loop it tries stand before the sentence that says where it is.
+  auto* etat = new QHBoxLayout;
+  ajouter(etat, {Progression, LabelEssai});
+  etat->addWidget(LabelEtat, 1);
 
   Resultats = new QSplitter(Qt::Horizontal, this);
   auto* gauche = new QWidget(Resultats);
@@ -281,8 +285,8 @@ TPartieConception::TPartieConception(ISourceAnalyse& source, QChar ds, QWidget* 
   auto* colonne = new QVBoxLayout(this);
   colonne->addLayout(site);
   colonne->addLayout(alimentations);
-  colonne->addLayout(commandes);
-  colonne->addWidget(LabelEtat);
+  colonne->addLayout(objectif);
+  colonne->addLayout(etat);
   colonne->addWidget(Resultats, 1);
 
   connect(BtnChercher, &QPushButton::clicked, this, &TPartieConception::Chercher);

@@ -4,7 +4,10 @@
 #include <cmath>
 #include <functional>
 
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStandardPaths>
+#include <QTabWidget>
 
 #include "FixtureAnalyse.h"
 #include "implantation/ImplantationNec.h"
@@ -100,6 +103,33 @@ TEST_F(OngletConception, AppliquerDonneLaBoucleChoisieALAnalyse) {
   f.SpinForme()->setValue(b.hauteurHauteM - 1);
   emit f.SpinForme()->editingFinished();
   EXPECT_FALSE(Etat().CandidatApplique());
+}
+
+// At the size the window opens, the tab shows every control, « Appliquer » too, without
+// scrolling: beams asked and a search under way, its progress and the loop it tries shown.
+TEST_F(OngletConception, LOngletTientDansLaLargeurDeLaFenetre) {
+  const AccesFenetreAnalyse f = OuvrirSur(14, 2.5, 22);
+  f.Faisceaux()->setChecked(true);
+  QWidget* onglet = &f.Conception();
+  auto* zone = qobject_cast<QScrollArea*>(onglet->parentWidget()->parentWidget());
+  ASSERT_TRUE(zone);
+  QTabWidget* onglets = nullptr;
+  for (QWidget* w = zone; w && !onglets; w = w->parentWidget()) {
+    onglets = qobject_cast<QTabWidget*>(w);
+  }
+  ASSERT_TRUE(onglets);
+  onglets->setCurrentWidget(zone);
+  const size_t avant = nec.demandes.size();
+  f.Conception().Chercher();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return nec.demandes.size() > avant; }, ATTENTE_MAX_MS));
+  nec.Repondre(nec.demandes[avant].numero);
+  ASSERT_EQ(Etat().conception.phase, TPhaseConception::EnCours);
+  // The tab takes the window's width once the layouts the change of tab asked for are done.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  ASSERT_TRUE(zone->isVisible());
+  EXPECT_LE(onglet->minimumSizeHint().width(), zone->viewport()->width());
+  EXPECT_EQ(zone->horizontalScrollBar()->maximum(), 0);
+  EXPECT_EQ(zone->verticalScrollBar()->maximum(), 0);
 }
 
 // « 2 boucles »: once the loops are found, beams behind the best of them, listed with them; one
