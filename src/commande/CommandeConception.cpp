@@ -44,8 +44,9 @@ std::variant<Implantation::TDemandeFaisceaux, QString> LireFaisceaux(
   const double minimum = Nec::ESPACEMENT_MIN_LAMBDA * Noyau::C_LUMIERE / modele.frequenceMHz;
   const auto profondeur = Nombre(p, u"profondeur-max"_s, ds);
   if (!profondeur || !(*profondeur >= minimum && *profondeur <= PROFONDEUR_MAX_M)) {
-    return u"--profondeur-max attend un écart en mètres, de %1 (0,03 longueur d'onde) à %2."_s.arg(
-        fmt(std::ceil(minimum * 100) / 100, 2), QString::number(PROFONDEUR_MAX_M));
+    return u"--profondeur-max attend un écart en mètres, de %1 (%2 longueur d'onde) à %3."_s.arg(
+        fmt(std::ceil(minimum * 100) / 100, 2), fmt(Nec::ESPACEMENT_MIN_LAMBDA, 2),
+        QString::number(PROFONDEUR_MAX_M));
   }
   f.profondeurMaxM = *profondeur;
   if (p.isSet(u"avant-arriere-min"_s)) {

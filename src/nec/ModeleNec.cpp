@@ -162,9 +162,9 @@ std::optional<QString> RefusReflecteur(const TModeleBoucle& modele) {
   if (!(r.espacementM >= ESPACEMENT_MIN_LAMBDA * lambda * (1 - 1e-9) &&
         r.espacementM <= ESPACEMENT_MAX_LAMBDA * lambda * (1 + 1e-9))) {
     return u"L'espacement des deux boucles doit être entre %1 et %2 m à %3 MHz "
-           u"(0,03 à 0,5 longueur d'onde)."_s.arg(f(ESPACEMENT_MIN_LAMBDA * lambda, 2),
-                                                  f(ESPACEMENT_MAX_LAMBDA * lambda, 2),
-                                                  f(modele.frequenceMHz, 3));
+           u"(%4 à %5 longueur d'onde)."_s.arg(
+               f(ESPACEMENT_MIN_LAMBDA * lambda, 2), f(ESPACEMENT_MAX_LAMBDA * lambda, 2),
+               f(modele.frequenceMHz, 3), f(ESPACEMENT_MIN_LAMBDA, 2), f(ESPACEMENT_MAX_LAMBDA, 1));
   }
   if (const auto& stub = r.stub) {
     const double demiOnde = Ligne::LongueurOndeM(stub->ligne, modele.frequenceMHz) / 2;

@@ -291,7 +291,7 @@ const CasRefus REFUS[] = {
     {"elements_trois", {u"--nec"_s, u"--elements"_s, u"3"_s}, u"--elements attend 1 ou 2.\n"},
     {"espacement_hors_des_limites",
      {u"--nec"_s, u"--elements"_s, u"2"_s, u"--espacement"_s, u"12"_s},
-     u"L'espacement des deux boucles doit être entre 0.63 et 10.57 m à 14.175 MHz (0,03 à 0,5 "
+     u"L'espacement des deux boucles doit être entre 0.63 et 10.57 m à 14.175 MHz (0.03 à 0.5 "
      u"longueur d'onde).\n"},
     {"commutable_sans_stub",
      {u"--deck"_s, u"--elements"_s, u"2"_s, u"--commutable"_s},
@@ -327,7 +327,7 @@ const CasRefus REFUS[] = {
     {"profondeur_trop_petite",
      {u"--conception"_s, u"--sol"_s, u"moyen"_s, u"--hauteur-max"_s, u"14"_s, u"--elements"_s,
       u"2"_s, u"--profondeur-max"_s, u"0.5"_s},
-     u"--profondeur-max attend un écart en mètres, de 0.64 (0,03 longueur d'onde) à 1000.\n"},
+     u"--profondeur-max attend un écart en mètres, de 0.64 (0.03 longueur d'onde) à 1000.\n"},
     // Free space has no elevation to aim at, nor ground to hang the loops from.
     {"conception_en_espace_libre",
      {u"--conception"_s, u"--sol"_s, u"libre"_s, u"--hauteur-max"_s, u"14"_s},
