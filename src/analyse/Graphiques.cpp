@@ -307,6 +307,9 @@ QPolarChart* GraphiqueDiagramme(const std::vector<Nec::TPointCoupe>& coupe, doub
   serie->attachAxis(angle);
   serie->attachAxis(rayon);
   if (faisceau) {
+    // Which dashed radius is the front: named under the chart.
+    graphique->legend()->setAlignment(Qt::AlignBottom);
+    graphique->legend()->show();
     for (const auto& [phi, nom, couleur] :
          {std::tuple{Etude::PHI_AVANT, u"avant"_s, COULEUR_AVANT},
           std::tuple{Etude::PHI_ARRIERE, u"arrière"_s, COULEUR_ARRIERE}}) {

@@ -244,6 +244,7 @@ TEST_F(Analyse, DeuxElementsDessinentLesDeuxBouclesEtLaCoupeEnAzimut) {
   // gives the beam's figures, each in its place.
   EXPECT_EQ(static_cast<QLineSeries*>(azimut->series()[1])->at(0).x(), 90);
   EXPECT_EQ(static_cast<QLineSeries*>(azimut->series()[2])->at(0).x(), 270);
+  EXPECT_TRUE(azimut->legend()->isVisible());
   const Etude::TFaisceauAnalyse& faisceau = *Resultat().faisceau;
   EXPECT_EQ(azimut->title(), u"Azimut à %1° : avant %2 dBi, avant/arrière %3 dB"_s.arg(
                                  QString::number(faisceau.elevationDeg, 'f', 1),
