@@ -324,15 +324,16 @@ INSTANTIATE_TEST_SUITE_P(Faisceau, BandeAvantArriere, testing::ValuesIn(BANDES_A
                          [](const auto& info) { return std::string(info.param.nom); });
 
 // A sharp lobe forward and a rear lobe off axis: front-to-back is against straight behind, the
-// worst against the strongest direction of the rear 120°, which ends at 210° and 330°.
+// worst against the strongest direction of the rear 120°, which ends at 210° and 330°: a lobe on
+// that edge counts, one just past it does not.
 TEST(Faisceau, LArrierePireEstLePlusFortDesCentVingtDegresDeDerriere) {
   std::vector<TPointDiagramme> azimut;
   for (int phi = 0; phi < 360; ++phi) {
     double gain =
         6 + 10 * std::log10(std::max(1e-6, std::pow((1 + std::sin(phi * M_PI / 180)) / 2, 4)));
-    if (phi == 200) {
+    if (phi == 209) {
       gain = -3;  // outside the rear 120°
-    } else if (phi == 240) {
+    } else if (phi == 210) {
       gain = -9;
     }
     azimut.push_back({80, double(phi), gain});
