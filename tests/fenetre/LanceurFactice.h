@@ -10,7 +10,8 @@
 #include "nec/ExecuteurNec.h"
 
 // Stands for nec2c: keeps every deck it is given and answers only when the test says, with what
-// a loop whose resonance sits 2 % above F for the formula's perimeter would give.
+// a loop whose resonance sits 2 % above F for the formula's perimeter would give; two loops fire
+// toward +y, their strongest rear lobes off the axis.
 class TLanceurFactice : public Nec::TLanceurNec {
  public:
   struct TDemande {
@@ -55,6 +56,7 @@ class TLanceurFactice : public Nec::TLanceurNec {
     const double f0 = entete.captured(1).toDouble();
     const double resonance = f0 * 1.02 * (312.3954 / f0) / entete.captured(2).toDouble();
     Nec::TSortieNec sortie;
+    const bool faisceau = deck.contains(QStringLiteral(" derriere (y = -"));
     int frequences = 1;  // a pattern is given at each frequency of the run before it
     for (const QString& ligne : deck.split(u'\n')) {
       const QList<double> n = nombres(ligne);
@@ -66,23 +68,27 @@ class TLanceurFactice : public Nec::TLanceurNec {
         }
       } else if (ligne.startsWith(u"RP ")) {
         for (int k = 0; k < frequences; ++k) {
-          AjouterDiagramme(sortie, n);
+          AjouterDiagramme(sortie, n, faisceau);
         }
       }
     }
     return sortie;
   }
 
-  // A broadside lobe on each side of the loop, the same both ways.
-  static void AjouterDiagramme(Nec::TSortieNec& sortie, const QList<double>& n) {
+  // A broadside lobe on each side of the loop, the same both ways; a beam's back cut deepest
+  // straight behind, so that its front-to-back and its worst rear differ.
+  static void AjouterDiagramme(Nec::TSortieNec& sortie, const QList<double>& n, bool faisceau) {
     for (int j = 0; j < int(n[2]); ++j) {
       for (int i = 0; i < int(n[1]); ++i) {
         const double theta = n[4] + i * n[6];
         const double phi = n[5] + j * n[7];
         const double s = std::sin(theta * std::numbers::pi / 180);
         const double c = std::sin(phi * std::numbers::pi / 180);
+        const double a =
+            faisceau ? (1 + c) / 2 + 0.1 * std::abs(std::cos(phi * std::numbers::pi / 180)) : 1;
         sortie.diagramme.push_back(
-            {theta, phi, 2.8 + 10 * std::log10(std::max(1e-3, s * s * (0.5 + 0.5 * c * c)))});
+            {theta, phi,
+             2.8 + 10 * std::log10(std::max(1e-3, s * s * (0.5 + 0.5 * c * c) * a * a))});
       }
     }
   }
