@@ -289,6 +289,21 @@ TEST(ListeCoupe, LaDeuxiemeBoucleDUnFaisceau) {
                   .deuxiemeBoucle.isEmpty());
 }
 
+// A loop hung by its apex angle keeps that angle in its reflector: the longer wire is a larger
+// triangle, whose top stands higher than the driven loop's.
+TEST(ListeCoupe, ParSonAngleLeReflecteurEstPlusGrandEtPlusHaut) {
+  Projet::TProjet ferme =
+      Projet(Forme::TSommet::Haut, Forme::TAlimentation::MilieuHorizontal, std::nullopt);
+  ferme.modele.reflecteur = Nec::TReflecteur{6.3, 44.5, std::nullopt, std::nullopt};
+  const QStringList lignes = Projet::ListeCoupe(ferme, u'.').deuxiemeBoucle;
+  ASSERT_EQ(lignes.size(), 2);
+  EXPECT_EQ(
+      lignes[0],
+      u"Réflecteur fermé : 44.500 m (base %1 m, côtés %1 m), 6.300 m derrière la boucle "
+      u"alimentée, dans un plan parallèle, au même point bas (point haut à %2 m), sans "
+      u"coupure ni alimentation."_s.arg(M(44.5 / 3), M(BAS + 44.5 / 3 * std::sqrt(3) / 2, 2)));
+}
+
 // Which way each beam fires is what the builder points at the distant station: toward the driven
 // loop, seen from the loop behind. The sheet's list ends with the second loop; in free space no
 // height is given for it.
