@@ -15,6 +15,7 @@
 
 #include "etude/AnalyseNec.h"
 #include "etude/TexteAnalyse.h"
+#include "etude/TexteFaisceau.h"
 
 using namespace Qt::StringLiterals;
 using namespace Nec;
@@ -357,3 +358,89 @@ TEST(Faisceau, LArrierePireEstLePlusFortDesCentVingtDegresDeDerriere) {
   EXPECT_NEAR(*f.bandeAvantArriere->basMHz, 14.175 * (1 - 0.005 / 2), 1e-9);
   EXPECT_NEAR(*f.bandeAvantArriere->hautMHz, 14.175 * (1 + 0.005 / 2), 1e-9);
 }
+
+namespace {
+
+// The second loop as the text and the JSON name it: the closed reflector by its own triangle, its
+// heights over a ground only; the switched twin by its stub, its line and its end.
+struct CasSecondeBoucle {
+  const char* nom;
+  TSol sol;
+  TReflecteur reflecteur;
+  QString texte;
+  const char* cle;      // the object that says it
+  QJsonObject attendu;  // its figures
+  const char* absente;  // what the other kind would say
+};
+
+void PrintTo(const CasSecondeBoucle& c, std::ostream* os) {
+  *os << c.nom;
+}
+
+class SecondeBoucle : public testing::TestWithParam<CasSecondeBoucle> {};
+
+}  // namespace
+
+TEST_P(SecondeBoucle, LeTexteEtLeJsonLaDisentTelleQuElleEst) {
+  const CasSecondeBoucle& c = GetParam();
+  TModeleBoucle m{14.175, 22.038, 2, TPolarisation::Horizontale, c.sol, 10};
+  m.reflecteur = c.reflecteur;
+  EXPECT_EQ(TexteReflecteur(m, u','), c.texte);
+  QJsonObject o;
+  AjouterJsonFaisceau(o, m, 21.64, TFaisceauAnalyse{});
+  EXPECT_EQ(o[u"elements"_s].toInt(), 2);
+  EXPECT_DOUBLE_EQ(o[u"espacement_m"_s].toDouble(), c.reflecteur.espacementM);
+  EXPECT_FALSE(o.contains(QLatin1String(c.absente)));
+  const QJsonObject seconde = o[QLatin1String(c.cle)].toObject();
+  EXPECT_EQ(seconde.keys(), c.attendu.keys());
+  for (auto it = c.attendu.begin(); it != c.attendu.end(); ++it) {
+    if (it->isDouble()) {
+      EXPECT_NEAR(seconde[it.key()].toDouble(NAN), it->toDouble(), 1e-9) << it.key().toStdString();
+    } else {
+      EXPECT_EQ(seconde[it.key()], *it) << it.key().toStdString();
+    }
+  }
+}
+
+// Only its name is said.
+const Ligne::TLigne RG58{u"RG-58"_s, 50, 0.66, 10, 2.0, 100, 6.9, u"test"_s, {}};
+// Equilateral, apex up: the reflector 22.7 m round stands 10 m up at its base.
+const double COTE_REFLECTEUR = 22.7 / 3;
+const CasSecondeBoucle SECONDES_BOUCLES[] = {
+    {"ferme_sur_sol",
+     TSol::Moyen,
+     {3.172, 22.7, std::nullopt, std::nullopt},
+     u"réflecteur fermé de 22,700 m, 3,172 m derrière"_s,
+     "reflecteur",
+     {{u"perimetre_m"_s, 22.7},
+      {u"hauteur_basse_m"_s, 10},
+      {u"hauteur_haute_m"_s, 10 + COTE_REFLECTEUR* std::sqrt(3) / 2},
+      {u"largeur_m"_s, COTE_REFLECTEUR}},
+     "stub"},
+    {"ferme_espace_libre",
+     TSol::Libre,
+     {3.172, 22.7, std::nullopt, std::nullopt},
+     u"réflecteur fermé de 22,700 m, 3,172 m derrière"_s,
+     "reflecteur",
+     {{u"perimetre_m"_s, 22.7},
+      {u"hauteur_basse_m"_s, QJsonValue::Null},
+      {u"hauteur_haute_m"_s, QJsonValue::Null},
+      {u"largeur_m"_s, COTE_REFLECTEUR}},
+     "stub"},
+    {"commutable_court",
+     TSol::Moyen,
+     {2.5, 0, Ligne::TStub{RG58, Ligne::TExtremite::Court, 2.7}, std::nullopt},
+     u"boucle égale, 2,500 m derrière, stub RG-58 court-circuité de 2,700 m"_s,
+     "stub",
+     {{u"ligne"_s, u"RG-58"_s}, {u"extremite"_s, u"court"_s}, {u"longueur_m"_s, 2.7}},
+     "reflecteur"},
+    {"commutable_ouvert",
+     TSol::Libre,
+     {2.5, 0, Ligne::TStub{RG58, Ligne::TExtremite::Ouvert, 3.5}, std::nullopt},
+     u"boucle égale, 2,500 m derrière, stub RG-58 ouvert de 3,500 m"_s,
+     "stub",
+     {{u"ligne"_s, u"RG-58"_s}, {u"extremite"_s, u"ouvert"_s}, {u"longueur_m"_s, 3.5}},
+     "reflecteur"},
+};
+INSTANTIATE_TEST_SUITE_P(Faisceau, SecondeBoucle, testing::ValuesIn(SECONDES_BOUCLES),
+                         [](const auto& info) { return std::string(info.param.nom); });
