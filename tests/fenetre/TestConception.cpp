@@ -164,6 +164,27 @@ TEST_F(OngletConception, LesFaisceauxSuiventLesBouclesEtSAppliquent) {
   EXPECT_EQ(Etat().CandidatApplique()->rang, rang + 1);
 }
 
+// The analysis set to a beam leaves the search's loops alone: without « 2 boucles », each deck
+// it sends holds one loop.
+TEST_F(OngletConception, UnFaisceauDansLAnalyseLaisseLesBouclesDuSiteSeules) {
+  const AccesFenetreAnalyse f = OuvrirSur(14, 2.5, 22);
+  AccesFenetreAnalyse::Choisir(f.Elements(), 1);
+  nec.RepondreTout();
+  ASSERT_TRUE(Etat().reglage.reflecteur);
+  ASSERT_FALSE(f.Faisceaux()->isChecked());
+  const size_t avant = nec.demandes.size();
+  Chercher(f);
+  ASSERT_EQ(Etat().conception.phase, TPhaseConception::Resultat);
+  ASSERT_GT(nec.demandes.size(), avant);
+  for (size_t i = avant; i < nec.demandes.size(); ++i) {
+    EXPECT_FALSE(nec.demandes[i].deck.contains(u" derriere (y = -"_s))
+        << nec.demandes[i].deck.toStdString();
+  }
+  for (const Conception::TCandidat& c : Candidats()) {
+    EXPECT_FALSE(Implantation::EtudeDuCandidat(c).reflecteur);
+  }
+}
+
 // Cancelled while the beams are searched behind the loops found: their runs go, and whatever
 // still answers leaves the search cancelled.
 TEST_F(OngletConception, AnnuleePendantLesFaisceauxLaRechercheLeReste) {
