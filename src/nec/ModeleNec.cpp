@@ -177,8 +177,10 @@ std::optional<QString> RefusReflecteur(const TModeleBoucle& modele) {
   const double min = RAPPORT_REFLECTEUR_MIN * modele.perimetreM;
   const double max = RAPPORT_REFLECTEUR_MAX * modele.perimetreM;
   if (!(r.perimetreM >= min * (1 - 1e-9) && r.perimetreM <= max * (1 + 1e-9))) {
-    return u"Le périmètre du réflecteur doit être entre %1 et %2 m : 0,8 à 1,25 fois celui de la "
-           u"boucle alimentée (%3 m)."_s.arg(f(min, 3), f(max, 3), f(modele.perimetreM, 3));
+    return u"Le périmètre du réflecteur doit être entre %1 et %2 m : %4 à %5 fois celui de la "
+           u"boucle alimentée (%3 m)."_s.arg(f(min, 3), f(max, 3), f(modele.perimetreM, 3),
+                                             f(RAPPORT_REFLECTEUR_MIN, 1),
+                                             f(RAPPORT_REFLECTEUR_MAX, 2));
   }
   return std::nullopt;
 }

@@ -293,6 +293,10 @@ const CasRefus REFUS[] = {
      {u"--nec"_s, u"--elements"_s, u"2"_s, u"--espacement"_s, u"12"_s},
      u"L'espacement des deux boucles doit être entre 0.63 et 10.57 m à 14.175 MHz (0.03 à 0.5 "
      u"longueur d'onde).\n"},
+    {"reflecteur_hors_des_limites",
+     {u"--nec"_s, u"--elements"_s, u"2"_s, u"--perimetre-reflecteur"_s, u"30"_s},
+     u"Le périmètre du réflecteur doit être entre 17.631 et 27.548 m : 0.8 à 1.25 fois celui de la "
+     u"boucle alimentée (22.038 m).\n"},
     {"commutable_sans_stub",
      {u"--deck"_s, u"--elements"_s, u"2"_s, u"--commutable"_s},
      u"--commutable demande --stub ligne:court|ouvert:longueur, par exemple RG-58:court:1.2.\n"},
