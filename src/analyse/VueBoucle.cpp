@@ -15,7 +15,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr double MARGE_TEXTE = 6;  // px between a figure and what it names
+// Between a figure and what it names, as a part of a line of text: the window draws at 96 dpi, the
+// sheet at 300.
+constexpr double MARGE_TEXTE = 0.375;
 const QColor COULEUR_FIL(0, 0, 160);
 const QColor COULEUR_ALIMENTATION(200, 0, 0);
 const QColor COULEUR_SECTION(0, 120, 0);
@@ -188,15 +190,21 @@ void DessinerDeCote(QPainter& p, const QRectF& cadre, const QRectF& textes, cons
   p.fillRect(cadre, Qt::white);
   p.setFont(PoliceSegoeUI(9));
   const double ligne = QFontMetricsF(p.font()).height();
+  const double marge = MARGE_TEXTE * ligne;
 
-  // To scale: the loop and the ground under it; in free space, room below for the section.
+  // To scale: the loop and the ground under it; in free space, room below for the section and a
+  // line of words under its end.
   const double hauteur = t.hauteurHauteM - t.hauteurBasseM;
   const double zMin = v.sol ? 0 : t.hauteurBasseM - 0.3 * hauteur;
-  // Room on the left for the heights, written left of their dimension line.
-  const double etiquetteHauteur =
-      QFontMetricsF(p.font()).horizontalAdvance(f(t.hauteurHauteM, 2) + u" m"_s);
-  const double gauche = std::max(5 * ligne, 2 * ligne + MARGE_TEXTE + etiquetteHauteur + 4);
-  const QRectF zone = cadre.adjusted(gauche, 2.5 * ligne, -5 * ligne, -4 * ligne);
+  // Room either side for the slanted sides' lengths, written outside the loop, and no more: a
+  // beam's view from above leaves the side view little width. On the left, over a ground, room
+  // for the heights too, written left of their dimension line.
+  const QFontMetricsF mesures(p.font());
+  const double cote =
+      mesures.horizontalAdvance(f(t.coteObliqueM, 3) + u" m"_s) + 4 + 2 * marge + ligne / 2;
+  const double etiquetteHauteur = mesures.horizontalAdvance(f(t.hauteurHauteM, 2) + u" m"_s);
+  const double gauche = v.sol ? std::max(cote, 2 * ligne + marge + etiquetteHauteur + 4) : cote;
+  const QRectF zone = cadre.adjusted(gauche, 2.5 * ligne, -cote, -(v.sol ? 4 : 5.2) * ligne);
   const double echelle =
       std::min(zone.width() / t.coteHorizontalM, zone.height() / (t.hauteurHauteM - zMin));
   const auto P = [&](Forme::TPoint q) {
@@ -233,7 +241,7 @@ void DessinerDeCote(QPainter& p, const QRectF& cadre, const QRectF& textes, cons
       const QPointF repere = P(point);
       pointille(QPointF(xCote - 4, repere.y()), repere);
       p.setPen(Qt::black);
-      occupes.push_back(Etiquette(p, QPointF(xCote - MARGE_TEXTE, repere.y() + decalage),
+      occupes.push_back(Etiquette(p, QPointF(xCote - marge, repere.y() + decalage),
                                   f(point.z, 2) + u" m"_s, Qt::AlignRight));
     }
   }
@@ -252,8 +260,8 @@ void DessinerDeCote(QPainter& p, const QRectF& cadre, const QRectF& textes, cons
   const bool dedans = std::abs(P(t.apex).y() - milieuH.y()) > 2.5 * ligne;
   const bool dessus = sommetHaut == dedans;
   const QRectF cadreHorizontal =
-      Etiquette(p, milieuH + QPointF(0, dessus ? -MARGE_TEXTE : MARGE_TEXTE),
-                f(t.coteHorizontalM, 3) + u" m"_s, dessus ? Qt::AlignBottom : Qt::AlignTop);
+      Etiquette(p, milieuH + QPointF(0, dessus ? -marge : marge), f(t.coteHorizontalM, 3) + u" m"_s,
+                dessus ? Qt::AlignBottom : Qt::AlignTop);
   // The slanted sides' lengths outside the loop, clear of a feed point on them.
   const QPointF centre = (P(t.gauche) + P(t.droite) + P(t.apex)) / 3;
   occupes.push_back(cadreHorizontal);
@@ -262,7 +270,7 @@ void DessinerDeCote(QPainter& p, const QRectF& cadre, const QRectF& textes, cons
     const QPointF dehors = milieu - centre;
     const double longueur = std::hypot(dehors.x(), dehors.y());
     const bool gauche = coin.x < 0;
-    occupes.push_back(Etiquette(p, milieu + dehors / longueur * (2 * MARGE_TEXTE),
+    occupes.push_back(Etiquette(p, milieu + dehors / longueur * (2 * marge),
                                 f(t.coteObliqueM, 3) + u" m"_s,
                                 gauche ? Qt::AlignRight : Qt::AlignLeft));
   }
@@ -287,22 +295,23 @@ void DessinerDeCote(QPainter& p, const QRectF& cadre, const QRectF& textes, cons
         QPointF(cadre.left(), cadre.top() + 2 + ligne),
         QPointF(cadre.right(), v.sol ? zone.bottom() - 2 : cadre.bottom() - 3.2 * ligne));
     const QPolygonF fil({P(t.gauche), P(t.droite), P(t.apex)});
-    occupes.push_back(QRectF(pa, fin).normalized().adjusted(-3, 0, 3, 0));
+    // Its end's round cap and fringe too.
+    occupes.push_back(QRectF(pa, fin).normalized().adjusted(-3, -3, 3, 3));
     occupes.push_back(QRectF(pa - QPointF(8, 8), QSizeF(16, 16)));
     const double yCoteBas = P(t.gauche).y();
     const double milieuSection = (pa.y() + fin.y()) / 2;
     std::vector<std::pair<QPointF, Qt::Alignment>> places;
     if (sommetHaut && pa.y() < yCoteBas - ligne) {
-      places.push_back({{pa.x() + MARGE_TEXTE, (pa.y() + yCoteBas) / 2}, Qt::AlignLeft});
+      places.push_back({{pa.x() + marge, (pa.y() + yCoteBas) / 2}, Qt::AlignLeft});
     }
     for (const double y : {fin.y() - 0.6 * ligne, milieuSection}) {
-      places.push_back({{pa.x() + MARGE_TEXTE, y}, Qt::AlignLeft});
-      places.push_back({{pa.x() - MARGE_TEXTE, y}, Qt::AlignRight});
+      places.push_back({{pa.x() + marge, y}, Qt::AlignLeft});
+      places.push_back({{pa.x() - marge, y}, Qt::AlignRight});
     }
-    const QPointF sousLaFin(fin.x(), fin.y() + 2);
+    const QPointF sousLaFin(fin.x(), fin.y() + 4);
     places.push_back({sousLaFin, Qt::AlignTop});
-    places.push_back({sousLaFin + QPointF(MARGE_TEXTE, 0), Qt::AlignTop | Qt::AlignLeft});
-    places.push_back({sousLaFin - QPointF(MARGE_TEXTE, 0), Qt::AlignTop | Qt::AlignRight});
+    places.push_back({sousLaFin + QPointF(marge, 0), Qt::AlignTop | Qt::AlignLeft});
+    places.push_back({sousLaFin - QPointF(marge, 0), Qt::AlignTop | Qt::AlignRight});
     const auto libre = [&](const QRectF& r) {
       // Clear of the wire's width and its corners' dots, which its white ground would bite into.
       return vue.contains(r) && !SurLeFil(r.adjusted(-5, -5, 5, 5), fil) &&
@@ -311,14 +320,19 @@ void DessinerDeCote(QPainter& p, const QRectF& cadre, const QRectF& textes, cons
     };
     const QString surDeux = QString(v.section).replace(u" + "_s, u"\n+ "_s);
     std::optional<std::pair<QRectF, QString>> pose;
-    for (const QString& essai : {v.section, surDeux}) {
-      for (const auto& [point, alignement] : places) {
-        if (const QRectF r = CadreEtiquette(p, point, essai, alignement); !pose && libre(r)) {
-          pose = {r, essai};
+    // In a smaller type where the view is too narrow for them, as beside a beam's view from above.
+    for (const int points : {9, 8, 7}) {
+      p.setFont(PoliceSegoeUI(points));
+      for (const QString& essai : {v.section, surDeux}) {
+        for (const auto& [point, alignement] : places) {
+          if (const QRectF r = CadreEtiquette(p, point, essai, alignement); !pose && libre(r)) {
+            pose = {r, essai};
+          }
         }
       }
-    }
-    if (!pose) {
+      if (pose) {
+        break;
+      }
       // Else the free place nearest the section's end, on one line or two.
       const auto ecart = [&](const QRectF& r) { return QLineF(r.center(), fin).length(); };
       for (const QString& essai : {v.section, surDeux}) {
@@ -332,6 +346,9 @@ void DessinerDeCote(QPainter& p, const QRectF& cadre, const QRectF& textes, cons
           }
         }
       }
+      if (pose) {
+        break;
+      }
     }
     if (!pose) {  // no room anywhere: under the section's end, kept within the view
       QRectF r = CadreEtiquette(p, sousLaFin, surDeux, Qt::AlignTop);
@@ -339,6 +356,7 @@ void DessinerDeCote(QPainter& p, const QRectF& cadre, const QRectF& textes, cons
       pose = {r, surDeux};
     }
     Etiquette(p, pose->first.center(), pose->second, Qt::AlignCenter);
+    p.setFont(PoliceSegoeUI(9));
   }
   p.setPen(QPen(COULEUR_ALIMENTATION, 2));
   p.setBrush(Qt::white);

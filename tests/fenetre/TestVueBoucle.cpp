@@ -48,51 +48,58 @@ QImage Peindre(const TSupport& support, const TVueBoucle& vue) {
 
 // The match's words are painted where only paper was: on no wire, no ground, no other figure,
 // and whole within the frame. Painted once with them and once with a blank in their place, the
-// two views differ only on what was white, and not on the frame's edge where a text is cut.
+// two views differ only on what was white, and not on the frame's edge where a text is cut. A
+// beam's view from above, beside the side view, leaves it the same.
 TEST(VueBoucle, LesMotsDeLAdaptationRestentDansLeCadreEtHorsDuFil) {
   const Forme::TSommet sommets[] = {Forme::TSommet::Haut, Forme::TSommet::Bas};
   const double angles[] = {30, 60, 120};
   const std::optional<double> sols[] = {std::nullopt, 1.5, 10.0};
+  const std::optional<TVueDessus> dessus[] = {std::nullopt,
+                                              TVueDessus{7.1, 7.4, 3.2, u"réflecteur"_s}};
   for (const TSupport& support : SUPPORTS) {
     for (const Forme::TSommet sommet : sommets) {
       for (const double angle : angles) {
         for (const Forme::TDescriptionAlimentation& alimentation : Forme::ALIMENTATIONS) {
           for (const std::optional<double> sol : sols) {
             for (const TSection& section : SECTIONS) {
-              const Forme::TForme forme{sommet, angle, std::nullopt, alimentation.alimentation};
-              TVueBoucle vue{Forme::Triangle(forme, 21.3, sol.value_or(10)),
-                             alimentation.alimentation,
-                             sol.has_value(),
-                             section.longueurM,
-                             QString::fromUtf16(section.texte),
-                             u"Boucle à couper"_s};
-              const QImage avec = Peindre(support, vue);
-              vue.section = u" "_s;
-              const QImage sans = Peindre(support, vue);
-              QRect differences;
-              int surDuDessin = 0;
-              for (int y = 0; y < avec.height(); ++y) {
-                const auto* ligneAvec = reinterpret_cast<const QRgb*>(avec.constScanLine(y));
-                const auto* ligneSans = reinterpret_cast<const QRgb*>(sans.constScanLine(y));
-                for (int x = 0; x < avec.width(); ++x) {
-                  if (ligneAvec[x] == ligneSans[x]) {
-                    continue;
+              for (const std::optional<TVueDessus>& faisceau : dessus) {
+                const Forme::TForme forme{sommet, angle, std::nullopt, alimentation.alimentation};
+                TVueBoucle vue{Forme::Triangle(forme, 21.3, sol.value_or(10)),
+                               alimentation.alimentation,
+                               sol.has_value(),
+                               section.longueurM,
+                               QString::fromUtf16(section.texte),
+                               u"Boucle à couper"_s,
+                               faisceau};
+                const QImage avec = Peindre(support, vue);
+                vue.section = u" "_s;
+                const QImage sans = Peindre(support, vue);
+                QRect differences;
+                int surDuDessin = 0;
+                for (int y = 0; y < avec.height(); ++y) {
+                  const auto* ligneAvec = reinterpret_cast<const QRgb*>(avec.constScanLine(y));
+                  const auto* ligneSans = reinterpret_cast<const QRgb*>(sans.constScanLine(y));
+                  for (int x = 0; x < avec.width(); ++x) {
+                    if (ligneAvec[x] == ligneSans[x]) {
+                      continue;
+                    }
+                    differences |= QRect(x, y, 1, 1);
+                    const QRgb dessous = ligneSans[x];
+                    // The white ground's antialiased edge may touch a line's pale fringe.
+                    surDuDessin += std::min({qRed(dessous), qGreen(dessous), qBlue(dessous)}) < 160;
                   }
-                  differences |= QRect(x, y, 1, 1);
-                  const QRgb dessous = ligneSans[x];
-                  // The white ground's antialiased edge may touch a line's pale fringe.
-                  surDuDessin += std::min({qRed(dessous), qGreen(dessous), qBlue(dessous)}) < 160;
                 }
+                const std::string cas = std::string(support.nom) + ", sommet " +
+                                        (sommet == Forme::TSommet::Haut ? "haut" : "bas") + " " +
+                                        std::to_string(int(angle)) + "°, " +
+                                        alimentation.option.toString().toStdString() + ", sol " +
+                                        (sol ? std::to_string(*sol) : "libre") + ", " +
+                                        section.nom + (faisceau ? ", faisceau" : "");
+                ASSERT_FALSE(differences.isEmpty()) << cas;
+                EXPECT_EQ(surDuDessin, 0) << cas;
+                EXPECT_TRUE(QRect(1, 1, avec.width() - 2, avec.height() - 2).contains(differences))
+                    << cas;
               }
-              const std::string cas = std::string(support.nom) + ", sommet " +
-                                      (sommet == Forme::TSommet::Haut ? "haut" : "bas") + " " +
-                                      std::to_string(int(angle)) + "°, " +
-                                      alimentation.option.toString().toStdString() + ", sol " +
-                                      (sol ? std::to_string(*sol) : "libre") + ", " + section.nom;
-              ASSERT_FALSE(differences.isEmpty()) << cas;
-              EXPECT_EQ(surDuDessin, 0) << cas;
-              EXPECT_TRUE(QRect(1, 1, avec.width() - 2, avec.height() - 2).contains(differences))
-                  << cas;
             }
           }
         }
