@@ -130,12 +130,14 @@ TReflecteur ReflecteurParDefaut(double frequenceMHz, double perimetreFormulesM,
   constexpr double ESPACEMENT_LAMBDA = 0.15;
   constexpr double REFLECTEUR = 1.03;
   constexpr double STUB_LAMBDA = 0.19;
-  TReflecteur r{ESPACEMENT_LAMBDA * Noyau::C_LUMIERE / frequenceMHz,
-                REFLECTEUR * perimetreFormulesM, std::nullopt, std::nullopt};
+  // To the millimetre every view shows: the beam analysed is the one typed back from them.
+  const auto mm = [](double m) { return std::round(m * 1000) / 1000; };
+  TReflecteur r{mm(ESPACEMENT_LAMBDA * Noyau::C_LUMIERE / frequenceMHz),
+                mm(REFLECTEUR * perimetreFormulesM), std::nullopt, std::nullopt};
   if (ligneStub) {
     r.perimetreM = 0;
     r.stub = Ligne::TStub{*ligneStub, Ligne::TExtremite::Court,
-                          STUB_LAMBDA * Ligne::LongueurOndeM(*ligneStub, frequenceMHz)};
+                          mm(STUB_LAMBDA * Ligne::LongueurOndeM(*ligneStub, frequenceMHz))};
   }
   return r;
 }

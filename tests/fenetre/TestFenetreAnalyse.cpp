@@ -231,6 +231,9 @@ TEST_F(Analyse, DeuxElementsDessinentLesDeuxBouclesEtLaCoupeEnAzimut) {
   EXPECT_NEAR(vue->dessus->largeurArriereM, r.perimetreM / 3, 1e-9);
   EXPECT_EQ(vue->dessus->arriere, u"réflecteur"_s);
   EXPECT_TRUE(f.Espacement()->isVisible());
+  // The default beam analysed is the one its fields show, to the millimetre typed back.
+  EXPECT_EQ(r.espacementM, f.Espacement()->value());
+  EXPECT_EQ(r.perimetreM, f.Reflecteur()->value());
 
   QChart* azimut = f.DiagrammeHorizontal();
   EXPECT_TRUE(azimut->title().startsWith(u"Azimut à "_s)) << azimut->title().toStdString();
@@ -274,6 +277,7 @@ TEST_F(Analyse, LesBouclesCommutablesPrennentLEcartEtLeStubSaisis) {
   EXPECT_EQ(f.Reflecteur()->prefix(), u"stub "_s);
   ASSERT_TRUE(f.VueBoucle().Vue() && f.VueBoucle().Vue()->dessus);
   EXPECT_EQ(f.VueBoucle().Vue()->dessus->arriere, u"stub"_s);
+  EXPECT_EQ(Etat().reglage.reflecteur->stub->longueurM, f.Reflecteur()->value());
 
   f.Espacement()->setValue(2.5);
   emit f.Espacement()->editingFinished();
