@@ -30,8 +30,10 @@ void DessinerDiagrammeVertical(QPainter& p, const QRectF& cadre, const TDiagramm
   const QRectF titre(cadre.left() + 4, cadre.top() + 4, cadre.width() - 8, 2 * ligne);
   p.drawText(titre, Qt::AlignHCenter | Qt::TextWordWrap, d.titre);
 
-  // The circle in what is left, room kept for the angles written around it.
-  const QRectF zone = cadre.adjusted(3 * ligne, titre.height() + 2 * ligne, -3 * ligne, -ligne);
+  // The circle in what is left, room kept for the angles written around it: under a whole
+  // circle, −90° stands a line and a half below it.
+  const QRectF zone = cadre.adjusted(3 * ligne, titre.height() + 2 * ligne, -3 * ligne,
+                                     -(d.demiCercle ? 1 : 1.5) * ligne);
   const double rayon = d.demiCercle ? std::min(zone.width() / 2, zone.height() - ligne)
                                     : std::min(zone.width(), zone.height()) / 2;
   const QPointF centre(zone.center().x(),
