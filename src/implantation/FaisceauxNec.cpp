@@ -1,6 +1,7 @@
 #include "implantation/FaisceauxNec.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "calc/Constantes.h"
 #include "calc/NombresRegionaux.h"
@@ -52,14 +53,25 @@ Nec::TModeleBoucle ModeleFaisceau(const TDemandeImplantation& demande,
   return m;
 }
 
-std::vector<Conception::TCandidat> BouclesDesFaisceaux(const Conception::TConception& boucles) {
+std::vector<Conception::TCandidat> BouclesDesFaisceaux(const Conception::TConception& boucles,
+                                                       bool reflecteurFerme) {
+  const auto sansPlace = [&](const Conception::TCandidat& c) {
+    return reflecteurFerme && std::ranges::any_of(c.limites, [](Forme::TLimite l) {
+             return l == Forme::TLimite::Largeur || l == Forme::TLimite::AngleMax;
+           });
+  };
+  std::vector<Conception::TCandidat> candidats;
+  std::ranges::copy_if(boucles.candidats, std::back_inserter(candidats),
+                       [&](const auto& c) { return !sansPlace(c); });
+  if (candidats.empty()) {
+    candidats = boucles.candidats;
+  }
   std::vector<Conception::TCandidat> choisies;
-  if (boucles.candidats.empty()) {
+  if (candidats.empty()) {
     return choisies;
   }
-  choisies.push_back(boucles.candidats.front());
-  std::vector<Conception::TCandidat> parGain(boucles.candidats.begin() + 1,
-                                             boucles.candidats.end());
+  choisies.push_back(candidats.front());
+  std::vector<Conception::TCandidat> parGain(candidats.begin() + 1, candidats.end());
   std::stable_sort(parGain.begin(), parGain.end(), [](const auto& a, const auto& b) {
     return a.mesure.gainDbi > b.mesure.gainDbi;
   });
@@ -84,7 +96,8 @@ void TFaisceauxNec::Lancer(const TDemandeImplantation& demande,
   FBoucles = boucles;
   const Conception::TDemandeFaisceau recherche =
       DemandeFaisceau(*demande.faisceaux, demande.modele.frequenceMHz);
-  for (const Conception::TCandidat& boucle : BouclesDesFaisceaux(boucles)) {
+  for (const Conception::TCandidat& boucle :
+       BouclesDesFaisceaux(boucles, !demande.faisceaux->stub)) {
     auto f =
         std::make_unique<TFaisceau>(TFaisceau{boucle, Conception::TRechercheFaisceau(recherche)});
     f->visee = std::make_unique<Etude::TAnalyseVisee>(FLanceur);

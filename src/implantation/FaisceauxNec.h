@@ -18,9 +18,13 @@
 namespace Implantation {
 
 // The loops a beam is searched behind: the first of the ranking, and the strongest of the others
-// where it is stronger still: a loop that gives up gain for the band may make a poor beam.
+// where it is stronger still: a loop that gives up gain for the band may make a poor beam. A
+// closed reflector is longer than its loop on the same two heights, so wider and flatter: behind
+// a loop the width or the model's flattest angle holds back it has no room, and such loops are
+// passed over while another has room.
 inline constexpr int BOUCLES_DES_FAISCEAUX = 2;
-std::vector<Conception::TCandidat> BouclesDesFaisceaux(const Conception::TConception& boucles);
+std::vector<Conception::TCandidat> BouclesDesFaisceaux(const Conception::TConception& boucles,
+                                                       bool reflecteurFerme);
 
 // The range searched: spacings of 0.1 to 0.2 λ within the depth, the closed reflector 0.98 to
 // 1.10 times the driven loop's cut, a shorted stub of 0.05 to 0.24 λ on its line.

@@ -214,20 +214,46 @@ TEST(TexteImplantation, LesArgumentsDonnentLaBoucleEtSonAdaptation) {
 }
 
 // Beams go behind the first loop of the ranking, and behind the strongest other one only where it
-// is stronger: a loop that gave up gain for the band may make a poor beam.
+// is stronger: a loop that gave up gain for the band may make a poor beam. A closed reflector
+// passes over the loops the width or the flattest angle holds back while another has room; a
+// switched twin, as long as its loop, has room behind any.
 TEST(TexteImplantation, LesBouclesDesFaisceaux) {
-  Conception::TConception c = ConceptionFactice(4);
-  const std::vector<double> gains = {1.1, 1.4, 0.7, 1.3};
-  for (size_t i = 0; i < gains.size(); ++i) {
-    c.candidats[i].mesure.gainDbi = gains[i];
+  using enum Forme::TLimite;
+  struct TCas {
+    const char* nom;
+    std::vector<double> gains;
+    std::vector<std::vector<Forme::TLimite>> limites;
+    bool ferme;
+    std::vector<size_t> choisies;
+  };
+  const TCas cas[] = {
+      {"la_premiere_et_la_plus_forte", {1.1, 1.4, 0.7, 1.3}, {{}, {}, {}, {}}, true, {0, 1}},
+      {"la_premiere_est_la_plus_forte", {2, 1.4, 0.7, 1.3}, {{}, {}, {}, {}}, true, {0}},
+      {"sans_place_derriere",
+       {1.1, 1.4, 0.7, 1.3},
+       {{Mat, Largeur}, {AngleMax}, {Mat}, {}},
+       true,
+       {2, 3}},
+      {"commutable", {1.1, 1.4, 0.7, 1.3}, {{Mat, Largeur}, {AngleMax}, {Mat}, {}}, false, {0, 1}},
+      {"aucune_place",
+       {1.1, 1.4, 0.7, 1.3},
+       {{Largeur}, {AngleMax}, {Largeur}, {AngleMax}},
+       true,
+       {0, 1}},
+  };
+  for (const TCas& k : cas) {
+    Conception::TConception c = ConceptionFactice(4);
+    for (size_t i = 0; i < k.gains.size(); ++i) {
+      c.candidats[i].mesure.gainDbi = k.gains[i];
+      c.candidats[i].limites = k.limites[i];
+    }
+    const auto choisies = BouclesDesFaisceaux(c, k.ferme);
+    ASSERT_EQ(choisies.size(), k.choisies.size()) << k.nom;
+    for (size_t i = 0; i < choisies.size(); ++i) {
+      EXPECT_EQ(choisies[i].boucle, c.candidats[k.choisies[i]].boucle) << k.nom << " " << i;
+    }
   }
-  const auto choisies = BouclesDesFaisceaux(c);
-  ASSERT_EQ(choisies.size(), 2u);
-  EXPECT_EQ(choisies[0].boucle, c.candidats[0].boucle);
-  EXPECT_EQ(choisies[1].boucle, c.candidats[1].boucle);
-  c.candidats[0].mesure.gainDbi = 2;
-  ASSERT_EQ(BouclesDesFaisceaux(c).size(), 1u);
-  EXPECT_TRUE(BouclesDesFaisceaux({}).empty());
+  EXPECT_TRUE(BouclesDesFaisceaux({}, true).empty());
 }
 
 // A beam says what it buys over its loop alone, where that loop is in the answer.
