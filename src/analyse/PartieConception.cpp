@@ -512,7 +512,8 @@ void TPartieConception::MontrerCandidats(const TEtatConception& c) {
                        Implantation::RaisonHorsBande(Implantation::EtudeDuCandidat(candidat), ds));
     }
     TableCandidats->item(int(i), Boucle)
-        ->setToolTip(NomBoucle(candidat.boucle.sommet, candidat.boucle.alimentation));
+        ->setToolTip(NomBoucle(candidat.boucle.sommet, candidat.boucle.alimentation) +
+                     TexteElements(candidat));
     if (!candidat.limites.empty()) {
       TableCandidats->item(int(i), Limite)->setToolTip(Forme::TexteLimites(candidat.limites));
     }
@@ -540,9 +541,10 @@ void TPartieConception::MontrerCoupesCochees() {
       continue;
     }
     const Conception::TCandidat& candidat = c.resultat->candidats[size_t(i)];
-    coupes.push_back(
-        {u"%1. "_s.arg(i + 1) + NomCourt(candidat.boucle.sommet, candidat.boucle.alimentation),
-         Implantation::EtudeDuCandidat(candidat).coupeTravers});
+    coupes.push_back({u"%1. "_s.arg(i + 1) +
+                          NomCourt(candidat.boucle.sommet, candidat.boucle.alimentation) +
+                          TexteElements(candidat),
+                      Implantation::EtudeDuCandidat(candidat).coupeTravers});
   }
   MontrerCoupes(coupes, c.lancee->objectif);
 }

@@ -46,13 +46,11 @@ TLigneCandidat LigneCandidat(const Conception::TCandidat& c, QChar ds) {
     adaptation += u", au poste "_s + Etude::TexteTOS(*e.tosPoste, ds);
   }
   // A beam says so, and its front-to-back where a loop says its maximum.
-  const QString boucles =
-      e.reflecteur ? (e.reflecteur->stub ? u", 2 commut."_s : u", 2 boucles"_s) : QString();
   const QString secondeLigneGain =
       e.faisceau ? u"av/ar "_s + f(e.faisceau->avantArriereDb, 1) + u" dB"_s +
                        (c.mesure.avantArriereDb < c.mesure.avantArriereMinDb ? u" ✗"_s : QString())
                  : TexteGain(e.gainMaxDbi, ds) + u" à "_s + f(e.angleDepartDeg, 0) + u"°"_s;
-  return {u"sommet "_s + TexteSommet(c.boucle.sommet) + boucles + u"\n"_s +
+  return {u"sommet "_s + TexteSommet(c.boucle.sommet) + TexteElements(c) + u"\n"_s +
               Forme::DescriptionAlimentation(c.boucle.alimentation).court.toString(),
           u"%1 – %2 m\n%3 m, %4°"_s.arg(f(t.hauteurBasseM, 2), f(t.hauteurHauteM, 2),
                                         f(t.coteHorizontalM, 2), f(t.angleSommetDeg, 1)),
@@ -72,6 +70,11 @@ QString EnteteGain(const Conception::TObjectif& objectif, QChar ds) {
   }
   return u"Gain à %1°\nmaximum, départ"_s.arg(
       Noyau::LocaliserNombres(QString::number(objectif.elevationDx), ds));
+}
+
+QString TexteElements(const Conception::TCandidat& c) {
+  const auto& reflecteur = Implantation::EtudeDuCandidat(c).reflecteur;
+  return reflecteur ? (reflecteur->stub ? u", 2 commut."_s : u", 2 boucles"_s) : QString();
 }
 
 QString NomBoucle(Forme::TSommet sommet, Forme::TAlimentation alimentation) {

@@ -31,6 +31,10 @@ QString EnteteGain(const Conception::TObjectif& objectif, QChar ds);
 QString NomBoucle(Forme::TSommet sommet, Forme::TAlimentation alimentation);
 QString NomCourt(Forme::TSommet sommet, Forme::TAlimentation alimentation);
 
+// « , 2 boucles » behind a beam with a closed reflector, « , 2 commut. » behind a switched one,
+// nothing behind a loop alone.
+QString TexteElements(const Conception::TCandidat& c);
+
 // « sommet en bas, au coin, 7,57 m – 14,00 m »: the loop the search analyses.
 QString TexteEssai(const Conception::TBoucle& boucle, QChar ds);
 

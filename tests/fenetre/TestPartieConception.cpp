@@ -212,6 +212,10 @@ TEST(PartieConception, LesFaisceauxParmiLesBoucles) {
   ASSERT_EQ(p.Candidats()->rowCount(), 2);
   EXPECT_FALSE(p.Candidats()->item(0, 2)->text().contains(u"2 boucles"_s));
   EXPECT_TRUE(p.Candidats()->item(1, 2)->text().contains(u", 2 boucles\n"_s));
+  EXPECT_TRUE(p.Candidats()->item(1, 2)->toolTip().endsWith(u", 2 boucles"_s));
+  EXPECT_TRUE(
+      p.Legende()->text().contains(u"2. sommet en bas, au milieu d'un oblique, 2 boucles"_s))
+      << p.Legende()->text().toStdString();
   EXPECT_TRUE(p.Candidats()->item(1, 5)->text().endsWith(u"\nav/ar 12.3 dB ✗"_s))
       << p.Candidats()->item(1, 5)->text().toStdString();
   p.Candidats()->selectRow(1);
