@@ -14,7 +14,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr double PAS_CERCLES_DB = 10;
 constexpr double PAS_RAYONS_DEG = 30;
 
 }  // namespace
@@ -51,7 +50,8 @@ void DessinerDiagrammeVertical(QPainter& p, const QRectF& cadre, const TDiagramm
 
   // The grid: circles every 10 dB, radii every 30°, each named.
   p.setPen(QPen(QColor(200, 200, 200), 1));
-  for (double g = plancher + PAS_CERCLES_DB; g <= sommet + 1e-9; g += PAS_CERCLES_DB) {
+  for (double g = plancher + PAS_GRILLE_DIAGRAMME_DB; g <= sommet + 1e-9;
+       g += PAS_GRILLE_DIAGRAMME_DB) {
     const double r = (g - plancher) / DYNAMIQUE_DIAGRAMME_DB * rayon;
     const QRectF cercle(centre.x() - r, centre.y() - r, 2 * r, 2 * r);
     if (d.demiCercle) {
@@ -61,7 +61,8 @@ void DessinerDiagrammeVertical(QPainter& p, const QRectF& cadre, const TDiagramm
     }
   }
   p.setPen(Qt::darkGray);
-  for (double g = plancher + PAS_CERCLES_DB; g <= sommet + 1e-9; g += PAS_CERCLES_DB) {
+  for (double g = plancher + PAS_GRILLE_DIAGRAMME_DB; g <= sommet + 1e-9;
+       g += PAS_GRILLE_DIAGRAMME_DB) {
     const QString texte = QString::number(g, 'f', 0).replace(u'-', u'−') + u" dBi"_s;
     if (d.demiCercle) {
       // Under the ground line, where no lobe is ever drawn.

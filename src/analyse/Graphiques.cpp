@@ -357,7 +357,7 @@ QChart* GraphiqueCoupesTravers(const std::vector<TCoupeNommee>& coupes, double e
   auto* y = new QValueAxis;
   y->setTitleText(u"dBi"_s);
   y->setRange(plancher, sommet);
-  y->setTickCount(int(DYNAMIQUE_DIAGRAMME_DB / 5) + 1);
+  y->setTickCount(int(DYNAMIQUE_DIAGRAMME_DB / PAS_GRILLE_DIAGRAMME_DB) + 1);
   y->setLabelFormat(u"%.0f"_s);
   Axes(graphique, x, y);
   return graphique;

@@ -19,6 +19,8 @@ double PasRond(double etendue);
 
 // How deep the pattern cuts go under the top of their scale, a multiple of 5 dB over the maximum.
 inline constexpr double DYNAMIQUE_DIAGRAMME_DB = 30;
+// Their grid: a line every 10 dB, whose labels a short chart still has room for.
+inline constexpr double PAS_GRILLE_DIAGRAMME_DB = 10;
 
 // SWR at 50 Ω against frequency, the match named in the title: the loop to cut through the match
 // chosen, with a feeder the SWR

@@ -217,7 +217,8 @@ TPartieConception::TPartieConception(ISourceAnalyse& source, QChar ds, QWidget* 
   TexteEchecs->setFixedHeight(3 * QFontMetrics(font()).lineSpacing() + 8);
   VueCoupes = new QChartView(this);
   VueCoupes->setRenderHint(QPainter::Antialiasing);
-  VueCoupes->setMinimumSize(300, 200);
+  // Low enough to leave the tab whole at the window's opening size with a beam's row above it.
+  VueCoupes->setMinimumSize(300, 170);
   LabelLegende = new QLabel(this);
   LabelLegende->setTextFormat(Qt::RichText);
   BtnAppliquer = new QPushButton(u"Appliquer"_s, this);

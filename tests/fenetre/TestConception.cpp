@@ -106,7 +106,8 @@ TEST_F(OngletConception, AppliquerDonneLaBoucleChoisieALAnalyse) {
 }
 
 // At the size the window opens, the tab shows every control, « Appliquer » too, without
-// scrolling: beams asked and a search under way, its progress and the loop it tries shown.
+// scrolling: beams asked and a search under way, its progress and the loop it tries shown; then
+// a beam it found applied.
 TEST_F(OngletConception, LOngletTientDansLaLargeurDeLaFenetre) {
   const AccesFenetreAnalyse f = OuvrirSur(14, 2.5, 22);
   f.Faisceaux()->setChecked(true);
@@ -128,6 +129,26 @@ TEST_F(OngletConception, LOngletTientDansLaLargeurDeLaFenetre) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
   ASSERT_TRUE(zone->isVisible());
   EXPECT_LE(onglet->minimumSizeHint().width(), zone->viewport()->width());
+  EXPECT_LE(onglet->minimumSizeHint().height(), zone->viewport()->height());
+  EXPECT_EQ(zone->horizontalScrollBar()->maximum(), 0);
+  EXPECT_EQ(zone->verticalScrollBar()->maximum(), 0);
+  // A beam found and applied: the sentence on two lines, the spacing and the reflector a row more
+  // above the tabs.
+  Repondre(avant);
+  ASSERT_EQ(Etat().conception.phase, TPhaseConception::Resultat);
+  for (size_t i = 0; i < Candidats().size(); ++i) {
+    if (Implantation::EtudeDuCandidat(Candidats()[i]).reflecteur) {
+      f.Candidats()->selectRow(int(i));
+      break;
+    }
+  }
+  const size_t applique = nec.demandes.size();
+  f.Appliquer()->click();
+  ASSERT_TRUE(Etat().reglage.reflecteur);
+  nec.RepondreTout(applique);
+  ASSERT_TRUE(Etat().CandidatApplique());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  EXPECT_LE(onglet->minimumSizeHint().height(), zone->viewport()->height());
   EXPECT_EQ(zone->horizontalScrollBar()->maximum(), 0);
   EXPECT_EQ(zone->verticalScrollBar()->maximum(), 0);
 }
