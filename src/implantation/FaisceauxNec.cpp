@@ -49,7 +49,7 @@ Nec::TModeleBoucle ModeleFaisceau(const TDemandeImplantation& demande,
     r.perimetreM = 0;
     r.stub = Ligne::TStub{*ligne, Ligne::TExtremite::Court, reglage.accord};
   }
-  m.reflecteur = r;
+  m.reflecteur = Nec::AuMillimetre(r);
   return m;
 }
 

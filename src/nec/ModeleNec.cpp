@@ -125,21 +125,29 @@ double CoteUnique(const TModeleBoucle& modele, double perimetreM) {
              : NAN;
 }
 
+TReflecteur AuMillimetre(TReflecteur r) {
+  const auto mm = [](double m) { return std::round(m * 1000) / 1000; };
+  r.espacementM = mm(r.espacementM);
+  r.perimetreM = mm(r.perimetreM);
+  if (r.stub) {
+    r.stub->longueurM = mm(r.stub->longueurM);
+  }
+  return r;
+}
+
 TReflecteur ReflecteurParDefaut(double frequenceMHz, double perimetreFormulesM,
                                 const std::optional<Ligne::TLigne>& ligneStub) {
   constexpr double ESPACEMENT_LAMBDA = 0.15;
   constexpr double REFLECTEUR = 1.03;
   constexpr double STUB_LAMBDA = 0.19;
-  // To the millimetre every view shows: the beam analysed is the one typed back from them.
-  const auto mm = [](double m) { return std::round(m * 1000) / 1000; };
-  TReflecteur r{mm(ESPACEMENT_LAMBDA * Noyau::C_LUMIERE / frequenceMHz),
-                mm(REFLECTEUR * perimetreFormulesM), std::nullopt, std::nullopt};
+  TReflecteur r{ESPACEMENT_LAMBDA * Noyau::C_LUMIERE / frequenceMHz,
+                REFLECTEUR * perimetreFormulesM, std::nullopt, std::nullopt};
   if (ligneStub) {
     r.perimetreM = 0;
     r.stub = Ligne::TStub{*ligneStub, Ligne::TExtremite::Court,
-                          mm(STUB_LAMBDA * Ligne::LongueurOndeM(*ligneStub, frequenceMHz))};
+                          STUB_LAMBDA * Ligne::LongueurOndeM(*ligneStub, frequenceMHz)};
   }
-  return r;
+  return AuMillimetre(r);
 }
 
 std::optional<TModeleBoucle> ModeleReflecteur(const TModeleBoucle& modele) {

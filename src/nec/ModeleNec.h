@@ -81,6 +81,10 @@ struct TModeleBoucle {
   std::optional<TReflecteur> reflecteur;
 };
 
+// The second loop to the millimetre every view shows and a builder cuts: the beam analysed is the
+// one typed back from them.
+TReflecteur AuMillimetre(TReflecteur reflecteur);
+
 // A beam to start from: nec2c's two equilateral loops in free space on 20 m, 0.15 λ apart, leave
 // least behind, near 30 dB, with the closed reflector 3 % longer than the formulas' loop, or a
 // shorted stub of 0.19 λ on its line across the switched twin's feed point.

@@ -314,6 +314,14 @@ TEST(TexteImplantation, LesArgumentsEtLeModeleDUnFaisceau) {
   ASSERT_TRUE(commutable.reflecteur && commutable.reflecteur->stub);
   EXPECT_EQ(commutable.reflecteur->stub->longueurM, 3.1);
   EXPECT_EQ(commutable.reflecteur->stub->extremite, Ligne::TExtremite::Court);
+
+  // A setting between two millimetres is the beam its figures show: the one typed back from them.
+  const Nec::TModeleBoucle fin = ModeleFaisceau(d, candidat.boucle, 44.2, {5.51234, 2.98765});
+  EXPECT_EQ(fin.reflecteur->espacementM, 5.512);
+  EXPECT_EQ(fin.reflecteur->stub->longueurM, 2.988);
+  d.faisceaux->stub.reset();
+  EXPECT_EQ(ModeleFaisceau(d, candidat.boucle, 44.2, {5.5, 1.0412345}).reflecteur->perimetreM,
+            46.023);
 }
 
 }  // namespace
