@@ -31,6 +31,10 @@ TTextesPanneau TextesPanneau(const TEtatVerification& etat, QChar ds) {
   if (!Forme::ParDefaut(r.forme)) {
     t.sol += u" · "_s + Forme::ResumeForme(r.forme, ds);
   }
+  // The wire to cut is the driven loop's: the second loop is said here, its cut in the analysis.
+  if (r.reflecteur) {
+    t.sol += r.reflecteur->stub ? u" · 2 boucles commutables"_s : u" · 2 boucles"_s;
+  }
   switch (etat.phase) {
     case TPhaseVerification::Attente:
       t.etat = u"En attente d'un calcul"_s;

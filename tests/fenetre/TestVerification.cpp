@@ -140,6 +140,12 @@ TEST_F(Verification, LesTextesDuPanneauSousLaVirgule) {
   EXPECT_EQ(t.perimetre, a.EditNecPerimetre()->text().replace(u'.', u','));
   // The calculator's own section until another match is chosen.
   EXPECT_TRUE(t.adaptation.endsWith(u"(calculateur)"_s)) << t.adaptation.toStdString();
+  // A beam's second loop is said beside the ground.
+  etat.reglage.reflecteur = Nec::TReflecteur{3.172, 22.7, std::nullopt, std::nullopt};
+  EXPECT_EQ(TextesPanneau(etat, u',').sol, u"moyen, 10,0 m · 2 boucles"_s);
+  etat.reglage.reflecteur->stub =
+      Ligne::TStub{*Ligne::TrouverLigne(u"RG-213"_s), Ligne::TExtremite::Court, 2.7};
+  EXPECT_EQ(TextesPanneau(etat, u',').sol, u"moyen, 10,0 m · 2 boucles commutables"_s);
 }
 
 TEST_F(Verification, HorsDesLimitesDuModeleSansLancerNec) {
